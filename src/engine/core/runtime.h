@@ -1,0 +1,171 @@
+// The runtime: owns the scenes and runs one frame in a fixed order of phases.
+//
+// One frame: input and network; pending starts; zero or more physics steps (scripts, move bodies, overlaps,
+// step waits, the host's calls to itself); per-frame scripts; sequences, delayed calls and tweens; animation;
+// late scripts; deferred destruction; drawing; end-of-frame waits.
+#pragma once
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+
+namespace rift {
+
+class Scene final {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+  const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+  Object* Find(std::string_view path) const;
+
+ private:
+  friend class Runtime;
+  friend class Object;
+  std::string name_;
+  std::vector<std::unique_ptr<Object>> roots_;
+};
+
+struct TimeState {
+  static constexpr float kStep = 0.02f;  // the physics step, the same on every device
+  float deltaTime = 0;                   // scaled frame time
+  float unscaledDeltaTime = 0;
+  float fixedDeltaTime = kStep;
+  float timeScale = 1;
+  double time = 0;          // scaled time since start
+  double unscaledTime = 0;  // real time since start
+  double fixedTime = 0;     // physics-step time
+  long frameCount = 0;
+  long stepCount = 0;
+  bool inFixedStep = false;
+  float stepAlpha = 1;  // how far drawing is between the last two physics steps
+};
+
+// The uniform random source of the game. Integer draws exclude the upper bound.
+class Random {
+ public:
+  explicit Random(uint64_t seed = 1) : engine_(seed) {}
+  void Seed(uint64_t seed) { engine_.seed(seed); }
+  int Range(int minInclusive, int maxExclusive);
+  float Range(float minInclusive, float maxInclusive);
+  float Value();  // 0 to 1
+  std::mt19937_64& engine() { return engine_; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+enum class Phase {
+  Input,         // devices and network
+  StepMove,      // inside a physics step, after scripts: move bodies
+  StepContacts,  // inside a physics step: report overlaps
+  StepLate,      // inside a physics step, after step waits: the host's calls to itself
+  Tweens,        // after sequences and delayed calls
+  Animation,
+  Draw,
+};
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  static Runtime& Get();
+  static bool Exists();
+
+  TimeState time;
+  Random random;
+  Scheduler scheduler;
+
+  // Objects
+  Object* CreateObject(std::string name, Object* parent = nullptr);
+  // A template root is inactive and owned by the caller (the resource cache).
+  std::unique_ptr<Object> CreateTemplate(std::string name);
+  // Deep copy with inner references remapped; Awake runs inside.
+  Object* Instantiate(const Object& original, Object* parent = nullptr);
+  Object* Instantiate(const Object& original, Object* parent, glm::vec3 localPosition);
+  void Destroy(Object* object, float delay = 0);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(Object* object);
+  // Runs the lifecycle of a tree built by hand or by a loader: Awake, OnEnable, Start queued.
+  void Activate(Object* object);
+
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return *persistent_; }
+  // Replaces the active scene: the old one is torn down (destruction hooks run), the new one wakes.
+  void SwitchScene(std::unique_ptr<Scene> scene);
+
+  template <typename T>
+  T* FindObjectOfType() const {
+    for (Scene* s : {active_.get(), persistent_.get()})
+      for (auto& root : s->roots_)
+        if (T* t = root->GetComponentInChildren<T>(false)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Scene* s : {active_.get(), persistent_.get()})
+      for (auto& root : s->roots_)
+        if (root->activeSelf()) root->GetComponentsInChildren<T>(out, false);
+    return out;
+  }
+  Object* FindObject(std::string_view name) const;
+
+  // Frames
+  void AddPhaseHook(Phase phase, std::function<void()> hook, const void* key = nullptr);
+  void RemovePhaseHooks(const void* key);
+  // Runs one frame that took `realSeconds` of wall-clock time.
+  void Frame(double realSeconds);
+  int maxStepsPerFrame = 8;
+  bool quitRequested = false;
+  void Quit() { quitRequested = true; }
+
+  // Called by Object and Component.
+  void OnComponentAwake(Component* c);
+  void QueueStart(Component* c);
+
+ private:
+  void RunPendingStarts();
+  void RunStep();
+  void RunHooks(Phase phase);
+  void ProcessDestroyQueue();
+  void DestroyNow(Object* object);
+  void TearDown(Object* object);
+  void RunInvokes();
+  friend class Component;
+
+  struct Hook {
+    Phase phase;
+    std::function<void()> fn;
+    const void* key;
+  };
+  struct DelayedDestroy {
+    Ref<Object> object;
+    double at;
+  };
+  struct Invocation {
+    Ref<Component> target;
+    std::string method;
+    double at;
+  };
+
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<Hook> hooks_;
+  std::vector<Component*> live_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Object*> destroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<Invocation> invocations_;
+  std::vector<Component*> destroyedComponents_;
+  double stepAccumulator_ = 0;
+  bool liveDirty_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace rift

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "engine/core/type.h"
+
+namespace rift {
+namespace {
+
+struct Probe : Component {
+  static void Register(Type<Probe>& type) {
+    type.Field("speed", &Probe::speed)
+        .Field("target", &Probe::target)
+        .Event("Hit", &Probe::Hit)
+        .Event("Wait", &Probe::Wait);
+  }
+  void Awake() override { log.push_back("awake"); }
+  void Start() override { log.push_back("start"); }
+  void Update() override { ++updates; }
+  void OnDestroy() override { log.push_back("destroy"); }
+  void Hit(int n) { hits += n; }
+  Sequence Wait(float s) {
+    co_await WaitSeconds{s};
+    hits += 100;
+  }
+  float speed = 1;
+  Ref<Object> target;
+  int hits = 0;
+  int updates = 0;
+  std::vector<std::string> log;
+};
+RIFT_REGISTER(Probe, Component);
+
+TEST(Runtime, LifecycleOrderAndDeferredDestruction) {
+  Runtime rt;
+  Object* o = rt.CreateObject("a");
+  auto* p = o->AddComponent<Probe>();
+  EXPECT_EQ(p->log, std::vector<std::string>{"awake"});
+  rt.Frame(0.016);
+  EXPECT_EQ(p->log, (std::vector<std::string>{"awake", "start"}));
+  EXPECT_EQ(p->updates, 1);
+  Ref<Probe> ref(p);
+  rt.Destroy(o);
+  EXPECT_FALSE(ref);  // reads null at once
+  rt.Frame(0.016);
+  EXPECT_EQ(rt.activeScene().roots().size(), 0u);
+}
+
+TEST(Runtime, InstantiateRemapsInnerReferences) {
+  Runtime rt;
+  auto tmpl = rt.CreateTemplate("t");
+  Object* child = rt.CreateObject("child", tmpl.get());
+  auto* p = tmpl->AddComponent<Probe>();
+  p->speed = 7;
+  p->target = child;
+  EXPECT_TRUE(p->log.empty());  // a template never wakes
+  Object* copy = rt.Instantiate(*tmpl);
+  auto* q = copy->GetComponent<Probe>();
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->speed, 7);
+  EXPECT_EQ(q->target.get(), copy->Find("child"));
+  EXPECT_EQ(q->log, std::vector<std::string>{"awake"});
+}
+
+Sequence Inner(int& step) {
+  step = 1;
+  co_await WaitFrame{};
+  step = 2;
+  co_await WaitSeconds{0.05f};
+  step = 3;
+}
+
+Sequence Outer(int& step, int& after) {
+  co_await Inner(step);
+  after = step;
+}
+
+TEST(Sequence, RunsEagerlyNestsAndEndsWithOwner) {
+  Runtime rt;
+  Object* o = rt.CreateObject("a");
+  auto* p = o->AddComponent<Probe>();
+  int step = 0, after = 0;
+  auto h = p->StartSequence(Outer(step, after));
+  EXPECT_EQ(step, 1);
+  EXPECT_TRUE(h.running());
+  rt.Frame(0.02);
+  EXPECT_EQ(step, 2);
+  for (int i = 0; i < 5; ++i) rt.Frame(0.02);
+  EXPECT_EQ(after, 3);
+  EXPECT_FALSE(h.running());
+
+  step = 0;
+  p->StartSequence(Outer(step, after));
+  rt.Destroy(o);
+  rt.Frame(0.02);
+  rt.Frame(0.2);
+  EXPECT_EQ(step, 1);  // never resumed after the owner died
+}
+
+TEST(Sequence, TimeScaleZeroStopsScaledWaitsAndSteps) {
+  Runtime rt;
+  auto* p = rt.CreateObject("a")->AddComponent<Probe>();
+  CallEvent(*p, "Wait", std::string("0.1"));
+  rt.time.timeScale = 0;
+  long steps = rt.time.stepCount;
+  for (int i = 0; i < 20; ++i) rt.Frame(0.02);
+  EXPECT_EQ(p->hits, 0);
+  EXPECT_EQ(rt.time.stepCount, steps);
+  rt.time.timeScale = 1;
+  for (int i = 0; i < 10; ++i) rt.Frame(0.02);
+  EXPECT_EQ(p->hits, 100);
+  EXPECT_TRUE(CallEvent(*p, "Hit", std::string("5")));
+  EXPECT_EQ(p->hits, 105);
+  EXPECT_FALSE(CallEvent(*p, "Missing"));
+}
+
+TEST(Runtime, InvokeByNameAfterDelay) {
+  Runtime rt;
+  auto* p = rt.CreateObject("a")->AddComponent<Probe>();
+  p->Invoke("Hit", 0.1f);
+  rt.Frame(0.05);
+  EXPECT_EQ(p->hits, 0);
+  rt.Frame(0.06);
+  EXPECT_EQ(p->hits, 0);  // Hit takes an int: a missing argument converts to 0
+  EXPECT_FALSE(p->IsInvoking("Hit"));
+}
+
+}  // namespace
+}  // namespace rift
