@@ -1,0 +1,54 @@
+// GPU pictures and the sprites cut from them.
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/resources.h"
+
+namespace rift {
+
+enum class PixelFormat { RGBA8, RGB8, R8, RGBA16F };
+
+// An image on the GPU. Created on the main thread; a run without a display keeps only the size and pixels.
+class Texture : public Resource {
+ public:
+  static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format = PixelFormat::RGBA8);
+  // Premultiplied or straight alpha as `premultiplied` says; the sprite shader expects premultiplied.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, bool premultiplied = true);
+  ~Texture() override;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PixelFormat format() const { return format_; }
+  unsigned glId() const { return id_; }
+  void Update(int x, int y, int w, int h, const uint8_t* rgba);
+  void SetFilter(bool linear);
+  void SetWrap(bool repeat);
+
+ protected:
+  int width_ = 0;
+  int height_ = 0;
+  PixelFormat format_ = PixelFormat::RGBA8;
+  unsigned id_ = 0;
+};
+
+// A rectangle of a texture with a pivot; `pixelsPerUnit` sets its world size. `border` (left, bottom, right, top,
+// in pixels) is kept for nine-slice drawing.
+class Sprite : public Resource {
+ public:
+  std::shared_ptr<Texture> texture;
+  glm::vec4 rect{0, 0, 0, 0};  // x, y, w, h in texture pixels, y from the bottom
+  glm::vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+  glm::vec4 border{0, 0, 0, 0};
+  static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100,
+                                       glm::vec2 pivot = {0.5f, 0.5f});
+  glm::vec2 sizeInUnits() const { return glm::vec2(rect.z, rect.w) / pixelsPerUnit; }
+  // uv corners: min (left, bottom) and max (right, top)
+  glm::vec2 uvMin() const;
+  glm::vec2 uvMax() const;
+};
+
+}  // namespace rift
