@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "lab_script.h"
+
+namespace rift::lab {
+namespace {
+
+TEST(LabScript, ParsesEveryCommandAndKeepsHashInsideText) {
+  auto s = ParseScript(
+      "# a comment\n"
+      "click 开始游戏\n"
+      "until 主菜单  # trailing comment\n"
+      "tap Escape\n"
+      "touch 2 move 100.5 200\n"
+      "wait 1.5\n"
+      "type 礼包#1\n"
+      "texts\n"
+      "shot out.png\n");
+  ASSERT_TRUE(s.errors.empty()) << s.errors.front();
+  ASSERT_EQ(s.lines.size(), 8u);
+  EXPECT_EQ(s.lines[0].text, "开始游戏");
+  EXPECT_EQ(s.lines[1].text, "主菜单");
+  EXPECT_EQ(s.lines[3].touchId, 2);
+  EXPECT_FLOAT_EQ(s.lines[3].x, 100.5f);
+  EXPECT_EQ(s.lines[3].text, "move");
+  EXPECT_FLOAT_EQ(s.lines[4].seconds, 1.5f);
+  EXPECT_EQ(s.lines[5].text, "礼包#1");
+  EXPECT_EQ(s.lines[6].kind, ScriptLine::Kind::Texts);
+}
+
+TEST(LabScript, ReportsBadLinesWithTheirNumbers) {
+  auto s = ParseScript("wait soon\nclick\nfly away\ntouch 1 press 1 2\n");
+  ASSERT_EQ(s.errors.size(), 4u);
+  EXPECT_EQ(s.errors[0].rfind("line 1:", 0), 0u);
+  EXPECT_EQ(s.errors[3].rfind("line 4:", 0), 0u);
+  EXPECT_TRUE(s.lines.empty());
+}
+
+}  // namespace
+}  // namespace rift::lab

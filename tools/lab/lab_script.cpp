@@ -1,0 +1,97 @@
+#include "lab_script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <sstream>
+
+namespace rift::lab {
+namespace {
+
+std::string Trim(std::string s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+template <typename T>
+bool Number(const std::string& text, T& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+}  // namespace
+
+ParsedScript ParseScript(const std::string& source) {
+  ParsedScript out;
+  std::istringstream in(source);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    // A comment starts at `#` only at the start of a line or after white space, so "click #3" stays text.
+    std::string line = raw;
+    for (size_t i = 0; i < line.size(); ++i)
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+        line = line.substr(0, i);
+        break;
+      }
+    line = Trim(line);
+    if (line.empty()) continue;
+    size_t space = line.find(' ');
+    std::string word = line.substr(0, space);
+    std::string rest = space == std::string::npos ? "" : Trim(line.substr(space + 1));
+    ScriptLine cmd{};
+    cmd.lineNumber = number;
+    auto fail = [&](const std::string& why) { out.errors.push_back(fmt::format("line {}: {}", number, why)); };
+    auto needText = [&](ScriptLine::Kind kind) {
+      if (rest.empty()) return fail(word + " needs an argument");
+      cmd.kind = kind;
+      cmd.text = rest;
+      out.lines.push_back(cmd);
+    };
+    if (word == "click")
+      needText(ScriptLine::Kind::Click);
+    else if (word == "tap")
+      needText(ScriptLine::Kind::Tap);
+    else if (word == "down")
+      needText(ScriptLine::Kind::Down);
+    else if (word == "up")
+      needText(ScriptLine::Kind::Up);
+    else if (word == "type")
+      needText(ScriptLine::Kind::Type);
+    else if (word == "until")
+      needText(ScriptLine::Kind::Until);
+    else if (word == "shot")
+      needText(ScriptLine::Kind::Shot);
+    else if (word == "texts" || word == "state") {
+      cmd.kind = word == "texts" ? ScriptLine::Kind::Texts : ScriptLine::Kind::State;
+      out.lines.push_back(cmd);
+    } else if (word == "wait") {
+      if (!Number(rest, cmd.seconds) || cmd.seconds < 0) {
+        fail("wait needs a number of seconds");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Wait;
+      out.lines.push_back(cmd);
+    } else if (word == "touch") {
+      std::istringstream parts(rest);
+      std::string id, phase, x, y, extra;
+      parts >> id >> phase >> x >> y >> extra;
+      if (!Number(id, cmd.touchId) || (phase != "down" && phase != "move" && phase != "up") || !Number(x, cmd.x) ||
+          !Number(y, cmd.y) || !extra.empty()) {
+        fail("touch needs: ID down|move|up X Y");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Touch;
+      cmd.text = phase;
+      out.lines.push_back(cmd);
+    } else {
+      fail("unknown command " + word);
+    }
+  }
+  return out;
+}
+
+}  // namespace rift::lab

@@ -1,0 +1,26 @@
+// The scripts of `rift-lab play`: one command a line, `#` starts a comment.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rift::lab {
+
+struct ScriptLine {
+  enum class Kind { Click, Tap, Down, Up, Touch, Type, Wait, Until, Texts, State, Shot };
+  Kind kind;
+  std::string text;  // click/until/type text, key name, file name, touch phase
+  int touchId = 0;
+  float x = 0, y = 0;  // touch position in design pixels from the top left
+  float seconds = 0;   // wait
+  int lineNumber = 0;
+};
+
+struct ParsedScript {
+  std::vector<ScriptLine> lines;
+  std::vector<std::string> errors;  // "line N: message"
+};
+
+ParsedScript ParseScript(const std::string& source);
+
+}  // namespace rift::lab
