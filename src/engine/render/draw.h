@@ -9,6 +9,7 @@ namespace rift {
 
 class Texture;
 class Material;
+class MaterialPropertyBlock;
 
 struct Vertex {
   glm::vec2 position;  // world units for world drawing, design pixels for screen drawing
@@ -26,8 +27,10 @@ struct Clip {
 enum class BlendMode { Alpha, Additive, Multiply, Screen };
 
 struct DrawCommand {
-  const Texture* texture = nullptr;  // null: white
+  const Texture* texture = nullptr;    // null: white
   const Material* material = nullptr;  // null: the default sprite material
+  // Per-drawer values over the material's (a renderer's property block); null: none.
+  const MaterialPropertyBlock* properties = nullptr;
   BlendMode blend = BlendMode::Alpha;
   std::vector<Vertex> vertices;  // triangles, three vertices each
   // World drawing sorts by layer, then order, then depth (larger z draws first); screen drawing keeps
@@ -37,7 +40,10 @@ struct DrawCommand {
   float depth = 0;
   Clip clip;
   // Writes the stencil instead of colour: a mask shape for the commands that follow with this ref.
+  // A mask of ref n is drawn only inside the mask of ref n-1, so masks nest. `popsStencil` takes the shape away
+  // again (ref n back to n-1) once the masked commands are drawn. The stencil is cleared at each camera and canvas.
   bool writesStencil = false;
+  bool popsStencil = false;
 };
 
 }  // namespace rift

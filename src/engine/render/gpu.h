@@ -1,0 +1,13 @@
+// Whether a GL context is current: everything that would touch the GPU asks here first, so that a headless run
+// keeps working without one.
+#pragma once
+#include <string_view>
+
+namespace rift::Gpu {
+
+bool Available();
+void SetAvailable(bool available);
+// Logs any pending GL error with the place it was noticed; returns whether there was one.
+bool CheckError(std::string_view where);
+
+}  // namespace rift::Gpu

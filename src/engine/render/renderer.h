@@ -1,0 +1,91 @@
+// The drawing engine of a window: collects what the world's renderers and the UI submit, sorts and batches it,
+// draws every camera and then the screen pass, once a frame from the runtime's Draw phase.
+//
+// World commands sort by sorting group, sorting layer, sorting order, then depth (larger z first), then the order
+// they were collected in. Screen commands are drawn after all cameras, in the order they were submitted.
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw.h"
+
+namespace rift {
+
+class Camera;
+class RendererComponent;
+class RenderTexture;
+class Window;
+
+// A picture read back from the GPU: RGBA rows, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  // x from the left, y from the top.
+  glm::u8vec4 At(int x, int y) const;
+  bool SavePng(const std::string& path) const;
+};
+
+class Renderer {
+ public:
+  // Draws into `window` (headless: keeps accepting work and draws nothing) and hooks itself on Phase::Draw of the
+  // current runtime. One renderer at a time.
+  explicit Renderer(Window& window);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  static Renderer* Get();
+
+  Window& window() const { return window_; }
+  bool drawing() const;
+
+  // World drawing for this frame only, from drawers that are not renderer components. `objectLayer` is matched
+  // against each camera's culling mask.
+  void SubmitWorld(DrawCommand command, int objectLayer = 0);
+  // Screen drawing for this frame: positions in design pixels of a canvas of `canvasSize`, y up from the bottom
+  // left, stretched over the whole window (or over `target` when given). Clip rectangles are in the same pixels.
+  void SubmitScreen(DrawCommand command, glm::vec2 canvasSize, const std::shared_ptr<RenderTexture>& target = nullptr);
+
+  // Draws the frame now: every enabled camera by depth, then the screen pass; then presents when `present` is set.
+  // The Draw phase hook calls this; tests may call it directly.
+  void RenderFrame();
+  // Off: the finished frame stays in the back buffer for ReadPixels (the lab and tests). Offscreen windows never
+  // present.
+  bool present = true;
+  // Saves the next finished frame to `path` before it is presented.
+  void RequestScreenshot(std::string path);
+
+  // The last finished frame, valid while it has not been presented.
+  Image ReadPixels() const;
+  bool SavePng(const std::string& path) const { return ReadPixels().SavePng(path); }
+
+  struct Stats {
+    int cameras = 0;
+    int commands = 0;
+    int drawCalls = 0;
+    int vertices = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+  // Called by the components themselves.
+  void AddCamera(Camera* camera);
+  void RemoveCamera(Camera* camera);
+  void AddRenderer(RendererComponent* renderer);
+  void RemoveRenderer(RendererComponent* renderer);
+
+  // Draws `commands` (already in drawing order) with `viewProjection` into the bound target; used by the passes
+  // and by effects that draw into a render texture by hand. `clipScale` maps clip rectangles to target pixels.
+  void DrawCommands(const std::vector<const DrawCommand*>& commands, const glm::mat4& viewProjection,
+                    glm::ivec4 viewport, glm::vec2 clipScale);
+
+ private:
+  struct Impl;
+  Window& window_;
+  std::unique_ptr<Impl> impl_;
+  Stats stats_;
+};
+
+}  // namespace rift
