@@ -99,6 +99,13 @@ void Object::SetParent(Object* parent) {
   PropagateActive(was);
 }
 
+std::vector<std::unique_ptr<Object>> Object::ReleaseChildren() {
+  auto released = std::move(children_);
+  children_.clear();
+  for (auto& c : released) c->parent_ = nullptr;
+  return released;
+}
+
 int Object::siblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : scene_->roots_;
   for (size_t i = 0; i < list.size(); ++i)

@@ -37,6 +37,8 @@ class Object final : public Tracked {
   // Moves this object under another (null: to the root of its scene). Keeps the local transform.
   void SetParent(Object* parent);
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  // Hands every child over as a parentless tree; loaders build a scene's roots under one holder this way.
+  std::vector<std::unique_ptr<Object>> ReleaseChildren();
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();

@@ -19,6 +19,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 float Random::Value() { return Range(0.0f, 1.0f); }
 
+void Scene::AddRoot(std::unique_ptr<Object> root) { roots_.push_back(std::move(root)); }
+
 Object* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
@@ -104,9 +106,11 @@ Object* Runtime::Instantiate(const Object& original, Object* parent) {
   std::unique_ptr<Object> owned = std::move(list.front());
   list.clear();
   owned->parent_ = nullptr;
+  // A copy placed inside a template stays part of that template: inactive and never woken.
+  const bool intoTemplate = parent && parent->isTemplate_;
   std::function<void(Object*, Scene*)> place = [&](Object* o, Scene* s) {
     o->scene_ = s;
-    o->isTemplate_ = false;
+    o->isTemplate_ = intoTemplate;
     for (auto& c : o->children_) place(c.get(), s);
   };
   if (parent) {

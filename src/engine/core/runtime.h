@@ -21,6 +21,8 @@ class Scene final {
   const std::string& name() const { return name_; }
   const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
   Object* Find(std::string_view path) const;
+  // Adds a root built by a loader before the scene is switched to; SwitchScene wakes it.
+  void AddRoot(std::unique_ptr<Object> root);
 
  private:
   friend class Runtime;

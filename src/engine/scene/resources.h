@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/field_traits.h"
+
 namespace rift {
 
 // Base of everything the cache holds: pictures, sounds, templates, text.
@@ -42,11 +44,20 @@ class Resources {
  public:
   // How one kind of resource is read. `decode` may run on a worker thread and must touch no runtime state;
   // `finish` runs on the main thread (uploading a texture, building a template tree).
+  struct Request {
+    std::string path;
+    std::type_index type;
+  };
   struct Loader {
     std::type_index type;
     std::vector<std::string> extensions;  // ".png", ".yaml", ...
     std::function<std::shared_ptr<void>(const std::string& file)> decode;
     std::function<std::shared_ptr<Resource>(std::shared_ptr<void> decoded, const std::string& file)> finish;
+    // Folders the kind lives in ("Prefabs/"); empty: anywhere. Keeps kinds that share an ending apart.
+    std::vector<std::string> folders = {};
+    // Other resources a decoded file names, loaded first by an asynchronous load so its progress is true.
+    // Runs on the worker after `decode`.
+    std::function<std::vector<Request>(const std::shared_ptr<void>& decoded)> dependencies = {};
   };
   static void RegisterLoader(Loader loader);
 
@@ -55,6 +66,10 @@ class Resources {
   static void SetRoot(std::string root);
   // The file behind a path for a kind, or "" when there is none.
   static std::string FindFile(std::string_view path, std::type_index type);
+  // The first kind other than `except` that has a file at `path`; for finding what a content text names.
+  static bool FindAnyKind(std::string_view path, std::type_index except, std::type_index& found);
+  // A file below the root as content messages show it: "Prefabs/UI/TipBox.yaml".
+  static std::string RelativeFile(std::string_view file);
   // Every resource path of a kind directly inside a folder, sorted.
   static std::vector<std::string> List(std::string_view folder, std::type_index type);
 
@@ -70,6 +85,30 @@ class Resources {
   }
   // Drops cached resources nobody else holds.
   static void UnloadUnused();
+  // Moves asynchronous loads on: decoded files are finished on the main thread. Runs once a frame from the
+  // runtime's input phase; a file handed to the workers is always finished by the next frame, so runs repeat.
+  static void Pump();
+};
+
+// A field that names a resource by path, like `std::shared_ptr<Sprite> icon` or `std::shared_ptr<Template>`.
+// It is loaded with its owner; a path that names no file is a content error.
+template <typename T>
+struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resource, T>>> {
+  static void Load(std::shared_ptr<T>& value, const YAML::Node& node, LoadContext& ctx) {
+    value = nullptr;
+    if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
+    if (!node.IsScalar()) {
+      ctx.Error(node, "需要一个资源路径");
+      return;
+    }
+    if (Resources::FindFile(node.Scalar(), typeid(T)).empty()) {
+      ctx.Error(node, "找不到资源 " + node.Scalar());
+      return;
+    }
+    value = Resources::Load<T>(node.Scalar());
+    if (!value) ctx.Error(node, "无法读取资源 " + node.Scalar());
+  }
+  static void Copy(const std::shared_ptr<T>& src, std::shared_ptr<T>& dst, CopyContext&) { dst = src; }
 };
 
 }  // namespace rift
