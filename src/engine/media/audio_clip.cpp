@@ -1,0 +1,115 @@
+#include "engine/media/audio_clip.h"
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/media/audio_decoder.h"
+
+namespace rift {
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
+  std::string error;
+  double header = AudioDecoder::ProbeLength(file, error);
+  if (header < 0) {
+    Log::Error("无法读取声音 {}：{}", file, error);
+    return nullptr;
+  }
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name_ = std::filesystem::path(file).stem().string();
+  clip->headerLength_ = header;
+  if (header > kStreamAfterSeconds) {
+    clip->samples_.reserve(static_cast<size_t>((header + 1) * kRate * kChannels));
+    clip->decoder_ = std::thread([raw = clip.get(), file] { raw->DecodeRest(file); });
+    return clip;
+  }
+  if (!AudioDecoder::Decode(file, kRate, clip->samples_, nullptr, error)) {
+    Log::Error("无法解码声音 {}：{}", file, error);
+    return nullptr;
+  }
+  clip->ready_.store(true, std::memory_order_release);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> interleaved) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name_ = std::move(name);
+  clip->samples_ = std::move(interleaved);
+  clip->samples_.resize(clip->samples_.size() / kChannels * kChannels);
+  clip->headerLength_ = static_cast<double>(clip->samples_.size()) / (kRate * kChannels);
+  clip->ready_.store(true, std::memory_order_release);
+  return clip;
+}
+
+void AudioClip::DecodeRest(std::string file) {
+  std::string error;
+  if (!AudioDecoder::Decode(file, kRate, samples_, &cancel_, error)) {
+    if (cancel_.load()) return;
+    // The clip stays silent for its header length rather than vanishing from the scene.
+    Log::Error("无法解码声音 {}：{}", file, error);
+    samples_.assign(static_cast<size_t>(headerLength_ * kRate) * kChannels, 0);
+  }
+  ready_.store(true, std::memory_order_release);
+}
+
+AudioClip::~AudioClip() {
+  cancel_.store(true);
+  if (decoder_.joinable()) decoder_.join();
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+float AudioClip::length() const {
+  if (!isReady()) return static_cast<float>(headerLength_);
+  return static_cast<float>(static_cast<double>(samples_.size()) / (kRate * kChannels));
+}
+
+void AudioClip::WaitReady() const {
+  while (!isReady()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+Mix_Chunk* AudioClip::chunk() {
+  if (!chunk_ && isReady() && !samples_.empty())
+    chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data()),
+                               static_cast<Uint32>(samples_.size() * sizeof(int16_t)));
+  return chunk_;
+}
+
+Mix_Chunk* AudioClip::ChunkFrom(float seconds) {
+  if (!isReady()) return nullptr;
+  size_t frame = static_cast<size_t>(std::max(0.0f, seconds) * kRate);
+  if (frame >= frameCount()) return nullptr;
+  return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data() + frame * kChannels),
+                           static_cast<Uint32>((frameCount() - frame) * kChannels * sizeof(int16_t)));
+}
+
+void FieldTraits<std::shared_ptr<AudioClip>>::Load(std::shared_ptr<AudioClip>& value, const YAML::Node& node,
+                                                   LoadContext& ctx) {
+  value = nullptr;
+  if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
+  if (!node.IsScalar()) {
+    ctx.Error(node, "需要一个声音路径");
+    return;
+  }
+  value = Resources::Load<AudioClip>(node.Scalar());
+  if (!value) ctx.Error(node, "找不到声音：" + node.Scalar());
+}
+
+namespace {
+
+// Sound files are decoded in `decode`, which runs on a loading worker for asynchronous loads.
+const bool registered = [] {
+  Resources::RegisterLoader(Resources::Loader{
+      .type = typeid(AudioClip),
+      .extensions = {".ogg", ".wav"},
+      .decode = [](const std::string& file) -> std::shared_ptr<void> { return AudioClip::FromFile(file); },
+      .finish = [](std::shared_ptr<void> decoded, const std::string&) -> std::shared_ptr<Resource> {
+        return std::static_pointer_cast<AudioClip>(decoded);
+      }});
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace rift

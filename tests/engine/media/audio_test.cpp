@@ -1,0 +1,203 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/media/audio.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+
+namespace rift {
+namespace {
+
+std::shared_ptr<AudioClip> Tone(float seconds) {
+  std::vector<int16_t> samples(static_cast<size_t>(seconds * AudioClip::kRate) * AudioClip::kChannels);
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<int16_t>(8000 * std::sin(i / 2 * 2 * M_PI * 440 / AudioClip::kRate));
+  return AudioClip::FromSamples("tone", std::move(samples));
+}
+
+// A mono 16-bit WAV, to check that files are converted to the mixer's format.
+void WriteWav(const std::string& file, int rate, int frames) {
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4), u32(36 + frames * 2), out.write("WAVEfmt ", 8);
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out.write("data", 4), u32(frames * 2);
+  for (int i = 0; i < frames; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(i % 200 * 100 - 10000)));
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Audio::Close();
+    Audio::Open();
+    Audio::SetGroupVolume(AudioGroup::Sound, 1);
+    Audio::SetGroupVolume(AudioGroup::Music, 1);
+  }
+  void TearDown() override { Audio::Close(); }
+  void Advance(double seconds, double frame = 0.05) {
+    for (double t = 0; t < seconds - 1e-9; t += frame) rt.Frame(frame);
+  }
+  AudioSource* Source(std::shared_ptr<AudioClip> clip) {
+    auto* s = rt.CreateObject("speaker")->AddComponent<AudioSource>();
+    s->clip = std::move(clip);
+    return s;
+  }
+  Runtime rt;
+};
+
+TEST_F(AudioTest, ClipPlaysUntilItsLengthThenFreesItsChannel) {
+  ASSERT_FALSE(Audio::isSilent()) << "the tests run on the dummy driver";
+  AudioSource* s = Source(Tone(0.5f));
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_GE(Audio::Channel(s->voice()), 0);
+  Advance(0.4);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.4f, 1e-4);
+  Advance(0.15);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_FLOAT_EQ(s->time(), 0.0f);
+  rt.Frame(0.05);
+  EXPECT_EQ(Audio::voiceCount(), 0);
+
+  s->Play();
+  Advance(0.1);
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(Audio::voiceCount(), 0);
+}
+
+TEST_F(AudioTest, PauseHoldsTimeAndLoopingWraps) {
+  AudioSource* s = Source(Tone(0.5f));
+  s->Play();
+  Advance(0.2);
+  s->Pause();
+  Advance(1.0);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.2f, 1e-4);
+  s->UnPause();
+  Advance(0.2);
+  EXPECT_NEAR(s->time(), 0.4f, 1e-4);
+
+  s->loop = true;
+  s->Play();
+  Advance(1.2);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.2f, 1e-4);
+  // Seeking a looping source renders the rest of the clip, then loops the whole clip again.
+  s->SetTime(0.45f);
+  Advance(0.2);
+  EXPECT_NEAR(s->time(), 0.15f, 1e-4);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_GE(Audio::Channel(s->voice()), 0);
+}
+
+TEST_F(AudioTest, GroupVolumeAndMuteReachTheMixer) {
+  AudioSource* s = Source(Tone(2));
+  s->group = AudioGroup::Music;
+  s->volume = 0.8f;
+  Audio::SetGroupVolume(AudioGroup::Music, 0.5f);
+  s->Play();
+  int channel = Audio::Channel(s->voice());
+  ASSERT_GE(channel, 0);
+  EXPECT_FLOAT_EQ(s->outputVolume(), 0.4f);
+  EXPECT_EQ(Mix_Volume(channel, -1), std::lround(0.4 * MIX_MAX_VOLUME));
+
+  Audio::SetGroupVolume(AudioGroup::Sound, 0.1f);  // another group: no effect
+  EXPECT_FLOAT_EQ(s->outputVolume(), 0.4f);
+  Audio::SetGroupVolume(AudioGroup::Music, 1);
+  EXPECT_EQ(Mix_Volume(channel, -1), std::lround(0.8 * MIX_MAX_VOLUME));
+
+  // Fields set by scripts reach the mixer within the frame.
+  s->volume = 0.25f;
+  rt.Frame(0.02);
+  EXPECT_EQ(Mix_Volume(channel, -1), std::lround(0.25 * MIX_MAX_VOLUME));
+  s->mute = true;
+  rt.Frame(0.02);
+  EXPECT_EQ(Mix_Volume(channel, -1), 0);
+  EXPECT_TRUE(s->isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsPlayOverTheMainClipAndEndWithTheSource) {
+  AudioSource* s = Source(Tone(1));
+  s->Play();
+  s->PlayOneShot(Tone(0.2f), 0.5f);
+  Audio::PlayOneShot(Tone(0.3f));
+  EXPECT_EQ(Audio::voiceCount(), 3);
+  Advance(0.25);
+  EXPECT_EQ(Audio::voiceCount(), 2);  // the source's one-shot ended; the menu one-shot still plays
+  s->PlayOneShot(Tone(1));
+  rt.Destroy(&s->object());
+  rt.Frame(0.02);
+  EXPECT_EQ(Audio::voiceCount(), 1);
+  Advance(0.1);
+  EXPECT_EQ(Audio::voiceCount(), 0);
+}
+
+TEST_F(AudioTest, WithoutADeviceEverythingWorksSilently) {
+  Audio::Close();
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  int warnings = 0;
+  int listener = Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+  Audio::Open();
+  Log::RemoveListener(listener);
+  saved.empty() ? unsetenv("SDL_AUDIODRIVER") : setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+
+  EXPECT_TRUE(Audio::isSilent());
+  EXPECT_EQ(warnings, 1);
+  AudioSource* s = Source(Tone(0.5f));
+  s->Play();
+  EXPECT_EQ(Audio::Channel(s->voice()), -1);
+  Advance(0.3);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.3f, 1e-4);
+  s->Pause();
+  Advance(0.5);
+  s->UnPause();
+  Advance(0.25);
+  EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(AudioTest, FilesAreConvertedToTheMixerFormat) {
+  auto file = std::filesystem::temp_directory_path() / "rift_audio_test_mono.wav";
+  WriteWav(file.string(), 22050, 5512);  // a quarter of a second
+  auto clip = AudioClip::FromFile(file.string());
+  std::filesystem::remove(file);
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(clip->isReady());
+  EXPECT_EQ(clip->name(), "rift_audio_test_mono");
+  EXPECT_NEAR(clip->length(), 0.25f, 0.002f);
+  EXPECT_NEAR(static_cast<double>(clip->frameCount()), 11025, 40);
+  // Both stereo channels carry the mono signal.
+  const auto& s = clip->samples();
+  EXPECT_EQ(s[2000], s[2001]);
+
+  EXPECT_FALSE(AudioClip::FromFile("/nonexistent/sound.ogg"));
+}
+
+TEST_F(AudioTest, LongMusicDecodesInTheBackgroundAndStartsWhenReady) {
+  auto clip = AudioClip::FromFile(std::string(RIFT_BUILD_ASSETS) + "/Audio/Music/title_theme.ogg");
+  ASSERT_TRUE(clip);
+  EXPECT_GT(clip->length(), 60.0f);  // from the header, before the samples exist
+  AudioSource* s = Source(clip);
+  s->loop = true;
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  clip->WaitReady();
+  rt.Frame(0.02);
+  EXPECT_GE(Audio::Channel(s->voice()), 0);
+  EXPECT_NEAR(clip->length(), static_cast<float>(clip->frameCount()) / AudioClip::kRate, 1e-3);
+}
+
+}  // namespace
+}  // namespace rift
