@@ -36,6 +36,8 @@ void WriteWav(const std::string& file, int rate, int frames) {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The dummy driver consumes sound at real speed like a card, without making any.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio::Close();
     Audio::Open();
     Audio::SetGroupVolume(AudioGroup::Sound, 1);
@@ -144,14 +146,11 @@ TEST_F(AudioTest, OneShotsPlayOverTheMainClipAndEndWithTheSource) {
 
 TEST_F(AudioTest, WithoutADeviceEverythingWorksSilently) {
   Audio::Close();
-  const char* driver = std::getenv("SDL_AUDIODRIVER");
-  std::string saved = driver ? driver : "";
   setenv("SDL_AUDIODRIVER", "no-such-device", 1);
   int warnings = 0;
   int listener = Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
   Audio::Open();
   Log::RemoveListener(listener);
-  saved.empty() ? unsetenv("SDL_AUDIODRIVER") : setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 
   EXPECT_TRUE(Audio::isSilent());
   EXPECT_EQ(warnings, 1);
@@ -197,6 +196,25 @@ TEST_F(AudioTest, LongMusicDecodesInTheBackgroundAndStartsWhenReady) {
   rt.Frame(0.02);
   EXPECT_GE(Audio::Channel(s->voice()), 0);
   EXPECT_NEAR(clip->length(), static_cast<float>(clip->frameCount()) / AudioClip::kRate, 1e-3);
+}
+
+TEST_F(AudioTest, ContentNamesClipsByPathAndGroupByName) {
+  LoadContext ctx("speaker.yaml", nullptr);
+  std::shared_ptr<AudioClip> clip;
+  FieldTraits<std::shared_ptr<AudioClip>>::Load(clip, YAML::Load("Audio/UI/click"), ctx);
+  ASSERT_TRUE(clip);
+  EXPECT_GT(clip->length(), 0.03f);
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/UI/click"), clip);  // cached
+
+  AudioGroup group = AudioGroup::Sound;
+  FieldTraits<AudioGroup>::Load(group, YAML::Load("Music"), ctx);
+  EXPECT_EQ(group, AudioGroup::Music);
+  EXPECT_EQ(ctx.errorCount(), 0);
+
+  FieldTraits<std::shared_ptr<AudioClip>>::Load(clip, YAML::Load("Audio/UI/no_such_sound"), ctx);
+  FieldTraits<AudioGroup>::Load(group, YAML::Load("Voices"), ctx);
+  EXPECT_FALSE(clip);
+  EXPECT_EQ(ctx.errorCount(), 2);
 }
 
 }  // namespace
