@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/runtime_service.h"
 #include "engine/scene/worker_pool.h"
 
 namespace rift {
@@ -58,7 +59,13 @@ class FinishedOperation final : public LoadOperation {
   bool isDone() const override { return true; }
 };
 
-struct PumpToken {};
+// Moves the loads on from each runtime's input phase.
+struct ResourcePump {
+  void Install(Runtime& rt, const std::shared_ptr<ResourcePump>& self) {
+    rt.AddPhaseHook(
+        Phase::Input, [self] { Resources::Pump(); }, self.get());
+  }
+};
 
 struct State {
   std::deque<Resources::Loader> loaders;  // a deque, so operations may keep a reference to their loader
@@ -67,7 +74,6 @@ struct State {
   std::map<Key, std::shared_ptr<Resource>> cache;
   std::map<Key, std::shared_ptr<ResourceOperation>> inFlight;
   std::vector<std::shared_ptr<ResourceOperation>> pending;  // in the order they began
-  std::weak_ptr<PumpToken> pumpHook;
 };
 
 State& S() {
@@ -129,12 +135,7 @@ bool WaitsFor(const LoadOperation& op, const LoadOperation& target) {
 }
 
 void EnsurePumpHook() {
-  if (!Runtime::Exists() || !S().pumpHook.expired()) return;
-  // The token dies with the runtime's hooks, so a new runtime gets a hook of its own.
-  auto token = std::make_shared<PumpToken>();
-  S().pumpHook = token;
-  Runtime::Get().AddPhaseHook(
-      Phase::Input, [token] { Resources::Pump(); }, token.get());
+  if (Runtime::Exists()) RuntimeService<ResourcePump>();
 }
 
 bool ReadFile(const std::string& file, std::string& out) {

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime_service.h"
 #include "engine/scene/content_reader.h"
 #include "engine/scene/worker_pool.h"
 
@@ -92,30 +93,17 @@ struct SceneLoadOperation::Work {
 
 namespace {
 
-struct PumpToken {};
-
-struct State {
+// The loads and the pending switch of one runtime; a new runtime starts with none.
+struct SceneLoads {
+  void Install(Runtime& rt, const std::shared_ptr<SceneLoads>& self) {
+    rt.AddPhaseHook(
+        Phase::Input, [self] { SceneManager::Pump(); }, self.get());
+  }
   std::vector<std::shared_ptr<SceneLoadOperation>> loads;  // in the order they began
   std::unique_ptr<Scene> pendingSwitch;
-  std::weak_ptr<PumpToken> pumpHook;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
-
-void EnsurePumpHook() {
-  State& s = S();
-  if (!s.pumpHook.expired()) return;
-  // A new runtime: loads begun under an earlier one belong to nobody now.
-  s.loads.clear();
-  s.pendingSwitch.reset();
-  auto token = std::make_shared<PumpToken>();
-  s.pumpHook = token;
-  Runtime::Get().AddPhaseHook(
-      Phase::Input, [token] { SceneManager::Pump(); }, token.get());
-}
+SceneLoads& S() { return RuntimeService<SceneLoads>(); }
 
 }  // namespace
 
@@ -187,7 +175,6 @@ std::unique_ptr<Scene> SceneManager::BuildScene(std::string_view name) {
 void SceneManager::LoadScene(std::string_view name) {
   auto scene = BuildScene(name);
   if (!scene) return;
-  EnsurePumpHook();
   S().pendingSwitch = std::move(scene);
 }
 
@@ -199,7 +186,6 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     op->failed_ = true;
     return op;
   }
-  EnsurePumpHook();
   op->work_ = std::make_shared<SceneLoadOperation::Work>();
   op->work_->name = op->sceneName_;
   auto task = std::make_shared<std::packaged_task<std::shared_ptr<ParsedContent>()>>(
@@ -211,7 +197,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
 }
 
 void SceneManager::Pump() {
-  State& s = S();
+  SceneLoads& s = S();
   if (s.pendingSwitch) Runtime::Get().SwitchScene(std::move(s.pendingSwitch));
   auto loads = s.loads;
   using Stage = SceneLoadOperation::Work::Stage;

@@ -139,27 +139,20 @@ TEST_F(Content, ExtendsCopiesTheBaseAndOverrides) {
 }
 
 TEST_F(Content, MistakesCarryFileAndLine) {
-  // Broken.yaml holds one mistake of each kind; the check gathers them all, in order.
+  // Broken.yaml holds one mistake of each kind and Garbled.yaml is not YAML; the check gathers them all, in order.
   std::vector<ContentError> errors = CheckContent();
-  struct Expected {
-    int line;
-    std::string message;
-  };
-  const std::vector<Expected> expected = {
-      {4, "Holder 没有字段 sped"},
-      {5, "无法读取的值"},
-      {6, "未知的类 Nonexistent"},
-      {10, "找不到资源 Prefabs/Missing"},
-      {12, "模板引用了自己：Prefabs/Broken"},
-      {8, "找不到对象 Nope/Path"},
-      {9, "Broken 上没有事件 Pnig"},
+  const std::vector<ContentError> expected = {
+      {"Prefabs/Broken.yaml", 4, "Holder 没有字段 sped"},
+      {"Prefabs/Broken.yaml", 5, "无法读取的值"},
+      {"Prefabs/Broken.yaml", 6, "未知的类 Nonexistent"},
+      {"Prefabs/Broken.yaml", 10, "找不到资源 Prefabs/Missing"},
+      {"Prefabs/Broken.yaml", 12, "模板引用了自己：Prefabs/Broken"},
+      {"Prefabs/Broken.yaml", 8, "找不到对象 Nope/Path"},
+      {"Prefabs/Broken.yaml", 9, "Broken 上没有事件 Pnig"},
+      {"Prefabs/Garbled.yaml", 3, "end of sequence flow not found"},
   };
   ASSERT_EQ(errors.size(), expected.size()) << (errors.empty() ? "" : errors.back().ToString());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(errors[i].file, "Prefabs/Broken.yaml");
-    EXPECT_EQ(errors[i].line, expected[i].line) << errors[i].ToString();
-    EXPECT_EQ(errors[i].message, expected[i].message);
-  }
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(errors[i].ToString(), expected[i].ToString());
 }
 
 TEST_F(Content, AsyncSceneLoadGrowsAndHoldsUntilAllowed) {
@@ -237,7 +230,7 @@ TEST_F(Content, MissingSceneOrTemplateLogsAndLoadsNothing) {
 
 TEST_F(Content, ListsFoldersAndNamesTheStartScene) {
   EXPECT_EQ(Resources::List("Prefabs", typeid(Template)),
-            (std::vector<std::string>{"Prefabs/Base", "Prefabs/Broken", "Prefabs/Derived"}));
+            (std::vector<std::string>{"Prefabs/Base", "Prefabs/Broken", "Prefabs/Derived", "Prefabs/Garbled"}));
   EXPECT_EQ(SceneManager::List(), std::vector<std::string>{"Arena"});
   EXPECT_EQ(SceneManager::StartSceneName(), "Arena");
 }
