@@ -13,7 +13,8 @@ struct ContentError {
   std::string ToString() const;
 };
 
-// Needs a Runtime; builds everything as inactive trees, so no component wakes.
+// Needs a Runtime; builds everything as inactive trees, so no component wakes. Run it before anything else is
+// loaded: a template already in the cache is not built again, so its mistakes would not show.
 std::vector<ContentError> CheckContent();
 
 }  // namespace rift

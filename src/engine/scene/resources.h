@@ -40,6 +40,7 @@ class LoadOperation {
   std::shared_ptr<Resource> result;
 };
 
+// Main thread only; the workers of an asynchronous load run nothing but the loaders' decode and dependencies.
 class Resources {
  public:
   // How one kind of resource is read. `decode` may run on a worker thread and must touch no runtime state;
