@@ -27,6 +27,8 @@ struct FieldInfo {
   std::string name;
   std::function<void(Component&, const YAML::Node&, LoadContext&)> load;
   std::function<void(const Component&, Component&, CopyContext&)> copy;
+  // Set for float fields, so animation curves and tools can drive any of them by name.
+  std::function<float*(Component&)> floatRef;
 };
 
 struct EventInfo {
@@ -99,6 +101,9 @@ class Type {
                                        FieldTraits<V>::Copy(static_cast<const T&>(src).*member,
                                                             static_cast<T&>(dst).*member, ctx);
                                      }});
+    if constexpr (std::is_same_v<V, float>) {
+      info_.fields.back().floatRef = [member](Component& c) { return &(static_cast<T&>(c).*member); };
+    }
     return *this;
   }
 

@@ -1,0 +1,47 @@
+// Clip files and picture frames come through the resource cache.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/frame_provider.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+
+namespace rift {
+
+namespace {
+
+// Clip files are read as text on a worker thread and parsed on the main thread, where the class registry is.
+const bool registered [[maybe_unused]] = [] {
+  Resources::RegisterLoader({
+      .type = typeid(ClipLibrary),
+      .extensions = {".yaml"},
+      .decode = [](const std::string& file) -> std::shared_ptr<void> {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return nullptr;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return std::make_shared<std::string>(text.str());
+      },
+      .finish = [](std::shared_ptr<void> decoded, const std::string& file) -> std::shared_ptr<Resource> {
+        if (!decoded) return nullptr;
+        // Messages name the file below the asset root, as the content check shows them.
+        std::string shown = std::filesystem::path(file).lexically_relative(Resources::Root()).generic_string();
+        return ClipLibrary::Parse(*std::static_pointer_cast<std::string>(decoded), shown.empty() ? file : shown);
+      },
+      // Clip files sit beside a role's content or in the shared clip folder.
+      .folders = {"Roles/", "Clips/"},
+  });
+  return true;
+}();
+
+}  // namespace
+
+std::shared_ptr<const ClipLibrary> ClipLibrary::Load(std::string_view path) {
+  return Resources::Load<ClipLibrary>(path);
+}
+
+std::shared_ptr<Sprite> LoadPictureFrame(std::string_view path) { return Resources::Load<Sprite>(path); }
+
+}  // namespace rift

@@ -1,0 +1,142 @@
+// Animation clips as content: the states an Animator plays, read from YAML in the short style
+//
+//   砍1:
+//     frames: [slash_windup 0.08, slash_strike 0.06 smear, slash_follow 0.22]
+//     events:
+//       0.06: [MoveX 10, DampX 1, PlaySound 0]
+//     loop: false          # once (the default), hold or loop
+//     next: 站立
+//     curves:
+//       "Weapon:rotation": {interp: smooth, keys: [0 0, 0.1 90]}
+//     transitions:
+//       - {to: 站起, when: [IsStandUp]}
+//
+// A file may start with `extends: <clip path>` to take every state of another file and add or replace its own.
+#pragma once
+#include <yaml-cpp/yaml.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/type.h"
+#include "engine/scene/resources.h"
+
+namespace rift {
+
+class LoadContext;
+
+// One picture of a clip: a picture resource path (it holds a '/') or a pose name, shown for `duration` seconds.
+// Tags after the duration ("smear") are hints for whoever draws the pose.
+struct AnimationFrame {
+  std::string sprite;
+  float duration = 0;
+  std::vector<std::string> tags;
+  bool IsPicture() const { return sprite.find('/') != std::string::npos; }
+};
+
+// A method called by name at a time of the clip, with the argument as written ("MoveX 10", "Move 8,0,0").
+struct AnimationEvent {
+  float time = 0;
+  std::string name;
+  std::string text;  // the argument as written; empty for none
+  EventArg value;    // the same, read as an int or a float where it is one
+  YAML::Node where;  // for content messages
+};
+
+enum class CurveInterp { Linear, Step, Smooth };
+
+// What a curve drives on its target object.
+enum class CurveChannel {
+  PositionX,
+  PositionY,
+  PositionZ,
+  Rotation,
+  ScaleX,
+  ScaleY,
+  ScaleZ,
+  Scale,
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,
+  Field
+};
+
+struct CurveKey {
+  float time = 0;
+  float value = 0;
+};
+
+struct AnimationCurve {
+  std::string path;  // child below the animator's object; empty for the object itself
+  CurveChannel channel = CurveChannel::PositionX;
+  std::string typeName;   // for a field: the component class
+  std::string fieldName;  // and its registered float field
+  CurveInterp interp = CurveInterp::Linear;
+  std::vector<CurveKey> keys;  // sorted by time
+  YAML::Node where;
+  float Evaluate(float time) const;
+};
+
+enum class LoopMode {
+  Once,  // plays to the end, then takes `next`; without one it rests on its last frame as time runs on
+  Hold,  // rests on its last frame at the end, normalised time 1
+  Loop,
+};
+
+// A condition on a parameter: "IsStandUp", "!IsStandUp", "speed > 0.1", "combo == 2".
+struct ParameterCondition {
+  enum class Op { True, False, Greater, Less, GreaterEqual, LessEqual, Equal, NotEqual };
+  std::string parameter;
+  Op op = Op::True;
+  float value = 0;
+};
+
+struct AnimationTransition {
+  std::string to;
+  std::vector<ParameterCondition> conditions;  // all must hold
+  bool atEnd = false;                          // only once the clip has played to its end
+};
+
+struct AnimationClip {
+  std::string label;
+  std::vector<AnimationFrame> frames;
+  std::vector<AnimationEvent> events;  // sorted by time; equal times keep the written order
+  std::vector<AnimationCurve> curves;
+  std::vector<AnimationTransition> transitions;
+  LoopMode loop = LoopMode::Once;
+  std::string next;
+  float length = 0;  // the frames, or the last event or key when they reach further
+  std::string file;
+  YAML::Node where;
+
+  // The frame shown at a clip time (clamped to the clip), or -1 for a clip without frames.
+  int FrameAt(float time) const;
+  float FrameStart(int frame) const;
+};
+
+// The states of one clip file, by label, in the order written (inherited ones first).
+class ClipLibrary : public Resource {
+ public:
+  // Reads a whole file; mistakes are reported through ctx and the faulty entries skipped.
+  // `base` is the library named by `extends`, already loaded, or null.
+  static std::shared_ptr<ClipLibrary> Parse(const YAML::Node& root, LoadContext& ctx,
+                                            std::shared_ptr<const ClipLibrary> base = nullptr);
+  static std::shared_ptr<ClipLibrary> Parse(std::string_view yaml, const std::string& file);
+  // Loads a clip file by resource path ("Roles/ember/clips"), following `extends`.
+  static std::shared_ptr<const ClipLibrary> Load(std::string_view path);
+
+  const AnimationClip* Find(std::string_view label) const;
+  const std::string& file() const { return file_; }
+  const std::vector<std::shared_ptr<const AnimationClip>>& clips() const { return clips_; }
+
+ private:
+  std::string file_;
+  std::vector<std::shared_ptr<const AnimationClip>> clips_;
+  std::map<std::string, size_t, std::less<>> byLabel_;
+};
+
+}  // namespace rift
