@@ -1,0 +1,26 @@
+// Turns canvases into draw commands for the renderer's screen pass, in canvas units with y up.
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/draw.h"
+
+namespace rift {
+
+class Canvas;
+
+// One canvas's commands, in the order they draw.
+struct CanvasDrawList {
+  int sortingOrder = 0;
+  glm::vec2 size{0.0f};   // the canvas in canvas units
+  float scaleFactor = 1;  // screen pixels per canvas unit
+  std::vector<DrawCommand> commands;
+};
+
+namespace UiRenderer {
+CanvasDrawList Build(Canvas& canvas);
+// Every canvas that draws, lowest sort order first.
+std::vector<CanvasDrawList> BuildAll();
+}  // namespace UiRenderer
+
+}  // namespace rift
