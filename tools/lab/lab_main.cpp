@@ -1,4 +1,29 @@
-// rift-lab: the developers' way into the game, off-screen on a virtual clock.
-#include "engine/core/log.h"
+// rift-lab: the developers' way into the game. It boots the real game off-screen on a virtual clock; results go to
+// standard output, the log to standard error, and it exits 0 only on success.
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() { return 0; }
+#include "lab_check.h"
+#include "lab_options.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: rift-lab COMMAND [ARGS] [--seed N] [--data DIR]\n"
+    "  check          load every scene and template; report mistakes with file and line\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = rift::lab::ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "rift-lab: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (options->command == "check") return rift::lab::RunCheck(*options);
+  std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);
+  return 2;
+}
