@@ -124,6 +124,9 @@ class Runtime {
   // Runs one frame that took `realSeconds` of wall-clock time.
   void Frame(double realSeconds);
   int maxStepsPerFrame = 8;
+  // What the main loop aims for; the game's settings change it.
+  int targetFrameRate = 60;
+  bool vSync = false;
   bool quitRequested = false;
   void Quit() { quitRequested = true; }
 

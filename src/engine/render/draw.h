@@ -5,8 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/render_fields.h"
-
 namespace rift {
 
 class Texture;

@@ -9,8 +9,6 @@
 
 #include "engine/scene/resources.h"
 
-#include "engine/render/render_fields.h"
-
 namespace rift {
 
 class Shader;

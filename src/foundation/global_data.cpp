@@ -1,0 +1,270 @@
+#include "foundation/global_data.h"
+
+#include <fmt/chrono.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/type.h"
+#include "engine/input/input.h"
+#include "foundation/host_services.h"
+#include "foundation/loading_tips.h"
+#include "foundation/roles/fighter_package.h"
+#include "foundation/save/save_utils.h"
+#include "foundation/singleton.h"
+#include "foundation/utils.h"
+
+namespace rift {
+
+namespace {
+
+Ref<GlobalData> g_instance;
+
+constexpr const char* kConfigFile = "save.json";
+constexpr const char* kRosterKinds[] = {"Fighter", "AssSkill", "AssChar"};
+
+// The presentation this device starts in: the touch controls only on phones.
+constexpr int32_t kDevicePlatformType =
+#if defined(__ANDROID__) || defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    1;
+#else
+    0;
+#endif
+
+bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
+
+}  // namespace
+
+void GlobalData::Register(Type<GlobalData>&) {}
+RIFT_REGISTER(GlobalData, Component);
+
+GlobalData* GlobalData::I() { return FindSingleInstance(g_instance); }
+
+std::string GlobalData::Version() { return RIFT_VERSION; }
+
+float GlobalData::MatchValueForScreen(glm::vec2 screen) {
+  int width = static_cast<int>(screen.x), height = std::max(1, static_cast<int>(screen.y));
+  return width / height < 2 ? 0.0f : 1.0f;
+}
+
+void GlobalData::SetMatchValueBasedOnRatio(float& matchWidthOrHeight) {
+  matchWidthOrHeight = MatchValueForScreen(Utils::ScreenSize());
+}
+
+void GlobalData::Awake() {
+  platformType = kDevicePlatformType;
+  Runtime::Get().DontDestroyOnLoad(&object());
+  InitialScreenSize = Utils::ScreenSize();
+  Log::Info("当前分辨率为{}x{}", InitialScreenSize.x, InitialScreenSize.y);
+  tipTexts = LoadingTips(Version());
+  GameConfig::UpdateFPS(60);
+  StartSequence(LoadData());
+}
+
+void GlobalData::Update() {
+  if (config && Input::Exists() && Input::Get().GetKeyDown(KeyCode::F11)) config->IsFullScreen(!config->IsFullScreen());
+}
+
+// The hub goes only when the program ends.
+void GlobalData::OnDestroy() { SaveConfig(); }
+
+Sequence GlobalData::LoadData() {
+  // The catalogue comes with the start button, so the save is read only after its first press.
+  co_await WaitUntil{[] { return FighterPackage::I() != nullptr; }};
+  CallOnThisObject("VersionChecker", "CheckGameVersion");
+  CallOnThisObject("ItemDatabase", "LoadItemData");
+  LoadConfig();
+  config->SetNormalFps();
+  config->SetScreen(0, 0);
+  isLoaded_ = true;
+  Log::Info("加载配置完成");
+  StartSequence(QueryNetworkDate());
+}
+
+void GlobalData::CallOnThisObject(std::string_view typeName, std::string_view event) {
+  for (auto& c : object().components())
+    if (Object::Alive(c.get()) && c->type().name == typeName) {
+      CallEvent(*c, event);
+      return;
+    }
+}
+
+void GlobalData::LoadConfig() {
+  std::string text = SaveUtils::LoadJsonFile(kConfigFile);
+  if (IsBlank(text)) {
+    std::error_code ec;
+    if (std::filesystem::exists(SaveUtils::PathOf(kConfigFile), ec))
+      Log::Info("存储数据丢失！正在进行初始化。。。");
+    else
+      Log::Info("未获取到存储数据，正在进行初始化。。。");
+    config = std::make_shared<GameConfig>();
+  } else {
+    try {
+      auto parsed = std::make_shared<GameConfig>();
+      ReadJsonText(text, *parsed, JsonWriter::Full);
+      config = std::move(parsed);
+    } catch (const JsonError& e) {
+      Log::Error("加载配置出现问题: {}", e.what());
+      SaveUtils::KeepCorrupt(kConfigFile);
+      if (!config) config = std::make_shared<GameConfig>();
+    }
+  }
+  config->Load();
+}
+
+bool GlobalData::SaveConfig() {
+  if (!config) {
+    Log::Warning("配置为空，无法保存！");
+    return false;
+  }
+  if (!isLoaded_) {
+    Log::Info("存档尚未读取，不进行保存");
+    return false;
+  }
+  config->Save();
+  if (!SaveUtils::SaveJsonFile(config.get(), kConfigFile, true)) return false;
+  Log::Info("保存设置");
+  return true;
+}
+
+void GlobalData::ResetState() {
+  GameMode = 0;
+  fightRoundTime = 60;
+  fightHpRate = 1;
+  fightInitQi = 200;
+}
+
+Sequence GlobalData::QueryNetworkDate() {
+  Log::Info("正在获取网络时间...");
+  auto& source = HostServices::Get().beijingTime;
+  if (!source) {
+    Log::Warning("获取北京时间失败: 没有可用的网络时间服务");
+    co_return;
+  }
+  auto task = std::make_shared<std::future<std::chrono::system_clock::time_point>>(source());
+  co_await WaitUntil{
+      [task] { return !task->valid() || task->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+  try {
+    if (!task->valid()) throw std::runtime_error("没有结果");
+    std::time_t seconds = std::chrono::system_clock::to_time_t(task->get());
+    std::tm time{};
+    gmtime_r(&seconds, &time);  // the query answers in Beijing time already
+    std::string today = fmt::format("{:%Y-%m-%d}", time);
+    if (config) {
+      config->signInData.todayDate = today;
+      config->signInData.lastSignInDate = today;
+    }
+    Log::Info("当前时间：{:%Y-%m-%d %H:%M:%S}", time);
+  } catch (const std::exception& e) {
+    Log::Warning("获取北京时间失败: {}", e.what());
+  }
+}
+
+// ---- Selections ----
+
+SelectFighterConfig* GlobalData::GetSelectFighterConfig(std::string_view id) {
+  if (id == "P1") return &p1SelectFighter;
+  if (id == "P2") return &p2SelectFighter;
+  Log::Warning("未找到id为{}的FighterConfig", id);
+  return nullptr;
+}
+
+SelectFighterConfig* GlobalData::GetFightFighterConfig(std::string_view id) {
+  if (id == "P1") return &p1FightFighter;
+  if (id == "P2") return &p2FightFighter;
+  Log::Warning("未找到id为{}的FighterConfig", id);
+  return nullptr;
+}
+
+void GlobalData::LoadConfigSelectToFight() {
+  p1FightFighter = p1SelectFighter.Clone();
+  p2FightFighter = p2SelectFighter.Clone();
+  CheckAndSetRandomFighterConfig(p1FightFighter);
+  CheckAndSetRandomFighterConfig(p2FightFighter);
+}
+
+void GlobalData::CheckAndSetRandomFighterConfig(SelectFighterConfig& fighterConfig) {
+  for (const char* kind : kRosterKinds) CheckAndSetRandomList(kind, *fighterConfig.GetListByType(kind));
+}
+
+void GlobalData::CheckAndSetRandomList(std::string_view type, std::vector<std::string>& list) {
+  FighterPackage* catalogue = FighterPackage::I();
+  for (auto& place : list) {
+    if (place != SelectFighterConfig::kRandom) continue;
+    // Drawn among the shown, unlocked roles this side does not bring yet, so a side never brings a role
+    // twice and a draw with nothing left ends with an empty place instead of spinning.
+    std::vector<std::string> candidates;
+    if (catalogue)
+      for (auto& id : catalogue->GetDisplayListToString(type, true, !isDisplaySuper))
+        if (!IsHasString(list, id)) candidates.push_back(id);
+    if (candidates.empty()) {
+      Log::Warning("{}类型没有可随机的角色", type);
+      place.clear();
+      continue;
+    }
+    place = candidates[Runtime::Get().random.Range(0, static_cast<int>(candidates.size()))];
+  }
+}
+
+bool GlobalData::IsHasString(const std::vector<std::string>& list, std::string_view str) {
+  return std::find(list.begin(), list.end(), str) != list.end();
+}
+
+void GlobalData::SaveFighterInSingleConfig() {
+  config->p1SingleFighterConfig = p1SelectFighter.Clone();
+  config->p2SingleFighterConfig = p2SelectFighter.Clone();
+  SaveConfig();
+}
+
+void GlobalData::SaveFighterInTeamConfig() {
+  config->p1TeamFighterConfig = p1SelectFighter.Clone();
+  config->p2TeamFighterConfig = p2SelectFighter.Clone();
+  SaveConfig();
+}
+
+void GlobalData::SaveFighterInTrainConfig() {
+  config->p1TrainFighterConfig = p1SelectFighter.Clone();
+  config->p2TrainFighterConfig = p2SelectFighter.Clone();
+  SaveConfig();
+}
+
+void GlobalData::SaveFighterInLANSingleConfig(std::string_view team) {
+  if (SelectFighterConfig* selection = GetSelectFighterConfig(team))
+    config->LANSingleFighterConfig = selection->Clone();
+  SaveConfig();
+}
+
+void GlobalData::SaveFighterInLANTeamConfig(std::string_view team) {
+  if (SelectFighterConfig* selection = GetSelectFighterConfig(team)) config->LANTeamFighterConfig = selection->Clone();
+  SaveConfig();
+}
+
+void GlobalData::SaveFighterInEndlessConfig() {
+  config->endlessFighterConfig = p1SelectFighter.Clone();
+  SaveConfig();
+}
+
+// ---- Preloading ----
+
+void GlobalData::AddLoadPrefabsByFighterConfig(std::string_view id) {
+  SelectFighterConfig* selection = GetFightFighterConfig(id);
+  if (!selection || selection->IsEmpty()) return;
+  for (const char* kind : kRosterKinds) AddFighterPrefabByListString(id, kind, *selection->GetListByType(kind));
+}
+
+void GlobalData::AddFighterPrefabByListString(std::string_view teamID, std::string_view type,
+                                              const std::vector<std::string>& list) {
+  FighterPackage* catalogue = FighterPackage::I();
+  if (!catalogue) return;
+  for (size_t i = 0; i < list.size(); ++i) {
+    BaseRoleData* role = catalogue->GetRoleData(type, list[i]);
+    if (!role) continue;
+    std::string key = fmt::format("{}{}{}", teamID, type, i);
+    loadObjectUrls[key] = role->prefabUrl;
+    Log::Info("已将{}:{}挂载至待加载区", key, role->prefabUrl);
+  }
+}
+
+}  // namespace rift

@@ -1,0 +1,27 @@
+// Play statistics kept inside the configuration document and read by the achievements.
+#pragma once
+#include <cstdint>
+
+#include "foundation/save/json_record.h"
+
+namespace rift {
+
+struct GlobalStatisticalData {
+  int32_t playFightRoundTime = 0;
+  float fight_NotBeHitTimeMax = 0;
+  float fight_NotBeHitAndHitFlyTimeMax = 0;
+  int32_t trial_winningStreakNum = 0;
+  int32_t trial_winningStreakNumMax = 0;
+  int32_t summonLotteryTime = 0;
+
+  static void Describe(RecordSchema<GlobalStatisticalData>& r) {
+    r.Field("playFightRoundTime", &GlobalStatisticalData::playFightRoundTime)
+        .Field("fight_NotBeHitTimeMax", &GlobalStatisticalData::fight_NotBeHitTimeMax)
+        .Field("fight_NotBeHitAndHitFlyTimeMax", &GlobalStatisticalData::fight_NotBeHitAndHitFlyTimeMax)
+        .Field("trial_winningStreakNum", &GlobalStatisticalData::trial_winningStreakNum)
+        .Field("trial_winningStreakNumMax", &GlobalStatisticalData::trial_winningStreakNumMax)
+        .Field("summonLotteryTime", &GlobalStatisticalData::summonLotteryTime);
+  }
+};
+
+}  // namespace rift
