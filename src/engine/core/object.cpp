@@ -32,9 +32,9 @@ void Object::PropagateActive(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive || isTemplate_ || !Runtime::Exists()) return;
   auto& rt = Runtime::Get();
-  // Walk the subtree; children that are themselves inactive do not change.
+  // Walk the subtree from the object that changed, whatever its own flag; inactive children below do not change.
   std::function<void(Object*)> walk = [&](Object* o) {
-    if (!o->activeSelf_ || o->IsDestroyed()) return;
+    if ((o != this && !o->activeSelf_) || o->IsDestroyed()) return;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->IsDestroyed()) continue;
