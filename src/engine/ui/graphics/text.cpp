@@ -31,7 +31,7 @@ TextStyle Text::StyleAt(glm::vec2 pixelScale) const {
   // One scale for the glyphs: the larger axis, so a squashed label is never blurred.
   float s = std::max({pixelScale.x, pixelScale.y, 1e-3f});
   TextStyle style;
-  style.markup = RichText::ToPangoMarkup(text, s, richText);
+  style.markup = hasOverride_ ? markupOverride_ : RichText::ToPangoMarkup(text, s, richText);
   style.font = font;
   style.pixelSize = fontSize * s;
   style.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
@@ -54,7 +54,7 @@ TextStyle Text::StyleAt(glm::vec2 pixelScale) const {
 
 void Text::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
   auto* rt = rectTransform();
-  if (!rt || text.empty()) {
+  if (!rt || (text.empty() && (!hasOverride_ || markupOverride_.empty()))) {
     render_.reset();
     return;
   }

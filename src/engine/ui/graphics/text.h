@@ -49,6 +49,10 @@ class Text : public Graphic {
   float thicken = 0;
 
   void SetText(std::string value) { text = std::move(value); }
+  // Markup prepared by a control (an input field's text with its composition underlined); used instead of
+  // `text` while set.
+  void SetMarkupOverride(std::string markup) { markupOverride_ = std::move(markup), hasOverride_ = true; }
+  void ClearMarkupOverride() { markupOverride_.clear(), hasOverride_ = false; }
   // What a player reads: the text without its tags.
   std::string visibleText() const;
 
@@ -65,6 +69,8 @@ class Text : public Graphic {
 
  private:
   std::shared_ptr<TextRender> render_;
+  std::string markupOverride_;
+  bool hasOverride_ = false;
   float renderScale_ = 1.0f;
 };
 

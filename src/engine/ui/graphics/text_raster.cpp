@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "engine/core/log.h"
@@ -99,6 +100,30 @@ bool Fits(glm::vec2 size, glm::vec2 box) { return size.x <= box.x + 0.5f && size
 
 void SetSource(cairo_t* cr, glm::vec4 c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+// Where the layout's origin sits in the box. A wrapped layout aligns its lines itself across the box width.
+glm::vec2 LayoutOrigin(const TextStyle& style, const PangoRectangle& logical, float wrapWidth, bool ellipsize) {
+  glm::vec2 origin(0.0f);
+  if (wrapWidth <= 0 && !(ellipsize && style.box.x > 0)) {
+    float room = style.box.x - logical.width;
+    origin.x = style.horizontal == 1 ? room * 0.5f : style.horizontal == 2 ? room : 0.0f;
+    origin.x -= logical.x;
+  }
+  float roomY = style.box.y - logical.height;
+  origin.y = (style.vertical == 1 ? roomY * 0.5f : style.vertical == 2 ? roomY : 0.0f) - logical.y;
+  return glm::round(origin);
+}
+
+// The layout of a style as drawn (without shrinking), and its origin in the box.
+LayoutPtr PlacedLayout(const TextStyle& style, glm::vec2& origin) {
+  float wrapWidth = style.wrap && style.box.x > 0 ? style.box.x : 0;
+  bool ellipsize = style.overflow == TextOverflow::Ellipsis;
+  LayoutPtr layout = MakeLayout(style, 1.0f, wrapWidth, ellipsize);
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+  origin = LayoutOrigin(style, logical, wrapWidth, ellipsize);
+  return layout;
+}
+
 TextBitmap Rasterise(const TextStyle& style) {
   TextBitmap out;
   float wrapWidth = style.wrap && style.box.x > 0 ? style.box.x : 0;
@@ -122,16 +147,7 @@ TextBitmap Rasterise(const TextStyle& style) {
   pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
   out.logicalSize = {logical.width, logical.height};
 
-  // Where the layout's origin sits in the box. A wrapped layout aligns its lines itself across the box width.
-  glm::vec2 origin(0.0f);
-  if (wrapWidth <= 0 && !(ellipsize && style.box.x > 0)) {
-    float room = style.box.x - logical.width;
-    origin.x = style.horizontal == 1 ? room * 0.5f : style.horizontal == 2 ? room : 0.0f;
-    origin.x -= logical.x;
-  }
-  float roomY = style.box.y - logical.height;
-  origin.y = (style.vertical == 1 ? roomY * 0.5f : style.vertical == 2 ? roomY : 0.0f) - logical.y;
-  origin = glm::round(origin);
+  glm::vec2 origin = LayoutOrigin(style, logical, wrapWidth, ellipsize);
 
   float stroke = style.outlineWidth + style.thicken * style.pixelSize * scale;
   float margin = std::ceil(stroke + 2.0f);
@@ -250,6 +266,30 @@ std::shared_ptr<TextRender> TextRaster::Render(const TextStyle& style) {
 glm::vec2 TextRaster::Measure(const TextStyle& style, float wrapWidth) {
   LayoutPtr layout = MakeLayout(style, 1.0f, wrapWidth, false);
   return LogicalSize(layout.get());
+}
+
+TextCaret TextRaster::CaretAt(const TextStyle& style, int byteIndex) {
+  glm::vec2 origin;
+  LayoutPtr layout = PlacedLayout(style, origin);
+  const char* text = pango_layout_get_text(layout.get());
+  byteIndex = std::clamp(byteIndex, 0, static_cast<int>(std::strlen(text)));
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(layout.get(), byteIndex, &strong, nullptr);
+  return {origin + glm::vec2(strong.x, strong.y) / static_cast<float>(PANGO_SCALE),
+          std::max(1.0f, static_cast<float>(strong.height) / PANGO_SCALE)};
+}
+
+int TextRaster::IndexAt(const TextStyle& style, glm::vec2 point) {
+  glm::vec2 origin;
+  LayoutPtr layout = PlacedLayout(style, origin);
+  glm::vec2 p = (point - origin) * static_cast<float>(PANGO_SCALE);
+  int index = 0, trailing = 0;
+  pango_layout_xy_to_index(layout.get(), static_cast<int>(p.x), static_cast<int>(p.y), &index, &trailing);
+  // Past the middle of a character the caret goes after it.
+  const char* text = pango_layout_get_text(layout.get());
+  const char* at = text + index;
+  for (; trailing > 0 && *at; --trailing) at = g_utf8_next_char(at);
+  return static_cast<int>(at - text);
 }
 
 size_t TextRaster::CachedCount() {

@@ -64,11 +64,21 @@ class TextRender {
   std::shared_ptr<Texture> texture_;
 };
 
+// A caret's place in a laid-out text: the top of the line at that place, in pixels from the box's top-left.
+struct TextCaret {
+  glm::vec2 top{0.0f};
+  float height = 0;
+};
+
 namespace TextRaster {
 // The picture for a style; the same style returns the same picture while anyone holds it.
 std::shared_ptr<TextRender> Render(const TextStyle& style);
 // The laid-out size of a text in pixels: width unbounded, or wrapped at `wrapWidth` when it is above 0.
 glm::vec2 Measure(const TextStyle& style, float wrapWidth);
+// Where the caret goes before byte `byteIndex` of the text (tags removed).
+TextCaret CaretAt(const TextStyle& style, int byteIndex);
+// The byte of the text (tags removed) whose caret place is nearest to a point in the box.
+int IndexAt(const TextStyle& style, glm::vec2 point);
 // How many pictures the cache holds alive, for tests and the lab.
 size_t CachedCount();
 }  // namespace TextRaster
