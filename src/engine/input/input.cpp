@@ -33,6 +33,7 @@ bool IsEditingKey(KeyCode code) {
     case KeyCode::A:
     case KeyCode::C:
     case KeyCode::X:
+    case KeyCode::Z:
       return true;
     default:
       return false;
@@ -167,12 +168,13 @@ void Input::HandleEvent(const SDL_Event& e) {
         shiftHeld_ = down;
       if (e.key.keysym.scancode == SDL_SCANCODE_LCTRL || e.key.keysym.scancode == SDL_SCANCODE_RCTRL)
         controlHeld_ = down;
-      if (down && textInputActive_) {
+      if (down) {
+        bool letter = code >= KeyCode::A && code <= KeyCode::Z;
         bool paste = (controlHeld_ && code == KeyCode::V) || (shiftHeld_ && code == KeyCode::Insert);
-        if (paste) {
-          if (std::string clip = GetClipboardText(); !clip.empty())
-            incomingText_.push_back({.kind = TextEvent::Kind::Paste, .text = std::move(clip)});
-        } else if (IsEditingKey(code) && (code < KeyCode::A || code > KeyCode::Z || controlHeld_)) {
+        if (paste && textInputActive_) {
+          incomingText_.push_back({.kind = TextEvent::Kind::Paste, .text = GetClipboardText()});
+        } else if (IsEditingKey(code) && (!letter || (controlHeld_ && textInputActive_))) {
+          // Letters only as shortcuts of a focused field; the other editing keys also steer menus.
           incomingText_.push_back(
               {.kind = TextEvent::Kind::Key, .key = code, .shift = shiftHeld_, .control = controlHeld_});
         }

@@ -70,6 +70,7 @@ NetworkTime NtpStampToTime(uint32_t seconds, uint32_t fraction) {
 }
 
 NetworkTime SntpExchange(const SntpOptions& options) {
+  if (options.host.empty()) throw SntpError("未设置时间服务器");
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_DGRAM;
