@@ -7,6 +7,8 @@
 
 #include "engine/core/object.h"
 
+#include "engine/render/render_fields.h"
+
 namespace rift {
 
 class RenderTexture;
@@ -40,9 +42,6 @@ class Camera : public Component {
   glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
   glm::vec3 ViewportToWorldPoint(glm::vec2 viewport) const;
   glm::vec2 WorldToViewportPoint(glm::vec3 world) const;
-
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace rift

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/render_fields.h"
+
 namespace rift {
 
 class Texture;

@@ -7,6 +7,8 @@ namespace rift::Gpu {
 
 bool Available();
 void SetAvailable(bool available);
+// Counts the contexts made so far; GL objects of an earlier context are dead in a later one.
+int Generation();
 // Logs any pending GL error with the place it was noticed; returns whether there was one.
 bool CheckError(std::string_view where);
 

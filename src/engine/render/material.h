@@ -9,6 +9,8 @@
 
 #include "engine/scene/resources.h"
 
+#include "engine/render/render_fields.h"
+
 namespace rift {
 
 class Shader;

@@ -1,5 +1,6 @@
 // The drawing engine of a window: collects what the world's renderers and the UI submit, sorts and batches it,
 // draws every camera and then the screen pass, once a frame from the runtime's Draw phase.
+// Cameras and renderer components are found by walking the scenes in tree order, so they need no registration.
 //
 // World commands sort by sorting group, sorting layer, sorting order, then depth (larger z first), then the order
 // they were collected in. Screen commands are drawn after all cameras, in the order they were submitted.
@@ -14,8 +15,6 @@
 
 namespace rift {
 
-class Camera;
-class RendererComponent;
 class RenderTexture;
 class Window;
 
@@ -69,12 +68,6 @@ class Renderer {
     int vertices = 0;
   };
   const Stats& stats() const { return stats_; }
-
-  // Called by the components themselves.
-  void AddCamera(Camera* camera);
-  void RemoveCamera(Camera* camera);
-  void AddRenderer(RendererComponent* renderer);
-  void RemoveRenderer(RendererComponent* renderer);
 
   // Draws `commands` (already in drawing order) with `viewProjection` into the bound target; used by the passes
   // and by effects that draw into a render texture by hand. `clipScale` maps clip rectangles to target pixels.

@@ -42,9 +42,6 @@ class RendererComponent : public Component {
   // sorting key, the material and the property block afterwards.
   virtual void Collect(std::vector<DrawCommand>& out) = 0;
 
-  void OnEnable() override;
-  void OnDisable() override;
-
  protected:
   // Fills a command's material, properties, blend and sorting from this renderer.
   void Stamp(DrawCommand& command) const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/resources.h"
 
@@ -23,13 +24,24 @@ class Shader : public Resource {
 
   const std::string& name() const { return name_; }
   unsigned program() const { return program_; }
-  // The location of a uniform, -1 when the program has none of that name.
-  int Location(std::string_view uniform) const;
+  // Made for the current context (a headless shader never is).
+  bool isCurrent() const;
+  struct Uniform {
+    int location = -1;
+    unsigned type = 0;  // the GL type: float, vec2..vec4, int, sampler2D
+  };
+  // The uniform of a name, or null when the program has none.
+  const Uniform* FindUniform(std::string_view uniform) const;
+  // The same by property id (material.h), cached for per-frame use.
+  const Uniform* UniformOf(int propertyId) const;
 
  private:
   std::string name_;
   unsigned program_ = 0;
-  mutable std::unordered_map<std::string, int> locations_;
+  int generation_ = 0;
+  std::unordered_map<std::string, Uniform> uniforms_;
+  mutable std::vector<const Uniform*> byProperty_;
+  mutable std::vector<bool> looked_;
 };
 
 }  // namespace rift

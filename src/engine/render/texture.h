@@ -7,6 +7,8 @@
 
 #include "engine/scene/resources.h"
 
+#include "engine/render/render_fields.h"
+
 namespace rift {
 
 enum class PixelFormat { RGBA8, RGB8, R8, RGBA16F };
@@ -15,7 +17,8 @@ enum class PixelFormat { RGBA8, RGB8, R8, RGBA16F };
 class Texture : public Resource {
  public:
   static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format = PixelFormat::RGBA8);
-  // Premultiplied or straight alpha as `premultiplied` says; the sprite shader expects premultiplied.
+  // Rows top first, as pictures are stored. Premultiplied or straight alpha as `premultiplied` says; straight
+  // alpha is premultiplied here, since every shader expects premultiplied colours.
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, bool premultiplied = true);
   ~Texture() override;
 
@@ -23,15 +26,23 @@ class Texture : public Resource {
   int height() const { return height_; }
   PixelFormat format() const { return format_; }
   unsigned glId() const { return id_; }
+  // Replaces a rectangle: x from the left, y from the top, rows top first, in the texture's own layout
+  // (4 bytes a pixel for RGBA8, 3 for RGB8, 1 for R8; RGBA8 data is taken as premultiplied).
   void Update(int x, int y, int w, int h, const uint8_t* rgba);
+  // The pixels as last given, top row first; kept only by headless runs, where nothing is uploaded.
+  const std::vector<uint8_t>& cpuPixels() const { return cpuPixels_; }
+  static int BytesPerPixel(PixelFormat format);
   void SetFilter(bool linear);
   void SetWrap(bool repeat);
 
  protected:
+  friend class RenderTexture;
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::RGBA8;
   unsigned id_ = 0;
+  std::vector<uint8_t> cpuPixels_;
+  int generation_ = 0;  // the GL context the texture was made in
 };
 
 // A rectangle of a texture with a pivot; `pixelsPerUnit` sets its world size. `border` (left, bottom, right, top,

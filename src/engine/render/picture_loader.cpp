@@ -1,0 +1,110 @@
+// Reads ".png" pictures for the resource cache, as textures and as whole-picture sprites. The file is decoded on a
+// worker; the upload waits for the main thread. A sprite's pivot, scale and nine-slice border come from an optional
+// "NAME.sprite.yaml" beside the picture.
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace rift {
+namespace {
+
+struct DecodedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // premultiplied, top row first
+  YAML::Node sidecar;
+};
+
+std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    Log::Error("无法读取图片 {}: {}", file, IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!surface) {
+    Log::Error("无法转换图片 {}: {}", file, SDL_GetError());
+    return nullptr;
+  }
+  auto picture = std::make_shared<DecodedPicture>();
+  picture->width = surface->w;
+  picture->height = surface->h;
+  picture->rgba.resize(static_cast<size_t>(surface->w) * surface->h * 4);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    uint8_t* out = picture->rgba.data() + static_cast<size_t>(y) * surface->w * 4;
+    for (int x = 0; x < surface->w * 4; x += 4) {
+      unsigned a = row[x + 3];
+      for (int c = 0; c < 3; ++c) out[x + c] = static_cast<uint8_t>((row[x + c] * a + 127) / 255);
+      out[x + 3] = static_cast<uint8_t>(a);
+    }
+  }
+  SDL_FreeSurface(surface);
+  if (withSidecar) {
+    std::string sidecar = std::filesystem::path(file).replace_extension(".sprite.yaml").string();
+    if (std::filesystem::exists(sidecar)) {
+      try {
+        picture->sidecar = YAML::LoadFile(sidecar);
+      } catch (const YAML::Exception& e) {
+        Log::Error("{}:{}: {}", sidecar, e.mark.line + 1, e.msg);
+      }
+    }
+  }
+  return picture;
+}
+
+// The texture and the sprite of one file share one upload.
+std::shared_ptr<Texture> Upload(const DecodedPicture& picture, const std::string& file) {
+  static std::map<std::string, std::weak_ptr<Texture>> uploaded;
+  if (auto existing = uploaded[file].lock()) return existing;
+  auto texture = Texture::FromPixels(picture.width, picture.height, picture.rgba.data());
+  uploaded[file] = texture;
+  return texture;
+}
+
+void ReadSidecar(Sprite& sprite, const YAML::Node& root, const std::string& file) {
+  if (!root || !root.IsMap()) return;
+  LoadContext ctx(std::filesystem::path(file).replace_extension(".sprite.yaml").string(), nullptr);
+  if (root["pivot"]) FieldTraits<glm::vec2>::Load(sprite.pivot, root["pivot"], ctx);
+  if (root["pixelsPerUnit"]) FieldTraits<float>::Load(sprite.pixelsPerUnit, root["pixelsPerUnit"], ctx);
+  if (root["border"]) FieldTraits<glm::vec4>::Load(sprite.border, root["border"], ctx);
+  if (root["rect"]) FieldTraits<glm::vec4>::Load(sprite.rect, root["rect"], ctx);
+  if (sprite.pixelsPerUnit <= 0) {
+    ctx.Error(root["pixelsPerUnit"], "pixelsPerUnit 必须大于 0");
+    sprite.pixelsPerUnit = 100;
+  }
+}
+
+const bool registered [[maybe_unused]] = [] {
+  Resources::RegisterLoader(Resources::Loader{
+      .type = typeid(Texture),
+      .extensions = {".png"},
+      .decode = [](const std::string& file) { return Decode(file, false); },
+      .finish = [](std::shared_ptr<void> decoded, const std::string& file) -> std::shared_ptr<Resource> {
+        if (!decoded) return nullptr;
+        return Upload(*std::static_pointer_cast<DecodedPicture>(decoded), file);
+      }});
+  Resources::RegisterLoader(Resources::Loader{
+      .type = typeid(Sprite),
+      .extensions = {".png"},
+      .decode = [](const std::string& file) { return Decode(file, true); },
+      .finish = [](std::shared_ptr<void> decoded, const std::string& file) -> std::shared_ptr<Resource> {
+        if (!decoded) return nullptr;
+        auto& picture = *std::static_pointer_cast<DecodedPicture>(decoded);
+        auto sprite = Sprite::Whole(Upload(picture, file));
+        ReadSidecar(*sprite, picture.sidecar, file);
+        return sprite;
+      }});
+  RegisterMaterialLoader();
+  return true;
+}();
+
+}  // namespace
+}  // namespace rift

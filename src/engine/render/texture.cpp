@@ -1,0 +1,153 @@
+#include "engine/render/texture.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/render/gpu.h"
+
+namespace rift {
+namespace {
+
+struct GlFormat {
+  GLenum internal;
+  GLenum format;
+  GLenum type;
+};
+
+GlFormat GlFormatOf(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::RGBA8:
+      return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    case PixelFormat::RGB8:
+      return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE};
+    case PixelFormat::R8:
+      return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    case PixelFormat::RGBA16F:
+      return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
+  }
+  return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+// GL's first row is the bottom one; pictures come top row first.
+std::vector<uint8_t> FlipRows(const uint8_t* data, int w, int h, int bpp) {
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h * bpp);
+  size_t row = static_cast<size_t>(w) * bpp;
+  for (int y = 0; y < h; ++y) std::memcpy(out.data() + row * (h - 1 - y), data + row * y, row);
+  return out;
+}
+
+}  // namespace
+
+int Texture::BytesPerPixel(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::RGBA8:
+      return 4;
+    case PixelFormat::RGB8:
+      return 3;
+    case PixelFormat::R8:
+      return 1;
+    case PixelFormat::RGBA16F:
+      return 8;
+  }
+  return 4;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat format) {
+  auto texture = std::make_shared<Texture>();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->format_ = format;
+  if (!Gpu::Available()) return texture;
+  GlFormat f = GlFormatOf(format);
+  glGenTextures(1, &texture->id_);
+  texture->generation_ = Gpu::Generation();
+  glBindTexture(GL_TEXTURE_2D, texture->id_);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(f.internal), width, height, 0, f.format, f.type, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  Gpu::CheckError("Texture::Create");
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool premultiplied) {
+  auto texture = Create(width, height, PixelFormat::RGBA8);
+  if (premultiplied) {
+    texture->Update(0, 0, width, height, rgba);
+    return texture;
+  }
+  std::vector<uint8_t> pm(rgba, rgba + static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < pm.size(); i += 4) {
+    unsigned a = pm[i + 3];
+    for (int c = 0; c < 3; ++c) pm[i + c] = static_cast<uint8_t>((pm[i + c] * a + 127) / 255);
+  }
+  texture->Update(0, 0, width, height, pm.data());
+  return texture;
+}
+
+Texture::~Texture() {
+  if (id_ && Gpu::Available() && generation_ == Gpu::Generation()) glDeleteTextures(1, &id_);
+}
+
+void Texture::Update(int x, int y, int w, int h, const uint8_t* data) {
+  if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) {
+    Log::Error("贴图更新超出范围: {}x{} 在 ({}, {}), 贴图 {}x{}", w, h, x, y, width_, height_);
+    return;
+  }
+  int bpp = BytesPerPixel(format_);
+  if (!id_) {
+    // Headless: keep the pixels, cheaply, for whoever inspects them.
+    cpuPixels_.resize(static_cast<size_t>(width_) * height_ * bpp);
+    for (int row = 0; row < h; ++row)
+      std::memcpy(cpuPixels_.data() + (static_cast<size_t>(y + row) * width_ + x) * bpp,
+                  data + static_cast<size_t>(row) * w * bpp, static_cast<size_t>(w) * bpp);
+    return;
+  }
+  GlFormat f = GlFormatOf(format_);
+  std::vector<uint8_t> flipped = FlipRows(data, w, h, bpp);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - h, w, h, f.format, f.type, flipped.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  Gpu::CheckError("Texture::Update");
+}
+
+void Texture::SetFilter(bool linear) {
+  if (!id_) return;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  GLint mode = linear ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+}
+
+void Texture::SetWrap(bool repeat) {
+  if (!id_) return;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  GLint mode = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Texture> texture, float pixelsPerUnit, glm::vec2 pivot) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->rect = {0, 0, texture->width(), texture->height()};
+  sprite->texture = std::move(texture);
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  sprite->pivot = pivot;
+  return sprite;
+}
+
+glm::vec2 Sprite::uvMin() const {
+  if (!texture || texture->width() == 0 || texture->height() == 0) return {0, 0};
+  return glm::vec2(rect.x, rect.y) / glm::vec2(texture->width(), texture->height());
+}
+
+glm::vec2 Sprite::uvMax() const {
+  if (!texture || texture->width() == 0 || texture->height() == 0) return {1, 1};
+  return glm::vec2(rect.x + rect.z, rect.y + rect.w) / glm::vec2(texture->width(), texture->height());
+}
+
+}  // namespace rift

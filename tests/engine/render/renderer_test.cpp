@@ -1,0 +1,277 @@
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/render/sorting_group.h"
+#include "render_fixture.h"
+
+namespace rift::test {
+namespace {
+
+constexpr glm::vec4 kRed{1, 0, 0, 1};
+constexpr glm::vec4 kGreen{0, 1, 0, 1};
+constexpr glm::vec4 kBlue{0, 0, 1, 1};
+
+TEST_F(RenderTest, SpriteShowsAtItsPlaceInItsColour) {
+  AddCamera({0, 0, 0, 1});
+  SpriteRenderer* s = AddSprite(kRed, {5, 0, 0});
+  s->sprite->pivot = {0, 0};  // bottom-left corner at (5, 0): covers x 5..9, y 0..4
+  AddSprite({0, 0, 1, 0.5f}, {-5, -2, 0});
+
+  Image image = Draw();
+  ASSERT_EQ(image.width, kWidth);
+  EXPECT_TRUE(Near(WorldPixel(image, 5.2f, 0.2f), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 8.8f, 3.8f), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 4.8f, 2), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 7, 4.2f), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 7, -0.2f), {0, 0, 0, 255}));
+  // Half-transparent blue over black, centred on its pivot.
+  EXPECT_TRUE(Near(WorldPixel(image, -5, -2), {0, 0, 128, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, -6.8f, -3.8f), {0, 0, 128, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, -7.2f, -2), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, CameraPositionViewportAndCullingMask) {
+  Camera* camera = AddCamera({0.2f, 0.2f, 0.2f, 1});
+  camera->object().localPosition = {3, 0, -10};
+  camera->rect = {0.5f, 0, 0.5f, 1};  // right half of the window: 200x200 pixels, still ten pixels a unit
+  AddSprite(kGreen, {3, 0, 0}, 2);
+  SpriteRenderer* hidden = AddSprite(kRed, {5, 0, 0}, 2);
+  hidden->object().layer = 5;
+  camera->cullingMask = ~(1u << 5);
+
+  Image image = Draw();
+  EXPECT_TRUE(Near(image.At(300, 100), {0, 255, 0, 255}));   // the camera's centre is the viewport's
+  EXPECT_TRUE(Near(image.At(350, 100), {51, 51, 51, 255}));  // culled by layer
+  EXPECT_TRUE(Near(image.At(100, 100), {0, 0, 0, 255}));     // outside the viewport: cleared black
+  EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint({300, 100}).x, 3);
+  EXPECT_NEAR(camera->WorldToScreenPoint({4, 1, 0}).x, 310, 1e-3);
+}
+
+// Two overlapping sprites; which one shows where they overlap.
+struct OverlapCase {
+  const char* name;
+  const char* layerA;
+  int orderA;
+  float zA;
+  const char* layerB;
+  int orderB;
+  float zB;
+  bool aOnTop;
+};
+
+class SortingTest : public RenderTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(SortingTest, LayerThenOrderThenDepthDecideOverlap) {
+  const OverlapCase& c = GetParam();
+  AddCamera();
+  SpriteRenderer* a = AddSprite(kRed, {0, 0, c.zA});
+  a->sortingLayerName = c.layerA;
+  a->sortingOrder = c.orderA;
+  SpriteRenderer* b = AddSprite(kBlue, {1, 0, c.zB});
+  b->sortingLayerName = c.layerB;
+  b->sortingOrder = c.orderB;
+  Image image = Draw();
+  EXPECT_TRUE(Near(WorldPixel(image, 0.5f, 0), c.aOnTop ? glm::u8vec4{255, 0, 0, 255} : glm::u8vec4{0, 0, 255, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, -1.5f, 0), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 2.5f, 0), {0, 0, 255, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingTest,
+    ::testing::Values(OverlapCase{"SameKeyLaterDrawsOver", "Default", 0, 0, "Default", 0, 0, false},
+                      OverlapCase{"LayerBeatsOrder", "Effect", -5, 0, "Fighter", 50, 0, true},
+                      OverlapCase{"OrderWithinLayer", "Fighter", 3, 0, "Fighter", 2, 0, true},
+                      OverlapCase{"NearerZOnTop", "Default", 0, -1, "Default", 0, 2, true},
+                      OverlapCase{"OrderBeatsZ", "Default", 0, 5, "Default", -1, -5, true},
+                      OverlapCase{"UnknownLayerIsDefault", "Nowhere", 1, 0, "Default", 0, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
+  AddCamera();
+  // The group sits in front as a whole although its child asks for a low order; a sprite outside the group with
+  // a higher order than the child still draws behind the group.
+  Object* group = rt.CreateObject("Group");
+  auto* sg = group->AddComponent<SortingGroup>();
+  sg->sortingLayerName = "Fighter";
+  sg->sortingOrder = 10;
+  SpriteRenderer* inner = AddSprite(kRed, {0, 0, 0}, 4, "Inner");
+  inner->object().SetParent(group);
+  inner->sortingOrder = -100;
+  SpriteRenderer* innerTop = AddSprite(kGreen, {2, 0, 0}, 2, "InnerTop");
+  innerTop->object().SetParent(group);
+  innerTop->sortingOrder = -99;
+  SpriteRenderer* outside = AddSprite(kBlue, {1, 0, 0}, 4, "Outside");
+  outside->sortingLayerName = "Fighter";
+  outside->sortingOrder = 9;
+
+  Image image = Draw();
+  EXPECT_TRUE(Near(WorldPixel(image, 0.5f, 0), {255, 0, 0, 255}));  // group over the outsider
+  EXPECT_TRUE(Near(WorldPixel(image, 2.5f, 0), {0, 255, 0, 255}));  // inside, order still counts
+  EXPECT_TRUE(Near(WorldPixel(image, 2.5f, 1.5f), {0, 0, 255, 255}));
+
+  sg->sortingOrder = 8;
+  image = Draw();
+  EXPECT_TRUE(Near(WorldPixel(image, 0.5f, 0), {0, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, RenderTextureIsDrawnIntoThenSampled) {
+  auto target = RenderTexture::Create(64, 32);
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(RenderTexture::SupportsFormat(PixelFormat::RGBA8));
+  // The off-screen camera sees only layer 3; the screen camera sees everything else.
+  Camera* offscreen = AddCamera({0, 0, 0, 0});
+  offscreen->targetTexture = target;
+  offscreen->orthographicSize = 1;  // 2 units high, 4 wide
+  offscreen->cullingMask = 1u << 3;
+  offscreen->depth = -1;
+  SpriteRenderer* green = AddSprite(kGreen, {-1, 0, 0}, 2);  // fills the left half of the texture
+  green->object().layer = 3;
+  Camera* screen = AddCamera({0, 0, 0, 1});
+  screen->cullingMask = ~(1u << 3);
+  Object* quad = rt.CreateObject("Quad");
+  quad->localScale = {8, 8, 1};
+  auto* shown = quad->AddComponent<SpriteRenderer>();
+  shown->sprite = Sprite::Whole(target, 64);  // 1x0.5 units, scaled to 8x4
+
+  Image image = Draw();
+  std::vector<uint8_t> texels = target->ReadPixels();
+  ASSERT_EQ(texels.size(), 64u * 32 * 4);
+  EXPECT_EQ(texels[(16 * 64 + 10) * 4 + 1], 255);  // left half green
+  EXPECT_EQ(texels[(16 * 64 + 50) * 4 + 3], 0);    // right half clear
+  EXPECT_TRUE(Near(WorldPixel(image, -2, 0), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 2, 0), {0, 0, 0, 255}));
+
+  target->Release();
+  EXPECT_FALSE(target->isCreated());
+  Draw();  // a released target is skipped, not drawn into
+}
+
+TEST_F(RenderTest, ScissorAndStencilClipScreenDrawing) {
+  AddCamera({0, 0, 0, 1});
+  // A canvas of 800x400 design pixels over the 400x200 window.
+  auto quad = [](glm::vec4 rect, glm::vec4 color) {
+    DrawCommand c;
+    glm::vec2 a(rect.x, rect.y), b(rect.x + rect.z, rect.y + rect.w);
+    Vertex v0{a, {0, 0}, color}, v1{{b.x, a.y}, {1, 0}, color}, v2{b, {1, 1}, color}, v3{{a.x, b.y}, {0, 1}, color};
+    c.vertices = {v0, v1, v2, v0, v2, v3};
+    return c;
+  };
+  glm::vec2 canvas(800, 400);
+  DrawCommand clipped = quad({0, 0, 800, 400}, kRed);
+  clipped.clip.scissor = true;
+  clipped.clip.rect = {100, 100, 200, 100};  // window pixels 50..150 x, 50..100 from the bottom
+  renderer->SubmitScreen(clipped, canvas);
+  // A mask on the right, then a quad that only shows inside it, then the mask taken away again.
+  DrawCommand mask = quad({500, 0, 100, 400}, {1, 1, 1, 1});
+  mask.writesStencil = true;
+  mask.clip.stencilRef = 1;
+  renderer->SubmitScreen(mask, canvas);
+  DrawCommand masked = quad({400, 100, 400, 200}, kGreen);
+  masked.clip.stencilRef = 1;
+  renderer->SubmitScreen(masked, canvas);
+  DrawCommand pop = mask;
+  pop.popsStencil = true;
+  renderer->SubmitScreen(pop, canvas);
+  DrawCommand after = quad({400, 0, 400, 50}, kBlue);
+  after.clip.stencilRef = 1;  // nothing is masked any more, so nothing shows
+  renderer->SubmitScreen(after, canvas);
+
+  Image image = Draw();
+  auto at = [&](int x, int yFromBottom) { return image.At(x, kHeight - 1 - yFromBottom); };
+  EXPECT_TRUE(Near(at(100, 75), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(at(40, 75), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(at(100, 110), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(at(275, 100), {0, 255, 0, 255}));  // inside mask and quad
+  EXPECT_TRUE(Near(at(225, 100), {0, 0, 0, 255}));    // quad, outside the mask
+  EXPECT_TRUE(Near(at(275, 10), {0, 0, 0, 255}));     // mask, outside the quad; the mask draws no colour
+  EXPECT_TRUE(Near(at(275, 20), {0, 0, 0, 255}));     // after the pop
+  EXPECT_EQ(renderer->stats().drawCalls, 5);
+}
+
+TEST_F(RenderTest, BlendModesMixWithWhatIsBelow) {
+  struct Case {
+    BlendMode mode;
+    glm::vec4 color;
+    glm::u8vec4 expected;  // over a background of 50% grey
+  };
+  const Case cases[] = {
+      {BlendMode::Alpha, {1, 0, 0, 0.5f}, {191, 64, 64, 255}},
+      {BlendMode::Additive, {0.25f, 0.25f, 0, 1}, {191, 191, 128, 255}},
+      {BlendMode::Multiply, {0.5f, 1, 0, 1}, {64, 128, 0, 255}},
+      {BlendMode::Screen, {0.5f, 0, 1, 1}, {191, 128, 255, 255}},
+  };
+  AddCamera({0.5f, 0.5f, 0.5f, 1});
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SpriteRenderer* s = AddSprite(cases[i].color, {-6.0f + 4.0f * static_cast<float>(i), 0, 0}, 2);
+    s->blend = cases[i].mode;
+  }
+  Image image = Draw();
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_TRUE(Near(WorldPixel(image, -6.0f + 4.0f * static_cast<float>(i), 0), cases[i].expected, 3))
+        << static_cast<int>(cases[i].mode);
+}
+
+TEST_F(RenderTest, MaterialsPropertyBlocksAndBatching) {
+  auto shader =
+      Shader::FromSource("Tint",
+                         "#version 300 es\n"
+                         "uniform mat4 uViewProjection; in vec2 aPosition; in vec2 aUv; in vec4 aColor;\n"
+                         "out vec4 vColor;\n"
+                         "void main() { vColor = aColor; gl_Position = uViewProjection * vec4(aPosition, 0, 1); }",
+                         "#version 300 es\nprecision mediump float;\n"
+                         "uniform vec4 _Tint; uniform float _Gain; in vec4 vColor; out vec4 fragColor;\n"
+                         "void main() { fragColor = vec4(vColor.rgb * _Tint.rgb * _Gain, 1.0); }");
+  ASSERT_NE(shader, nullptr);
+  auto shared = Material::Create(shader);
+  shared->SetColor("_Tint", {0, 1, 0, 1});
+  shared->SetFloat("_Gain", 1);
+  AddCamera();
+  SpriteRenderer* plain = AddSprite({1, 1, 1, 1}, {-6, 0, 0}, 2);
+  plain->SetSharedMaterial(shared);
+  SpriteRenderer* blocked = AddSprite({1, 1, 1, 1}, {-2, 0, 0}, 2);
+  blocked->SetSharedMaterial(shared);
+  blocked->propertyBlock().SetColor("_Tint", {1, 0, 0, 1});
+  SpriteRenderer* own = AddSprite({1, 1, 1, 1}, {2, 0, 0}, 2);
+  own->SetSharedMaterial(shared);
+  own->material().SetFloat("_Gain", 0.5f);  // a copy: the shared material keeps its gain
+  // Default-material sprites with the same texture go out in one draw call.
+  auto white = Solid({255, 255, 255, 255});
+  for (int i = 0; i < 20; ++i)
+    AddSprite({1, 1, 1, 1}, {6, -8.0f + static_cast<float>(i) * 0.8f, 0}, 0.5f)->sprite = white;
+
+  Image image = Draw();
+  EXPECT_TRUE(Near(WorldPixel(image, -6, 0), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, -2, 0), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 2, 0), {0, 128, 0, 255}));
+  EXPECT_FLOAT_EQ(shared->GetFloat("_Gain"), 1);
+  EXPECT_EQ(renderer->stats().drawCalls, 4);
+}
+
+TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
+  // 8x8 picture, one-pixel red border, blue middle; drawn 8x4 units at one unit a pixel... scaled to pixels.
+  std::vector<uint8_t> pixels(8 * 8 * 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool edge = x < 2 || y < 2 || x >= 6 || y >= 6;
+      uint8_t* p = &pixels[(y * 8 + x) * 4];
+      p[0] = edge ? 255 : 0, p[1] = 0, p[2] = edge ? 0 : 255, p[3] = 255;
+    }
+  auto sprite = Sprite::Whole(Texture::FromPixels(8, 8, pixels.data()), 1);
+  sprite->border = {2, 2, 2, 2};
+  sprite->texture->SetFilter(false);
+  AddCamera();
+  Object* o = rt.CreateObject("Panel");
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = sprite;
+  r->drawMode = SpriteDrawMode::Sliced;
+  r->size = {16, 8};  // borders stay two units wide
+  Image image = Draw();
+  EXPECT_TRUE(Near(WorldPixel(image, -7.5f, 0), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, -5.5f, 0), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 5.5f, 3.5f), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 5.5f, 1.5f), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 0, -3.5f), {255, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace rift::test
