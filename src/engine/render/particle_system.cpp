@@ -113,26 +113,27 @@ void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0) return;
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity.y -= gravity * dt;
-    p.position += p.velocity * dt;
-  }
+  for (Particle& p : particles_) Advance(p, dt);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
-  if (!playing_) return;
+  // New particles are born at their own moment inside the frame and aged by the rest of it, so a long frame
+  // spreads them out instead of stacking them at the emitter. A frame may also cross the end of a cycle.
   float remaining = dt;
-  // A long frame may cross the end of a cycle: emit what belongs to each cycle in turn.
   while (remaining > 0 && playing_) {
-    float cycleLeft = std::max(0.0f, duration - cycleTime_);
-    float slice = std::min(remaining, cycleLeft);
+    float slice = std::min(remaining, std::max(0.0f, duration - cycleTime_));
+    float sliceStart = cycleTime_;
     cycleTime_ += slice;
     remaining -= slice;
     emitCarry_ += emissionRate * slice;
     int count = static_cast<int>(emitCarry_);
     emitCarry_ -= static_cast<float>(count);
-    while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= cycleTime_) count += bursts[nextBurst_++].count;
-    Emit(count);
+    for (int i = 0; i < count; ++i)
+      Emit(remaining + slice * (static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+    while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= cycleTime_) {
+      const Burst& burst = bursts[nextBurst_++];
+      float age = remaining + cycleTime_ - std::max(burst.time, sliceStart);
+      for (int i = 0; i < burst.count; ++i) Emit(age);
+    }
     if (cycleTime_ >= duration) {
       if (looping && duration > 0) {
         cycleTime_ = 0;
@@ -144,11 +145,16 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
-void ParticleSystem::Emit(int count) {
-  count = std::min(count, maxParticles - particleCount());
-  if (count <= 0) return;
+void ParticleSystem::Advance(Particle& p, float dt) const {
+  p.age += dt;
+  p.position += p.velocity * dt + glm::vec2(0, -0.5f * gravity * dt * dt);
+  p.velocity.y -= gravity * dt;
+}
+
+void ParticleSystem::Emit(float age) {
+  if (particleCount() >= maxParticles) return;
   glm::mat4 world = object().WorldMatrix();
-  for (int i = 0; i < count; ++i) {
+  {
     glm::vec2 position(0.0f), direction(0.0f, 1.0f);
     switch (shape) {
       case EmitShape::Point: {
@@ -184,7 +190,8 @@ void ParticleSystem::Emit(int count) {
     p.rotation = startRotation.Pick();
     p.color = startColor.Pick();
     p.age = 0;
-    particles_.push_back(p);
+    Advance(p, age);
+    if (p.age < p.lifetime) particles_.push_back(p);
   }
 }
 

@@ -102,7 +102,9 @@ class ParticleSystem : public RendererComponent {
     float age;
     float lifetime;
   };
-  void Emit(int count);
+  // One new particle, born `age` seconds before the end of the frame.
+  void Emit(float age);
+  void Advance(Particle& p, float dt) const;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

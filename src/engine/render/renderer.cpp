@@ -118,7 +118,17 @@ struct Renderer::Impl {
   std::vector<DrawCommand> collected;
   std::vector<Vertex> vertices;
   std::string screenshotPath;
-  GLuint boundFramebuffer = 0;
+  // Under the offscreen driver the window's own surface keeps its first size, so the frame is drawn here instead,
+  // at the size the window claims.
+  std::shared_ptr<RenderTexture> offscreenFrame;
+
+  GLuint ScreenFramebuffer(const Window& window) {
+    if (!window.offscreen()) return 0;
+    glm::ivec2 size = window.drawableSize();
+    if (!offscreenFrame || offscreenFrame->width() != size.x || offscreenFrame->height() != size.y)
+      offscreenFrame = RenderTexture::Create(size.x, size.y);
+    return offscreenFrame ? offscreenFrame->framebuffer() : 0;
+  }
 
   void Gather(Object& object) {
     if (!object.activeSelf()) return;
@@ -255,10 +265,11 @@ void Renderer::RenderFrame() {
 
   std::stable_sort(m.cameras.begin(), m.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   glm::ivec2 drawable = window_.drawableSize();
+  GLuint screenFramebuffer = m.ScreenFramebuffer(window_);
   if (m.cameras.empty() ||
       std::none_of(m.cameras.begin(), m.cameras.end(), [](Camera* c) { return !c->targetTexture; })) {
     // Nothing covers the screen: start from black rather than last frame's leftovers.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.x, drawable.y);
     glClearColor(0, 0, 0, 1);
@@ -271,7 +282,7 @@ void Renderer::RenderFrame() {
     glm::ivec4 viewport = camera->PixelRect();
     if (viewport.z <= 0 || viewport.w <= 0) continue;
     ++stats_.cameras;
-    glBindFramebuffer(GL_FRAMEBUFFER, camera->targetTexture ? camera->targetTexture->framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, camera->targetTexture ? camera->targetTexture->framebuffer() : screenFramebuffer);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -299,7 +310,7 @@ void Renderer::RenderFrame() {
     const ScreenItem& first = m.screen[i];
     glm::ivec2 size = first.target ? glm::ivec2(first.target->width(), first.target->height()) : drawable;
     if (!first.target || first.target->isCreated()) {
-      glBindFramebuffer(GL_FRAMEBUFFER, first.target ? first.target->framebuffer() : 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, first.target ? first.target->framebuffer() : screenFramebuffer);
       glClearStencil(0);
       glClear(GL_STENCIL_BUFFER_BIT);
       pass.clear();
@@ -442,10 +453,14 @@ Image Renderer::ReadPixels() const {
   Image image;
   if (!drawing()) return image;
   glm::ivec2 size = window_.drawableSize();
+  if (window_.offscreen()) {
+    if (!impl_->offscreenFrame) return image;
+    size = {impl_->offscreenFrame->width(), impl_->offscreenFrame->height()};
+  }
   image.width = size.x;
   image.height = size.y;
   std::vector<uint8_t> rows(static_cast<size_t>(size.x) * size.y * 4);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, window_.offscreen() ? impl_->offscreenFrame->framebuffer() : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   image.rgba.resize(rows.size());

@@ -51,13 +51,13 @@ class Renderer {
   // Draws the frame now: every enabled camera by depth, then the screen pass; then presents when `present` is set.
   // The Draw phase hook calls this; tests may call it directly.
   void RenderFrame();
-  // Off: the finished frame stays in the back buffer for ReadPixels (the lab and tests). Offscreen windows never
-  // present.
+  // Off: the finished frame stays in the back buffer for ReadPixels. Under the offscreen driver (the lab, tests)
+  // the frame is drawn into a texture of the window's size instead, always readable, and never presented.
   bool present = true;
   // Saves the next finished frame to `path` before it is presented.
   void RequestScreenshot(std::string path);
 
-  // The last finished frame, valid while it has not been presented.
+  // The last finished frame; on a visible window only until it has been presented.
   Image ReadPixels() const;
   bool SavePng(const std::string& path) const { return ReadPixels().SavePng(path); }
 

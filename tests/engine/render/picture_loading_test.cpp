@@ -1,0 +1,78 @@
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/scene/resources.h"
+#include "render_fixture.h"
+
+namespace rift::test {
+namespace {
+
+TEST_F(RenderTest, PicturesLoadAsTexturesAndSpritesWithTheirSidecar) {
+  auto panel = Resources::Load<Sprite>("Art/Test/panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->rect, glm::vec4(0, 0, 64, 64));
+  EXPECT_EQ(panel->border, glm::vec4(18, 18, 18, 18));
+  EXPECT_FLOAT_EQ(panel->pixelsPerUnit, 64);
+  // The texture of the same file is the sprite's, not a second upload.
+  EXPECT_EQ(Resources::Load<Texture>("Art/Test/panel").get(), panel->texture.get());
+  auto disc = Resources::Load<Sprite>("Art/Test/rune_disc");
+  ASSERT_NE(disc, nullptr);
+  EXPECT_FLOAT_EQ(disc->pixelsPerUnit, 100);  // no sidecar: the defaults
+  EXPECT_EQ(Resources::Load<Sprite>("Art/Test/missing"), nullptr);
+
+  // Named by path in content; a wrong path is reported.
+  LoadContext ctx("test.yaml", nullptr);
+  std::shared_ptr<Sprite> sprite;
+  FieldTraits<std::shared_ptr<Sprite>>::Load(sprite, YAML::Load("Art/Test/rune_disc"), ctx);
+  EXPECT_EQ(sprite, disc);
+  FieldTraits<std::shared_ptr<Sprite>>::Load(sprite, YAML::Load("Art/Test/missing"), ctx);
+  EXPECT_EQ(sprite, nullptr);
+  EXPECT_EQ(ctx.errorCount(), 1);
+
+  // Pictures are premultiplied when read: the disc's clear corner is zero in every channel; its centre is the star.
+  AddCamera({0, 0, 0, 1});
+  Object* o = rt.CreateObject("Disc");
+  o->localScale = {10, 10, 1};  // 1.28 units, drawn 12.8 units wide
+  o->AddComponent<SpriteRenderer>()->sprite = disc;
+  Image image = Draw();
+  EXPECT_TRUE(Near(WorldPixel(image, 0, 0), {246, 195, 82, 255}, 3));
+  EXPECT_TRUE(Near(WorldPixel(image, 6.2f, 6.2f), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, MaterialsLoadFromFilesAndShadersFromTheirName) {
+  EXPECT_NE(Shader::Find("Sprite"), nullptr);
+  EXPECT_EQ(Shader::Find("NoSuchShader"), nullptr);
+  auto material = Resources::Load<Material>("Art/Test/glow");
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->shader()->name(), "Sprite");
+  EXPECT_FLOAT_EQ(material->GetFloat("_Strength"), 0.75f);
+  EXPECT_EQ(material->GetColor("_Tint"), glm::vec4(1, 0.5f, 0, 1));
+  EXPECT_NE(material->GetTexture("_Mask"), nullptr);
+}
+
+// Returns 0 when a headless run behaves: sizes kept, pixels kept, nothing uploaded or drawn.
+int RunHeadless() {
+  Runtime rt;
+  auto window = Window::Open({.width = 640, .height = 360, .headless = true});
+  if (!window || !window->headless() || window->size() != glm::ivec2(640, 360)) return 1;
+  Renderer renderer(*window);
+  const uint8_t pixels[8] = {255, 0, 0, 255, 0, 0, 0, 0};
+  auto texture = Texture::FromPixels(2, 1, pixels, false);
+  if (texture->width() != 2 || texture->glId() != 0 || texture->cpuPixels().size() != 8) return 2;
+  if (!RenderTexture::Create(32, 32) || Material::Default() == nullptr) return 3;
+  auto* sprite = rt.CreateObject("S")->AddComponent<SpriteRenderer>();
+  sprite->sprite = Sprite::Whole(texture);
+  rt.CreateObject("C")->AddComponent<Camera>();
+  rt.Frame(0.1);
+  if (renderer.stats().drawCalls != 0 || renderer.ReadPixels().width != 0) return 4;
+  return 0;
+}
+
+TEST(Headless, TexturesKeepSizeAndPixelsAndNothingDraws) {
+  // In a fresh process, so that the GL context of the other tests is neither inherited nor disturbed.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(RunHeadless()), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace rift::test
