@@ -89,13 +89,13 @@ bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
 
 }  // namespace
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 FrameImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
   return {p[0], p[1], p[2], p[3]};
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool FrameImage::SavePng(const std::string& path) const {
   if (width == 0 || height == 0) return false;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -449,8 +449,8 @@ void Renderer::DrawCommands(const std::vector<const DrawCommand*>& commands, con
   glDisable(GL_STENCIL_TEST);
 }
 
-Image Renderer::ReadPixels() const {
-  Image image;
+FrameImage Renderer::ReadPixels() const {
+  FrameImage image;
   if (!drawing()) return image;
   glm::ivec2 size = window_.drawableSize();
   if (window_.offscreen()) {

@@ -19,7 +19,7 @@ class RenderTexture;
 class Window;
 
 // A picture read back from the GPU: RGBA rows, top row first.
-struct Image {
+struct FrameImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;
@@ -58,7 +58,7 @@ class Renderer {
   void RequestScreenshot(std::string path);
 
   // The last finished frame; on a visible window only until it has been presented.
-  Image ReadPixels() const;
+  FrameImage ReadPixels() const;
   bool SavePng(const std::string& path) const { return ReadPixels().SavePng(path); }
 
   struct Stats {

@@ -34,7 +34,7 @@ TEST_F(RenderTest, PicturesLoadAsTexturesAndSpritesWithTheirSidecar) {
   Object* o = rt.CreateObject("Disc");
   o->localScale = {10, 10, 1};  // 1.28 units, drawn 12.8 units wide
   o->AddComponent<SpriteRenderer>()->sprite = disc;
-  Image image = Draw();
+  FrameImage image = Draw();
   EXPECT_TRUE(Near(WorldPixel(image, 0, 0), {246, 195, 82, 255}, 3));
   EXPECT_TRUE(Near(WorldPixel(image, 6.2f, 6.2f), {0, 0, 0, 255}));
 }

@@ -62,12 +62,12 @@ class RenderTest : public ::testing::Test {
   static glm::ivec2 PixelOf(float x, float y) {
     return {static_cast<int>(kWidth / 2 + x * 10), static_cast<int>(kHeight / 2 - y * 10)};
   }
-  glm::u8vec4 WorldPixel(const Image& image, float x, float y) const {
+  glm::u8vec4 WorldPixel(const FrameImage& image, float x, float y) const {
     glm::ivec2 p = PixelOf(x, y);
     return image.At(p.x, p.y);
   }
 
-  Image Draw() {
+  FrameImage Draw() {
     rt.Frame(1.0 / 60);
     return renderer->ReadPixels();
   }

@@ -17,7 +17,7 @@ TEST_F(RenderTest, SpriteShowsAtItsPlaceInItsColour) {
   s->sprite->pivot = {0, 0};  // bottom-left corner at (5, 0): covers x 5..9, y 0..4
   AddSprite({0, 0, 1, 0.5f}, {-5, -2, 0});
 
-  Image image = Draw();
+  FrameImage image = Draw();
   ASSERT_EQ(image.width, kWidth);
   EXPECT_TRUE(Near(WorldPixel(image, 5.2f, 0.2f), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(WorldPixel(image, 8.8f, 3.8f), {255, 0, 0, 255}));
@@ -39,7 +39,7 @@ TEST_F(RenderTest, CameraPositionViewportAndCullingMask) {
   hidden->object().layer = 5;
   camera->cullingMask = ~(1u << 5);
 
-  Image image = Draw();
+  FrameImage image = Draw();
   EXPECT_TRUE(Near(image.At(300, 100), {0, 255, 0, 255}));   // the camera's centre is the viewport's
   EXPECT_TRUE(Near(image.At(350, 100), {51, 51, 51, 255}));  // culled by layer
   EXPECT_TRUE(Near(image.At(100, 100), {0, 0, 0, 255}));     // outside the viewport: cleared black
@@ -70,7 +70,7 @@ TEST_P(SortingTest, LayerThenOrderThenDepthDecideOverlap) {
   SpriteRenderer* b = AddSprite(kBlue, {1, 0, c.zB});
   b->sortingLayerName = c.layerB;
   b->sortingOrder = c.orderB;
-  Image image = Draw();
+  FrameImage image = Draw();
   EXPECT_TRUE(Near(WorldPixel(image, 0.5f, 0), c.aOnTop ? glm::u8vec4{255, 0, 0, 255} : glm::u8vec4{0, 0, 255, 255}));
   EXPECT_TRUE(Near(WorldPixel(image, -1.5f, 0), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(WorldPixel(image, 2.5f, 0), {0, 0, 255, 255}));
@@ -104,7 +104,7 @@ TEST_F(RenderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
   outside->sortingLayerName = "Fighter";
   outside->sortingOrder = 9;
 
-  Image image = Draw();
+  FrameImage image = Draw();
   EXPECT_TRUE(Near(WorldPixel(image, 0.5f, 0), {255, 0, 0, 255}));  // group over the outsider
   EXPECT_TRUE(Near(WorldPixel(image, 2.5f, 0), {0, 255, 0, 255}));  // inside, order still counts
   EXPECT_TRUE(Near(WorldPixel(image, 2.5f, 1.5f), {0, 0, 255, 255}));
@@ -133,7 +133,7 @@ TEST_F(RenderTest, RenderTextureIsDrawnIntoThenSampled) {
   auto* shown = quad->AddComponent<SpriteRenderer>();
   shown->sprite = Sprite::Whole(target, 64);  // 1x0.5 units, scaled to 8x4
 
-  Image image = Draw();
+  FrameImage image = Draw();
   std::vector<uint8_t> texels = target->ReadPixels();
   ASSERT_EQ(texels.size(), 64u * 32 * 4);
   EXPECT_EQ(texels[(16 * 64 + 10) * 4 + 1], 255);  // left half green
@@ -176,7 +176,7 @@ TEST_F(RenderTest, ScissorAndStencilClipScreenDrawing) {
   after.clip.stencilRef = 1;  // nothing is masked any more, so nothing shows
   renderer->SubmitScreen(after, canvas);
 
-  Image image = Draw();
+  FrameImage image = Draw();
   auto at = [&](int x, int yFromBottom) { return image.At(x, kHeight - 1 - yFromBottom); };
   EXPECT_TRUE(Near(at(100, 75), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(at(40, 75), {0, 0, 0, 255}));
@@ -205,7 +205,7 @@ TEST_F(RenderTest, BlendModesMixWithWhatIsBelow) {
     SpriteRenderer* s = AddSprite(cases[i].color, {-6.0f + 4.0f * static_cast<float>(i), 0, 0}, 2);
     s->blend = cases[i].mode;
   }
-  Image image = Draw();
+  FrameImage image = Draw();
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_TRUE(Near(WorldPixel(image, -6.0f + 4.0f * static_cast<float>(i), 0), cases[i].expected, 3))
         << static_cast<int>(cases[i].mode);
@@ -239,7 +239,7 @@ TEST_F(RenderTest, MaterialsPropertyBlocksAndBatching) {
   for (int i = 0; i < 20; ++i)
     AddSprite({1, 1, 1, 1}, {6, -8.0f + static_cast<float>(i) * 0.8f, 0}, 0.5f)->sprite = white;
 
-  Image image = Draw();
+  FrameImage image = Draw();
   EXPECT_TRUE(Near(WorldPixel(image, -6, 0), {0, 255, 0, 255}));
   EXPECT_TRUE(Near(WorldPixel(image, -2, 0), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(WorldPixel(image, 2, 0), {0, 128, 0, 255}));
@@ -265,7 +265,7 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   r->sprite = sprite;
   r->drawMode = SpriteDrawMode::Sliced;
   r->size = {16, 8};  // borders stay two units wide
-  Image image = Draw();
+  FrameImage image = Draw();
   EXPECT_TRUE(Near(WorldPixel(image, -7.5f, 0), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(WorldPixel(image, -5.5f, 0), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(WorldPixel(image, 5.5f, 3.5f), {255, 0, 0, 255}));
