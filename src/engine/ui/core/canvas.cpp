@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/core/ui_renderer.h"
 
 namespace rift {
 namespace {
@@ -94,6 +95,7 @@ void Canvas::OnEnable() {
   enableSerial_ = ++gEnableSerial;
   Enabled().push_back(Ref<Canvas>(this));
   UpdateRootTransform();
+  if (isRootCanvas()) UiRenderer::Install();
 }
 
 void Canvas::OnDisable() {

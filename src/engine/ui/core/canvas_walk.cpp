@@ -39,7 +39,7 @@ void ApplyGroups(const Object& o, UiGroupState& group) {
 
 void Walk(Object& o, const Affine2& parentToScreen, UiClipState clip, UiGroupState group, CanvasVisitor& visitor,
           bool isRoot) {
-  if (!o.activeSelf()) return;
+  if (!o.activeSelf() || o.IsDestroyed()) return;
   // A nested canvas that sorts itself is drawn on its own turn.
   if (!isRoot)
     if (auto* c = EnabledComponent<Canvas>(o); c && c->overrideSorting) return;

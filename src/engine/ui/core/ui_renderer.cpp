@@ -1,5 +1,7 @@
 #include "engine/ui/core/ui_renderer.h"
 
+#include "engine/core/runtime.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_walk.h"
 #include "engine/ui/core/graphic.h"
@@ -29,13 +31,13 @@ class DrawVisitor final : public CanvasVisitor {
     }
   }
   void OnMaskEnd(Graphic& mask, const Affine2& toScreen, const UiClipState& clip) override {
-    // Writing the shape again at the outer depth gives the stencil back to what follows.
-    Emit(mask, toScreen, clip, UiGroupState{}, true, clip.stencilDepth);
+    // The shape is taken away again, giving the stencil back to what follows.
+    Emit(mask, toScreen, clip, UiGroupState{}, true, clip.stencilDepth + 1, true);
   }
 
  private:
   void Emit(Graphic& graphic, const Affine2& toScreen, const UiClipState& clip, const UiGroupState& group, bool stencil,
-            int stencilRef = 0) {
+            int stencilRef = 0, bool pop = false) {
     glm::vec4 tint = graphic.drawColor() * graphic.tint();
     tint.a *= group.alpha;
     if (!stencil && tint.a <= 0.0f) return;
@@ -46,6 +48,7 @@ class DrawVisitor final : public CanvasVisitor {
     DrawCommand cmd;
     cmd.texture = graphic.mainTexture();
     cmd.writesStencil = stencil;
+    cmd.popsStencil = pop;
     cmd.clip.stencilRef = stencil ? stencilRef : clip.stencilDepth;
     if (clip.scissor) {
       Rect r = clip.scissorRect;
@@ -83,6 +86,21 @@ CanvasDrawList UiRenderer::Build(Canvas& canvas) {
   DrawVisitor visitor(list);
   WalkCanvas(canvas, visitor);
   return list;
+}
+
+void UiRenderer::Install() {
+  static const int key = 0;
+  Runtime& runtime = Runtime::Get();
+  runtime.RemovePhaseHooks(&key);
+  runtime.AddPhaseHook(
+      Phase::Animation, [] { Submit(); }, &key);
+}
+
+void UiRenderer::Submit() {
+  Renderer* renderer = Renderer::Get();
+  if (!renderer || !renderer->drawing()) return;
+  for (CanvasDrawList& list : BuildAll())
+    for (DrawCommand& cmd : list.commands) renderer->SubmitScreen(std::move(cmd), list.size);
 }
 
 std::vector<CanvasDrawList> UiRenderer::BuildAll() {

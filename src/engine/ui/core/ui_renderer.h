@@ -1,4 +1,7 @@
 // Turns canvases into draw commands for the renderer's screen pass, in canvas units with y up.
+//
+// The canvases are submitted once a frame from the runtime's animation phase, so that they are in the renderer's
+// hands before it draws; changes made by late scripts show on the next frame.
 #pragma once
 #include <glm/glm.hpp>
 #include <vector>
@@ -21,6 +24,10 @@ namespace UiRenderer {
 CanvasDrawList Build(Canvas& canvas);
 // Every canvas that draws, lowest sort order first.
 std::vector<CanvasDrawList> BuildAll();
+// Hooks the submission into the current runtime (done when a canvas is enabled).
+void Install();
+// Hands every canvas to the renderer, when there is one that draws.
+void Submit();
 }  // namespace UiRenderer
 
 }  // namespace rift

@@ -64,11 +64,11 @@ void Text::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
   if (b.width <= 0) return;
   Rect r = rt->rect();
   float s = renderScale_;
-  // The picture is placed from the box's top-left corner, y down; its first row is its top.
+  // The picture is placed from the box's top-left corner, y down; textures keep a picture's top row at v = 1.
   glm::vec2 topLeft(r.x, r.y + r.height);
   glm::vec2 lo(topLeft.x + b.offset.x / s, topLeft.y - (b.offset.y + b.height) / s);
   glm::vec2 hi(topLeft.x + (b.offset.x + b.width) / s, topLeft.y - b.offset.y / s);
-  mesh.AddQuad(lo, hi, {0, 1}, {1, 0});
+  mesh.AddQuad(lo, hi, {0, 0}, {1, 1});
 }
 
 const Texture* Text::mainTexture() const { return render_ ? render_->texture() : nullptr; }

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 
 namespace rift {
 namespace {
@@ -246,7 +247,10 @@ std::string TextStyle::Key() const {
 }
 
 const Texture* TextRender::texture() {
-  // Text pictures reach the GPU with the texture code of the drawing engine, which lands next.
+  if (!texture_ && bitmap.width > 0) {
+    texture_ = Texture::FromPixels(bitmap.width, bitmap.height, bitmap.rgba.data(), true);
+    if (texture_) texture_->SetFilter(true);
+  }
   return texture_.get();
 }
 
