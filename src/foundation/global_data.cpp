@@ -1,8 +1,5 @@
 #include "foundation/global_data.h"
 
-#include <fmt/chrono.h>
-
-#include <ctime>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -15,6 +12,9 @@
 #include "foundation/save/save_utils.h"
 #include "foundation/singleton.h"
 #include "foundation/utils.h"
+#include "foundation/web/ntp_time.h"
+#include "foundation/web/version_checker.h"
+#include "progression/items/item_database.h"
 
 namespace rift {
 
@@ -73,22 +73,14 @@ void GlobalData::OnDestroy() { SaveConfig(); }
 Sequence GlobalData::LoadData() {
   // The catalogue comes with the start button, so the save is read only after its first press.
   co_await WaitUntil{[] { return FighterPackage::I() != nullptr; }};
-  CallOnThisObject("VersionChecker", "CheckGameVersion");
-  CallOnThisObject("ItemDatabase", "LoadItemData");
+  if (auto* checker = GetComponent<VersionChecker>()) checker->CheckGameVersion();
+  if (auto* items = GetComponent<ItemDatabase>()) items->LoadItemData();
   LoadConfig();
   config->SetNormalFps();
   config->SetScreen(0, 0);
   isLoaded_ = true;
   Log::Info("加载配置完成");
   StartSequence(QueryNetworkDate());
-}
-
-void GlobalData::CallOnThisObject(std::string_view typeName, std::string_view event) {
-  for (auto& c : object().components())
-    if (Object::Alive(c.get()) && c->type().name == typeName) {
-      CallEvent(*c, event);
-      return;
-    }
 }
 
 void GlobalData::LoadConfig() {
@@ -138,28 +130,18 @@ void GlobalData::ResetState() {
 
 Sequence GlobalData::QueryNetworkDate() {
   Log::Info("正在获取网络时间...");
-  auto& source = HostServices::Get().beijingTime;
-  if (!source) {
-    Log::Warning("获取北京时间失败: 没有可用的网络时间服务");
+  auto task = NTPTime::GetBeijingTimeAsync();
+  co_await WaitUntil{[task] { return task->IsCompleted(); }};
+  if (task->IsFaulted()) {
+    Log::Warning("获取北京时间失败: {}", task->Exception());
     co_return;
   }
-  auto task = std::make_shared<std::future<std::chrono::system_clock::time_point>>(source());
-  co_await WaitUntil{
-      [task] { return !task->valid() || task->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
-  try {
-    if (!task->valid()) throw std::runtime_error("没有结果");
-    std::time_t seconds = std::chrono::system_clock::to_time_t(task->get());
-    std::tm time{};
-    gmtime_r(&seconds, &time);  // the query answers in Beijing time already
-    std::string today = fmt::format("{:%Y-%m-%d}", time);
-    if (config) {
-      config->signInData.todayDate = today;
-      config->signInData.lastSignInDate = today;
-    }
-    Log::Info("当前时间：{:%Y-%m-%d %H:%M:%S}", time);
-  } catch (const std::exception& e) {
-    Log::Warning("获取北京时间失败: {}", e.what());
+  std::string today = FormatDate(task->Result());
+  if (config) {
+    config->signInData.todayDate = today;
+    config->signInData.lastSignInDate = today;
   }
+  Log::Info("当前时间：{}", FormatDateTime(task->Result()));
 }
 
 // ---- Selections ----

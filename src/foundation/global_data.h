@@ -85,7 +85,6 @@ class GlobalData : public Component {
  private:
   Sequence QueryNetworkDate();
   // The version check and the item catalogue are components of their own subsystems on this object.
-  void CallOnThisObject(std::string_view typeName, std::string_view event);
 
   bool isLoaded_ = false;
 };

@@ -19,8 +19,6 @@ struct HostServices {
   std::function<std::string()> dataFolder;
   // The screen's size in pixels.
   std::function<glm::vec2()> screenSize;
-  // Starts one network-time query on a worker task; the result is Beijing time (UTC+8) as a wall-clock time.
-  std::function<std::future<std::chrono::system_clock::time_point>()> beijingTime;
 
   // Content by resource path: an object template (owned by the resource cache), every template of a folder,
   // and a text asset. The scene module's resource cache serves these.
