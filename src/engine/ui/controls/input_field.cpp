@@ -97,6 +97,8 @@ void InputField::OnSelect() {
   Selectable::OnSelect();
   if (focused_ || !IsInteractable()) return;
   focused_ = true;
+  // Focus puts the caret after the text; a press then moves it under the pointer.
+  caret_ = anchor_ = Utf8::Length(text);
   blinkStart_ = Runtime::Get().time.unscaledTime;
   if (auto& focus = EventSystem::current().textInputFocus; focus && !readOnly)
     if (auto* rt = GetComponent<RectTransform>()) focus(true, rt->ScreenRect());
