@@ -1,0 +1,371 @@
+#include "engine/puppet/look.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace rift::puppet {
+
+Colour Look::Get(std::string_view key) const {
+  if (auto it = palette.find(key); it != palette.end()) return it->second;
+  // Optional entries fall back to the ones every look has.
+  static const std::map<std::string, std::string, std::less<>> fallback = {
+      {"sleeve", "main"}, {"sleeveTrim", "trim"}, {"arm", "skin"},    {"highlight", "white"}, {"inner", "second"},
+      {"trim", "gold"},   {"legs", "second"},     {"belt", "second"}, {"boot", "second"},     {"sole", "ink"},
+      {"cuff", "boot"},   {"glove", "cuff"},      {"eye", "effect"},  {"trim2", "trim"},      {"hair", "second"},
+  };
+  if (auto it = fallback.find(key); it != fallback.end()) return Get(it->second);
+  if (key == "gold") return ink::kGold;
+  if (key == "steel") return ink::kSteel;
+  if (key == "white") return ink::kWhite;
+  return ink::kOutline;
+}
+
+const Pose* FindPose(const Look& look, const PoseLibrary& library, std::string_view name) {
+  if (auto it = look.poses.find(name); it != look.poses.end()) return &it->second;
+  return library.Find(name);
+}
+
+namespace {
+
+// Reads one look file, collecting every mistake with its line.
+class LookReader {
+ public:
+  LookReader(const std::string& file, std::vector<std::string>* errors) : file_(file), errors_(errors) {}
+
+  void Error(const YAML::Node& at, const std::string& message) {
+    ++count_;
+    if (errors_) errors_->push_back(fmt::format("{}:{}: {}", file_, at.Mark().line + 1, message));
+  }
+  int errorCount() const { return count_; }
+
+  double Number(const YAML::Node& node, const char* key, double fallback) {
+    if (!node || !node.IsMap()) return fallback;
+    YAML::Node v = node[key];
+    if (!v) return fallback;
+    try {
+      return v.as<double>();
+    } catch (const YAML::Exception&) {
+      Error(v, fmt::format("{}: needs a number", key));
+      return fallback;
+    }
+  }
+  bool Flag(const YAML::Node& node, const char* key, bool fallback = false) {
+    if (!node || !node.IsMap()) return fallback;
+    YAML::Node v = node[key];
+    if (!v) return fallback;
+    try {
+      return v.as<bool>();
+    } catch (const YAML::Exception&) {
+      Error(v, fmt::format("{}: needs true or false", key));
+      return fallback;
+    }
+  }
+  std::string Text(const YAML::Node& node, const char* key, std::string fallback = "") {
+    if (!node || !node.IsMap()) return fallback;
+    YAML::Node v = node[key];
+    if (!v) return fallback;
+    if (!v.IsScalar()) {
+      Error(v, fmt::format("{}: needs text", key));
+      return fallback;
+    }
+    return v.Scalar();
+  }
+
+  // "#RRGGBB", a palette entry or one of the shared inks.
+  Colour ColourOf(const YAML::Node& v) {
+    if (!v.IsScalar()) {
+      Error(v, "needs a colour");
+      return ink::kOutline;
+    }
+    Colour c;
+    if (ParseHex(v.Scalar(), c)) return c;
+    const std::string& name = v.Scalar();
+    if (look_.Has(name) || name == "gold" || name == "steel" || name == "white" || name == "ink")
+      return look_.Get(name);
+    Error(v, fmt::format("no colour named {} in the palette", name));
+    return ink::kOutline;
+  }
+  std::optional<Colour> OptionalColour(const YAML::Node& node, const char* key) {
+    if (!node || !node.IsMap() || !node[key]) return std::nullopt;
+    return ColourOf(node[key]);
+  }
+
+  Point PointOf(const YAML::Node& v) {
+    Outline o = ParseKnots(v.IsScalar() ? v.Scalar() : "");
+    if (o.size() != 1) Error(v, "needs one point 'x,y'");
+    return o.empty() ? Point() : o[0].p;
+  }
+
+  Outline OutlineOf(const YAML::Node& node) {
+    if (YAML::Node e = node["ellipse"]) {
+      // "x,y rx [ry] [degrees]"
+      std::istringstream in(e.Scalar());
+      std::string centre;
+      double rx = 0, ry = -1, deg = 0;
+      in >> centre >> rx;
+      if (!(in >> ry)) ry = -1;
+      if (!(in >> deg)) deg = 0;
+      Outline c = ParseKnots(centre);
+      if (c.size() != 1 || rx <= 0) Error(e, "ellipse: write 'x,y radius [radius-y] [turn]'");
+      return Ellipse(c.empty() ? Point() : c[0].p, rx, ry, deg);
+    }
+    YAML::Node p = node["points"] ? node["points"] : node["stroke"];
+    if (!p || !p.IsScalar()) {
+      Error(node, "a shape needs points or an ellipse");
+      return {};
+    }
+    Outline o = ParseKnots(p.Scalar());
+    if (o.size() < 2) Error(p, "a shape needs at least two points");
+    return o;
+  }
+
+  MarkSpec Mark(const YAML::Node& node) {
+    MarkSpec m;
+    m.outline = OutlineOf(node);
+    static const std::map<std::string, MarkSpec::Kind> kinds = {{"flat", MarkSpec::Kind::Flat},
+                                                                {"patch", MarkSpec::Kind::Patch},
+                                                                {"lined", MarkSpec::Kind::Lined},
+                                                                {"shadow", MarkSpec::Kind::Shadow},
+                                                                {"stroke", MarkSpec::Kind::Stroke}};
+    std::string kind = Text(node, "kind", node["stroke"] ? "stroke" : "patch");
+    if (auto it = kinds.find(kind); it != kinds.end())
+      m.kind = it->second;
+    else
+      Error(node["kind"], fmt::format("kind: {} is not flat, patch, lined, shadow or stroke", kind));
+    if (node["colour"])
+      m.colour = ColourOf(node["colour"]);
+    else if (m.kind == MarkSpec::Kind::Stroke)
+      m.colour = ink::kOutline;
+    else if (m.kind != MarkSpec::Kind::Shadow)
+      Error(node, "a mark needs a colour");
+    m.width = Number(node, "width", 1.6);
+    m.peak = Number(node, "peak", 0.5);
+    return m;
+  }
+
+  std::vector<MarkSpec> Marks(const YAML::Node& list) {
+    std::vector<MarkSpec> out;
+    if (!list) return out;
+    if (!list.IsSequence()) {
+      Error(list, "needs a list of marks");
+      return out;
+    }
+    for (const YAML::Node& m : list) out.push_back(Mark(m));
+    return out;
+  }
+
+  ShapeSpec Shape(const YAML::Node& node, const std::string& defaultSpace) {
+    ShapeSpec s;
+    s.space = Text(node, "space", defaultSpace);
+    if (s.space != "head" && s.space != "torso" && s.space != "weapon")
+      Error(node["space"], fmt::format("space: {} is not head, torso or weapon", s.space));
+    s.outline = OutlineOf(node);
+    if (node["colour"])
+      s.colour = ColourOf(node["colour"]);
+    else
+      Error(node, "a shape needs a colour");
+    s.depth = Number(node, "depth", 4);
+    s.cast = Number(node, "cast", 2);
+    s.line = Number(node, "line", 1);
+    s.marks = Marks(node["marks"]);
+    return s;
+  }
+
+  RibbonSpec Ribbon(const YAML::Node& node, const std::string& defaultSpace) {
+    RibbonSpec r;
+    r.space = Text(node, "space", defaultSpace);
+    r.layer = Text(node, "layer", "back");
+    if (r.layer != "back" && r.layer != "hair" && r.layer != "belt")
+      Error(node["layer"], fmt::format("layer: {} is not back, hair or belt", r.layer));
+    if (node["at"]) r.at = PointOf(node["at"]);
+    r.angle = Number(node, "angle", 180);
+    r.length = Number(node, "length", 100);
+    if (YAML::Node w = node["widths"]; w && w.IsSequence()) {
+      for (const YAML::Node& row : w) {
+        try {
+          auto v = row.as<std::vector<double>>();
+          if (v.size() != 2) throw YAML::Exception(row.Mark(), "");
+          r.widths.push_back(v);
+        } catch (const YAML::Exception&) {
+          Error(row, "widths: each row is [t, half width]");
+        }
+      }
+    }
+    if (r.widths.size() < 2) {
+      Error(node, "a ribbon needs at least two width rows");
+      r.widths = {{0, 4}, {1, 4}};
+    }
+    if (node["colour"])
+      r.colour = ColourOf(node["colour"]);
+    else
+      Error(node, "a ribbon needs a colour");
+    r.phase = Number(node, "phase", 0);
+    r.wind = Number(node, "wind", 1);
+    r.wave = Number(node, "wave", 30);
+    r.tip = OptionalColour(node, "tip");
+    r.hair = Flag(node, "hair");
+    r.followHead = Flag(node, "followHead");
+    return r;
+  }
+
+  std::optional<ClothSpec> Cloth(const YAML::Node& node) {
+    if (!node) return std::nullopt;
+    ClothSpec c;
+    c.length = Number(node, "length", 100);
+    if (node["colour"])
+      c.colour = ColourOf(node["colour"]);
+    else
+      Error(node, "cloth needs a colour");
+    c.trim = OptionalColour(node, "trim");
+    c.lining = OptionalColour(node, "lining");
+    c.edge = OptionalColour(node, "edge");
+    c.hem = Number(node, "hem", 0);
+    c.wind = Number(node, "wind", 1);
+    c.folds = int(Number(node, "folds", 3));
+    return c;
+  }
+
+  WeaponSpec Weapon(const YAML::Node& node) {
+    WeaponSpec w;
+    w.reach = Number(node, "reach", 200);
+    w.turn = Number(node, "turn", 0);
+    w.gripOffset = Number(node, "gripOffset", 17);
+    if (YAML::Node g = node["grip"]) {
+      // The wrapped handle: a bar with diagonal bindings every 7 units.
+      double from = Number(g, "from", -20), to = Number(g, "to", 18), r = Number(g, "radius", 4.3);
+      ShapeSpec s;
+      s.space = "weapon";
+      s.outline = ParseKnots(fmt::format("{},{}! {},{}! {},{}! {},{}!", from, -r, to, -r, to, r, from, r));
+      s.colour = g["colour"] ? ColourOf(g["colour"]) : ink::kOutline;
+      s.depth = 2;
+      s.cast = 0;
+      for (double x = from; x < std::min(to, 30.0); x += 7)
+        s.marks.push_back({.kind = MarkSpec::Kind::Stroke,
+                           .outline = ParseKnots(fmt::format("{},-6 {},6", x, x + 4)),
+                           .colour = ink::kOutline,
+                           .width = 1.5});
+      w.shapes.push_back(s);
+    }
+    if (YAML::Node list = node["shapes"])
+      for (const YAML::Node& s : list) w.shapes.push_back(Shape(s, "weapon"));
+    if (YAML::Node list = node["ribbons"])
+      for (const YAML::Node& r : list) w.ribbons.push_back(Ribbon(r, "weapon"));
+    return w;
+  }
+
+  std::shared_ptr<Look> Read(const YAML::Node& root) {
+    look_.name = Text(root, "name");
+    look_.role = Text(root, "role");
+    if (YAML::Node p = root["palette"]) {
+      for (auto it = p.begin(); it != p.end(); ++it) {
+        Colour c;
+        if (!it->second.IsScalar() || !ParseHex(it->second.Scalar(), c))
+          Error(it->second, fmt::format("palette {}: needs a colour like #D9302F", it->first.as<std::string>()));
+        look_.palette[it->first.as<std::string>()] = c;
+      }
+    }
+    for (const char* key : {"main", "second", "effect", "skin"})
+      if (!look_.Has(key)) Error(root["palette"] ? root["palette"] : root, fmt::format("palette: needs {}", key));
+
+    YAML::Node b = root["build"];
+    Build& d = look_.build;
+    d.chest = Number(b, "chest", 1), d.waist = Number(b, "waist", 1), d.hips = Number(b, "hips", 1);
+    d.arms = Number(b, "arms", 1), d.legs = Number(b, "legs", 1), d.hands = Number(b, "hands", 1);
+    d.feet = Number(b, "feet", 1), d.head = Number(b, "head", 1), d.armLength = Number(b, "armLength", 1);
+    d.torsoLength = Number(b, "torsoLength", 1), d.legLength = Number(b, "legLength", 1);
+    d.neck = Number(b, "neck", 13), d.neckWidth = Number(b, "neckWidth", 9.5);
+    d.beltHeight = Number(b, "beltHeight", 17), d.bootTop = Number(b, "bootTop", 1.2);
+    d.female = Flag(b, "female"), d.jaw = Flag(b, "jaw");
+
+    YAML::Node h = root["hair"];
+    look_.bang = Text(h, "bang");
+    look_.back = Text(h, "back");
+    if (ParseKnots(look_.bang).size() < 3) Error(h ? h : root, "hair: needs a bang of at least three points");
+    if (ParseKnots(look_.back).size() < 3) Error(h ? h : root, "hair: needs a back of at least three points");
+
+    YAML::Node f = root["face"];
+    look_.smirk = Flag(f, "smirk");
+    look_.faceMark = OptionalColour(f, "mark");
+    look_.mask = OptionalColour(f, "mask");
+
+    YAML::Node g = root["garments"];
+    look_.sleeves = Text(g, "sleeves", "tight");
+    if (look_.sleeves != "tight" && look_.sleeves != "coat" && look_.sleeves != "wide" && look_.sleeves != "bare")
+      Error(g["sleeves"], fmt::format("sleeves: {} is not tight, coat, wide or bare", look_.sleeves));
+    look_.legs = Text(g, "legs", "slim");
+    if (look_.legs != "slim" && look_.legs != "wide" && look_.legs != "baggy")
+      Error(g["legs"], fmt::format("legs: {} is not slim, wide or baggy", look_.legs));
+    look_.bareTorso = Flag(g, "bareTorso");
+    look_.fullGlove = Flag(g, "fullGlove");
+    look_.garb = Marks(g["garb"]);
+    look_.coat = Cloth(g["coat"]);
+    look_.cape = Cloth(g["cape"]);
+    look_.skirt = Cloth(g["skirt"]);
+    look_.apron = Cloth(g["apron"]);
+    if (YAML::Node pd = g["pauldron"]) {
+      look_.pauldron = pd["colour"] ? ColourOf(pd["colour"]) : look_.Get("main");
+      look_.pauldronBoth = Flag(pd, "both");
+    }
+
+    if (YAML::Node list = root["ribbons"])
+      for (const YAML::Node& r : list) look_.ribbons.push_back(Ribbon(r, "torso"));
+    if (YAML::Node list = root["shapes"]) {
+      for (const YAML::Node& s : list) {
+        ShapeSpec shape = Shape(s, "torso");
+        (shape.space == "head" ? look_.headShapes : look_.torsoShapes).push_back(shape);
+      }
+    }
+    if (YAML::Node w = root["weapon"]) look_.weapon = Weapon(w);
+    if (YAML::Node p = root["poses"]) {
+      for (auto it = p.begin(); it != p.end(); ++it) {
+        std::string name = it->first.as<std::string>(), error;
+        Pose pose;
+        if (!it->second.IsScalar() || !ParsePose(it->second.Scalar(), pose, &error))
+          Error(it->second, fmt::format("pose {}: {}", name, error.empty() ? "needs a pose line" : error));
+        else
+          look_.poses[name] = pose;
+      }
+    }
+    if (count_) return nullptr;
+    return std::make_shared<Look>(look_);
+  }
+
+ private:
+  std::string file_;
+  std::vector<std::string>* errors_;
+  int count_ = 0;
+  Look look_;
+};
+
+}  // namespace
+
+std::shared_ptr<Look> ReadLook(const std::string& text, const std::string& file, std::vector<std::string>* errors) {
+  YAML::Node root;
+  try {
+    root = YAML::Load(text);
+  } catch (const YAML::Exception& e) {
+    if (errors) errors->push_back(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
+    return nullptr;
+  }
+  LookReader reader(file, errors);
+  auto look = reader.Read(root);
+  if (look) look->id = std::filesystem::path(file).stem().string();
+  return look;
+}
+
+std::shared_ptr<Look> LoadLookFile(const std::string& path, std::vector<std::string>* errors) {
+  std::ifstream in(path);
+  if (!in) {
+    if (errors) errors->push_back(fmt::format("{}: cannot be read", path));
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ReadLook(text.str(), std::filesystem::path(path).filename().string(), errors);
+}
+
+}  // namespace rift::puppet

@@ -1,0 +1,128 @@
+// A fighter's look as content: build, palette, hair, face, garments, extra shapes and weapon, read from YAML so
+// a new hat or blade needs no code. The puppet figure turns a look and a pose into shapes.
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/puppet/colour.h"
+#include "engine/puppet/geometry.h"
+#include "engine/puppet/pose.h"
+
+namespace YAML {
+class Node;
+}
+
+namespace rift::puppet {
+
+// A decoration clipped inside its shape.
+struct MarkSpec {
+  enum class Kind {
+    Flat,    // painted over the shading
+    Patch,   // painted under the shading, so it is shaded with the shape
+    Lined,   // a patch with a thin ink edge
+    Shadow,  // an extra shadow region
+    Stroke,  // a pointed brush line along `outline`
+  };
+  Kind kind = Kind::Patch;
+  Outline outline;  // in the owner's space
+  Colour colour;
+  double width = 1.6;
+  double peak = 0.5;
+};
+
+// A shape authored in head, torso or weapon space.
+struct ShapeSpec {
+  std::string space = "torso";  // head, torso or weapon
+  Outline outline;
+  Colour colour;
+  double depth = 4;  // how far the self-shadow is pushed
+  double cast = 2;   // how far it casts onto what is below
+  double line = 1;   // inner line weight
+  std::vector<MarkSpec> marks;
+};
+
+// A strip that trails from a point: scarves, hair tails, braids, sashes, tassels.
+struct RibbonSpec {
+  std::string space = "torso";  // head, torso or weapon
+  std::string layer = "back";   // back (behind everything), hair (behind the body), belt (over the belt)
+  Point at;
+  double angle = 180;  // where it leaves at rest
+  double length = 100;
+  Table widths;  // rows (t, half width)
+  Colour colour;
+  double phase = 0, wind = 1, wave = 30;
+  std::optional<Colour> tip;
+  bool hair = false;        // adds a highlight strand
+  bool followHead = false;  // angle turns with the head
+};
+
+// Cloth that hangs from two points and bends with the wind.
+struct ClothSpec {
+  double length = 100;
+  Colour colour;
+  std::optional<Colour> trim;
+  std::optional<Colour> lining;  // coats: the inside shows behind the legs
+  std::optional<Colour> edge;    // coats: a front edge band
+  double hem = 0;                // depth of the hem's scallops
+  double wind = 1;
+  int folds = 3;
+};
+
+struct Build {
+  double chest = 1, waist = 1, hips = 1;
+  double arms = 1, legs = 1, hands = 1, feet = 1, head = 1;
+  double armLength = 1, torsoLength = 1, legLength = 1;
+  double neck = 13, neckWidth = 9.5, beltHeight = 17, bootTop = 1.2;
+  bool female = false;
+  bool jaw = false;  // square jaw and heavy brows
+};
+
+struct WeaponSpec {
+  std::vector<ShapeSpec> shapes;  // in grip space: x along the blade from the hand
+  std::vector<RibbonSpec> ribbons;
+  double reach = 200;  // tip distance from the grip, for trails
+  double turn = 0;     // added to the pose's weapon angle
+  double gripOffset = 17;
+};
+
+struct Look {
+  std::string id;  // the file name, for caches
+  std::string name, role;
+  Build build;
+  std::map<std::string, Colour, std::less<>> palette;
+  // hair
+  std::string bang, back;
+  // face
+  bool smirk = false;
+  std::optional<Colour> faceMark;
+  std::optional<Colour> mask;
+  // garments
+  std::string sleeves = "tight";  // tight, coat, wide, bare
+  std::string legs = "slim";      // slim, wide, baggy
+  std::vector<MarkSpec> garb;     // on the torso
+  bool bareTorso = false;
+  bool fullGlove = false;
+  std::optional<ClothSpec> coat, cape, skirt, apron;
+  std::optional<Colour> pauldron;
+  bool pauldronBoth = false;
+  std::vector<RibbonSpec> ribbons;
+  std::vector<ShapeSpec> torsoShapes, headShapes;
+  std::optional<WeaponSpec> weapon;
+  std::map<std::string, Pose, std::less<>> poses;  // the look's own, over the shared library
+
+  // A palette entry, with fallbacks for the optional ones (sleeve falls back to main and so on).
+  Colour Get(std::string_view key) const;
+  bool Has(std::string_view key) const { return palette.contains(key); }
+};
+
+// A look's own pose first, then the shared library's; null when neither has the name.
+const Pose* FindPose(const Look& look, const PoseLibrary& library, std::string_view name);
+
+// Reads a look from YAML text; mistakes are reported as "file:line: message" and make it return null.
+std::shared_ptr<Look> ReadLook(const std::string& text, const std::string& file, std::vector<std::string>* errors);
+std::shared_ptr<Look> LoadLookFile(const std::string& path, std::vector<std::string>* errors = nullptr);
+
+}  // namespace rift::puppet
