@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/render_fields.h"
 #include "engine/ui/core/rect_transform.h"
 
 namespace rift {
 
 void Image::Register(Type<Image>& type) {
-  type.Field("type", &Image::type)
+  type.Field("sprite", &Image::sprite)
+      .Field("type", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillAmount", &Image::fillAmount)
       .Field("fillOrigin", &Image::fillOrigin)
