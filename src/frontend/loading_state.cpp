@@ -130,7 +130,7 @@ Sequence LoadingState::RenderLoadingPrefab(std::string path, std::string key) {
     co_return;
   }
   auto operation = Resources::LoadAsync<Template>(path);
-  // A named wait: this compiler destroys a capturing temporary of a co_await expression twice.
+  // A named wait: GCC 12 destroys a capturing temporary of a co_await expression twice.
   WaitUntil done{[operation] { return operation->isDone(); }};
   co_await std::move(done);
   auto loaded = std::dynamic_pointer_cast<Template>(operation->result);
