@@ -31,6 +31,12 @@ const Pose* FindPose(const Look& look, const PoseLibrary& library, std::string_v
 
 namespace {
 
+// A key of a map, or an undefined node when the map itself is missing, so optional sections chain safely.
+YAML::Node Child(const YAML::Node& node, const char* key) {
+  if (!node || !node.IsMap()) return YAML::Node(YAML::NodeType::Undefined);
+  return node[key];
+}
+
 // Reads one look file, collecting every mistake with its line.
 class LookReader {
  public:
@@ -101,7 +107,7 @@ class LookReader {
   }
 
   Outline OutlineOf(const YAML::Node& node) {
-    if (YAML::Node e = node["ellipse"]) {
+    if (YAML::Node e = Child(node, "ellipse")) {
       // "x,y rx [ry] [degrees]"
       std::istringstream in(e.Scalar());
       std::string centre;
@@ -113,7 +119,7 @@ class LookReader {
       if (c.size() != 1 || rx <= 0) Error(e, "ellipse: write 'x,y radius [radius-y] [turn]'");
       return Ellipse(c.empty() ? Point() : c[0].p, rx, ry, deg);
     }
-    YAML::Node p = node["points"] ? node["points"] : node["stroke"];
+    YAML::Node p = Child(node, "points") ? Child(node, "points") : Child(node, "stroke");
     if (!p || !p.IsScalar()) {
       Error(node, "a shape needs points or an ellipse");
       return {};
@@ -131,13 +137,13 @@ class LookReader {
                                                                 {"lined", MarkSpec::Kind::Lined},
                                                                 {"shadow", MarkSpec::Kind::Shadow},
                                                                 {"stroke", MarkSpec::Kind::Stroke}};
-    std::string kind = Text(node, "kind", node["stroke"] ? "stroke" : "patch");
+    std::string kind = Text(node, "kind", Child(node, "stroke") ? "stroke" : "patch");
     if (auto it = kinds.find(kind); it != kinds.end())
       m.kind = it->second;
     else
-      Error(node["kind"], fmt::format("kind: {} is not flat, patch, lined, shadow or stroke", kind));
-    if (node["colour"])
-      m.colour = ColourOf(node["colour"]);
+      Error(Child(node, "kind"), fmt::format("kind: {} is not flat, patch, lined, shadow or stroke", kind));
+    if (Child(node, "colour"))
+      m.colour = ColourOf(Child(node, "colour"));
     else if (m.kind == MarkSpec::Kind::Stroke)
       m.colour = ink::kOutline;
     else if (m.kind != MarkSpec::Kind::Shadow)
@@ -162,16 +168,16 @@ class LookReader {
     ShapeSpec s;
     s.space = Text(node, "space", defaultSpace);
     if (s.space != "head" && s.space != "torso" && s.space != "weapon")
-      Error(node["space"], fmt::format("space: {} is not head, torso or weapon", s.space));
+      Error(Child(node, "space"), fmt::format("space: {} is not head, torso or weapon", s.space));
     s.outline = OutlineOf(node);
-    if (node["colour"])
-      s.colour = ColourOf(node["colour"]);
+    if (Child(node, "colour"))
+      s.colour = ColourOf(Child(node, "colour"));
     else
       Error(node, "a shape needs a colour");
     s.depth = Number(node, "depth", 4);
     s.cast = Number(node, "cast", 2);
     s.line = Number(node, "line", 1);
-    s.marks = Marks(node["marks"]);
+    s.marks = Marks(Child(node, "marks"));
     return s;
   }
 
@@ -180,11 +186,11 @@ class LookReader {
     r.space = Text(node, "space", defaultSpace);
     r.layer = Text(node, "layer", "back");
     if (r.layer != "back" && r.layer != "hair" && r.layer != "belt")
-      Error(node["layer"], fmt::format("layer: {} is not back, hair or belt", r.layer));
-    if (node["at"]) r.at = PointOf(node["at"]);
+      Error(Child(node, "layer"), fmt::format("layer: {} is not back, hair or belt", r.layer));
+    if (Child(node, "at")) r.at = PointOf(Child(node, "at"));
     r.angle = Number(node, "angle", 180);
     r.length = Number(node, "length", 100);
-    if (YAML::Node w = node["widths"]; w && w.IsSequence()) {
+    if (YAML::Node w = Child(node, "widths"); w && w.IsSequence()) {
       for (const YAML::Node& row : w) {
         try {
           auto v = row.as<std::vector<double>>();
@@ -199,8 +205,8 @@ class LookReader {
       Error(node, "a ribbon needs at least two width rows");
       r.widths = {{0, 4}, {1, 4}};
     }
-    if (node["colour"])
-      r.colour = ColourOf(node["colour"]);
+    if (Child(node, "colour"))
+      r.colour = ColourOf(Child(node, "colour"));
     else
       Error(node, "a ribbon needs a colour");
     r.phase = Number(node, "phase", 0);
@@ -216,8 +222,8 @@ class LookReader {
     if (!node) return std::nullopt;
     ClothSpec c;
     c.length = Number(node, "length", 100);
-    if (node["colour"])
-      c.colour = ColourOf(node["colour"]);
+    if (Child(node, "colour"))
+      c.colour = ColourOf(Child(node, "colour"));
     else
       Error(node, "cloth needs a colour");
     c.trim = OptionalColour(node, "trim");
@@ -234,13 +240,13 @@ class LookReader {
     w.reach = Number(node, "reach", 200);
     w.turn = Number(node, "turn", 0);
     w.gripOffset = Number(node, "gripOffset", 17);
-    if (YAML::Node g = node["grip"]) {
+    if (YAML::Node g = Child(node, "grip")) {
       // The wrapped handle: a bar with diagonal bindings every 7 units.
       double from = Number(g, "from", -20), to = Number(g, "to", 18), r = Number(g, "radius", 4.3);
       ShapeSpec s;
       s.space = "weapon";
       s.outline = ParseKnots(fmt::format("{},{}! {},{}! {},{}! {},{}!", from, -r, to, -r, to, r, from, r));
-      s.colour = g["colour"] ? ColourOf(g["colour"]) : ink::kOutline;
+      s.colour = Child(g, "colour") ? ColourOf(Child(g, "colour")) : ink::kOutline;
       s.depth = 2;
       s.cast = 0;
       for (double x = from; x < std::min(to, 30.0); x += 7)
@@ -250,9 +256,9 @@ class LookReader {
                            .width = 1.5});
       w.shapes.push_back(s);
     }
-    if (YAML::Node list = node["shapes"])
+    if (YAML::Node list = Child(node, "shapes"))
       for (const YAML::Node& s : list) w.shapes.push_back(Shape(s, "weapon"));
-    if (YAML::Node list = node["ribbons"])
+    if (YAML::Node list = Child(node, "ribbons"))
       for (const YAML::Node& r : list) w.ribbons.push_back(Ribbon(r, "weapon"));
     return w;
   }
@@ -295,19 +301,19 @@ class LookReader {
     YAML::Node g = root["garments"];
     look_.sleeves = Text(g, "sleeves", "tight");
     if (look_.sleeves != "tight" && look_.sleeves != "coat" && look_.sleeves != "wide" && look_.sleeves != "bare")
-      Error(g["sleeves"], fmt::format("sleeves: {} is not tight, coat, wide or bare", look_.sleeves));
+      Error(Child(g, "sleeves"), fmt::format("sleeves: {} is not tight, coat, wide or bare", look_.sleeves));
     look_.legs = Text(g, "legs", "slim");
     if (look_.legs != "slim" && look_.legs != "wide" && look_.legs != "baggy")
-      Error(g["legs"], fmt::format("legs: {} is not slim, wide or baggy", look_.legs));
+      Error(Child(g, "legs"), fmt::format("legs: {} is not slim, wide or baggy", look_.legs));
     look_.bareTorso = Flag(g, "bareTorso");
     look_.fullGlove = Flag(g, "fullGlove");
-    look_.garb = Marks(g["garb"]);
-    look_.coat = Cloth(g["coat"]);
-    look_.cape = Cloth(g["cape"]);
-    look_.skirt = Cloth(g["skirt"]);
-    look_.apron = Cloth(g["apron"]);
-    if (YAML::Node pd = g["pauldron"]) {
-      look_.pauldron = pd["colour"] ? ColourOf(pd["colour"]) : look_.Get("main");
+    look_.garb = Marks(Child(g, "garb"));
+    look_.coat = Cloth(Child(g, "coat"));
+    look_.cape = Cloth(Child(g, "cape"));
+    look_.skirt = Cloth(Child(g, "skirt"));
+    look_.apron = Cloth(Child(g, "apron"));
+    if (YAML::Node pd = Child(g, "pauldron")) {
+      look_.pauldron = Child(pd, "colour") ? ColourOf(Child(pd, "colour")) : look_.Get("main");
       look_.pauldronBoth = Flag(pd, "both");
     }
 

@@ -18,12 +18,14 @@ struct HandTarget {
   double angle = 90;  // from the shoulder
   double reach = 80;  // percent of the arm's length
   double bend = 1;    // which way the elbow folds: 1 down-out, -1 the other way
+  bool operator==(const HandTarget&) const = default;
 };
 
 struct FootTarget {
   double x = 0, y = 0;  // from the root, in puppet units; y is clamped to the floor
   double angle = 0;     // of the foot; the ankle lifts so the toes stay above the floor
   double knee = -1;     // signed bend: positive turns the knee outward, its size pushes the knee off the line
+  bool operator==(const FootTarget&) const = default;
 };
 
 struct Pose {
@@ -38,6 +40,7 @@ struct Pose {
   double windAngle = 180, windStrength = 0.5;
 
   bool lying() const { return nearGrip == 'd'; }
+  bool operator==(const Pose&) const = default;
 };
 
 // Reads a pose line; on a mistake returns false and says what was wrong in `error`.

@@ -1,0 +1,89 @@
+#include "engine/puppet/puppet_cache.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/puppet/figure.h"
+#include "engine/render/texture.h"
+#include "engine/scene/worker_pool.h"
+
+namespace rift::puppet {
+
+PuppetCache::PuppetCache(int threads) : pool_(std::make_unique<WorkerPool>(threads)) {}
+
+PuppetCache::~PuppetCache() { pool_.reset(); }
+
+PuppetCache& PuppetCache::Shared() {
+  static PuppetCache cache;
+  return cache;
+}
+
+std::shared_ptr<Sprite> PuppetCache::Request(const FrameRequest& request, const std::shared_ptr<Sprite>& standIn) {
+  if (auto it = sprites_.find(request.key); it != sprites_.end()) return it->second.sprite;
+  auto sprite = std::make_shared<Sprite>();
+  if (standIn) *sprite = *standIn;
+  sprites_[request.key] = {sprite, false};
+  ++pending_;
+  // The worker gets copies and owns nothing of the game: a look, a pose and a box to put the result in.
+  pool_->Submit([look = request.look, pose = request.pose, paint = request.paint, key = request.key, inbox = inbox_] {
+    Figure figure(*look, pose);
+    Done done{key, Paint(figure, *look, paint)};
+    std::lock_guard lock(inbox->mutex);
+    inbox->done.push_back(std::move(done));
+  });
+  return sprite;
+}
+
+bool PuppetCache::IsReady(const std::shared_ptr<Sprite>& sprite) const {
+  for (const auto& [key, entry] : sprites_)
+    if (entry.sprite == sprite) return entry.ready;
+  return false;
+}
+
+void PuppetCache::Pump() {
+  std::vector<Done> done;
+  {
+    std::lock_guard lock(inbox_->mutex);
+    done.swap(inbox_->done);
+  }
+  for (Done& d : done) {
+    --pending_;
+    auto it = sprites_.find(d.key);
+    if (it == sprites_.end()) continue;  // trimmed while it was painted
+    Sprite& sprite = *it->second.sprite;
+    it->second.ready = true;
+    if (d.image.empty()) {
+      sprite.texture = nullptr;
+      sprite.rect = {0, 0, 0, 0};
+      continue;
+    }
+    sprite.texture = Texture::FromPixels(d.image.width, d.image.height, d.image.rgba.data(), true);
+    sprite.rect = {0, 0, float(d.image.width), float(d.image.height)};
+    sprite.pivot = {float(d.image.pivotX), float(d.image.pivotY)};
+    sprite.pixelsPerUnit = float(d.image.pixelsPerUnit);
+  }
+}
+
+bool PuppetCache::Finish(double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  Pump();
+  while (pending_ > 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Pump();
+  }
+  return pending_ == 0;
+}
+
+int PuppetCache::pending() const { return pending_; }
+
+void PuppetCache::Trim() {
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    // Keep pictures still being painted: their results come back by key.
+    if (it->second.ready && it->second.sprite.use_count() == 1)
+      it = sprites_.erase(it);
+    else
+      ++it;
+  }
+}
+
+}  // namespace rift::puppet

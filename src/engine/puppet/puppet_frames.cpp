@@ -1,0 +1,116 @@
+#include "engine/puppet/puppet_frames.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/app/window.h"
+#include "engine/core/runtime_service.h"
+#include "engine/render/texture.h"
+
+namespace rift::puppet {
+
+namespace {
+
+// Hands finished pictures to their sprites once a frame, before the animators pick frames.
+class PuppetPump {
+ public:
+  void Install(Runtime& runtime, const std::shared_ptr<PuppetPump>& self) {
+    runtime.AddPhaseHook(
+        Phase::Input, [self] { PuppetCache::Shared().Pump(); }, self.get());
+  }
+};
+
+bool ReadFraction(const std::string& text, double& out) {
+  std::string s = text.starts_with(".") ? "0" + text : text;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && out >= 0 && out <= 1;
+}
+
+}  // namespace
+
+bool ParseFrame(std::string_view pose, const std::vector<std::string>& tags, FrameSpec& out) {
+  FrameSpec spec;
+  spec.pose = std::string(pose);
+  for (size_t i = 0; i < tags.size(); ++i) {
+    if (tags[i] == "smear") {
+      spec.smear = true;
+    } else if (tags[i] == "blend") {
+      if (i + 2 >= tags.size() || !ReadFraction(tags[i + 2], spec.blend)) return false;
+      spec.blendTo = tags[i + 1];
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  out = spec;
+  return true;
+}
+
+PuppetFrames::PuppetFrames(Settings settings)
+    : settings_(std::move(settings)), cache_(settings_.cache ? settings_.cache : &PuppetCache::Shared()) {
+  if (settings_.drawing) {
+    drawing_ = *settings_.drawing;
+  } else {
+    Window* window = Window::Current();
+    drawing_ = window && !window->headless();
+  }
+}
+
+std::string PuppetFrames::KeyOf(const FrameSpec& spec) const {
+  return fmt::format("{}|{}|{}|{:.3f}|{:.4f}|{}", settings_.look->id, spec.pose, spec.blendTo, spec.blend,
+                     settings_.scale, spec.smear ? "smear" : "");
+}
+
+std::shared_ptr<Sprite> PuppetFrames::Frame(const FrameSpec& spec, const std::shared_ptr<Sprite>& standIn) {
+  if (!drawing_ || !settings_.look || !settings_.poses) return nullptr;
+  const Pose* a = FindPose(*settings_.look, *settings_.poses, spec.pose);
+  if (!a) return nullptr;
+  Pose pose = *a;
+  if (!spec.blendTo.empty()) {
+    const Pose* b = FindPose(*settings_.look, *settings_.poses, spec.blendTo);
+    if (!b) return nullptr;
+    pose = Blend(*a, *b, spec.blend);
+  }
+  // A frame tagged as a strike gets a trail even when its pose names none: a slash, the commonest strike.
+  if (spec.smear && pose.smear.empty()) pose.smear = "slash";
+  FrameRequest request{.key = KeyOf(spec),
+                       .look = settings_.look,
+                       .pose = pose,
+                       .paint = {.scale = settings_.scale, .smear = spec.smear || !a->smear.empty()}};
+  return cache_->Request(request, standIn);
+}
+
+std::shared_ptr<Sprite> PuppetFrames::Resolve(const AnimationFrame& frame, const Animator& animator) {
+  if (!drawing_ || frame.IsPicture()) return nullptr;
+  if (Runtime::Exists()) RuntimeService<PuppetPump>();
+  cache_->Pump();
+  FrameSpec spec;
+  if (!ParseFrame(frame.sprite, frame.tags, spec)) return nullptr;
+  // What the animator shows now stands in until the new picture is painted, so nothing blinks.
+  std::shared_ptr<Sprite> standIn = animator.currentSprite();
+  if (standIn && !cache_->IsReady(standIn)) standIn = nullptr;
+  std::shared_ptr<Sprite> sprite = Frame(spec, standIn);
+  // Ask for the rest of the clip now: by the time it is shown it has been painted.
+  if (const AnimationClip* clip = animator.currentClip()) {
+    for (const AnimationFrame& f : clip->frames) {
+      FrameSpec next;
+      if (!f.IsPicture() && ParseFrame(f.sprite, f.tags, next)) Frame(next, sprite);
+    }
+  }
+  return sprite;
+}
+
+void PuppetFrames::Preload(const ClipLibrary& clips) {
+  if (!drawing_) return;
+  for (const auto& clip : clips.clips()) {
+    for (const AnimationFrame& f : clip->frames) {
+      FrameSpec spec;
+      if (!f.IsPicture() && ParseFrame(f.sprite, f.tags, spec)) Frame(spec);
+    }
+  }
+}
+
+}  // namespace rift::puppet

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/puppet/figure.h"
+#include "engine/puppet/look.h"
+#include "engine/puppet/painter.h"
+
+namespace rift::puppet {
+namespace {
+
+class PainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 0);
+    std::vector<std::string> errors;
+    look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/lanren.yaml", &errors);
+    ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
+  }
+  PuppetImage PaintPose(const char* name, double scale, bool smear = true) {
+    const Pose* pose = FindPose(*look, library, name);
+    EXPECT_TRUE(pose) << name;
+    return pose ? Paint(Figure(*look, *pose), *look, {.scale = scale, .smear = smear}) : PuppetImage{};
+  }
+  static int Alpha(const PuppetImage& image, int x, int y) { return image.rgba[(size_t(y) * image.width + x) * 4 + 3]; }
+
+  PoseLibrary library;
+  std::shared_ptr<Look> look;
+};
+
+TEST_F(PainterTest, SpriteIsTrimmedWithItsPivotAboveTheFeet) {
+  for (const char* name : {"idle", "guard", "slash", "crouch"}) {  // poses with a foot on the floor
+    SCOPED_TRACE(name);
+    const double scale = 0.5;
+    PuppetImage image = PaintPose(name, scale, false);
+    ASSERT_FALSE(image.empty());
+    ASSERT_EQ(image.rgba.size(), size_t(image.width) * image.height * 4);
+    // Trimmed: every edge row and column touches the drawing.
+    auto rowHas = [&](int y) {
+      for (int x = 0; x < image.width; ++x)
+        if (Alpha(image, x, y)) return true;
+      return false;
+    };
+    auto columnHas = [&](int x) {
+      for (int y = 0; y < image.height; ++y)
+        if (Alpha(image, x, y)) return true;
+      return false;
+    };
+    EXPECT_TRUE(rowHas(0) && rowHas(image.height - 1) && columnHas(0) && columnHas(image.width - 1));
+    // The feet stand on the bottom rows (the sole's outline reaches a few pixels lower), so the pivot is the
+    // fighter's pivot height above the bottom.
+    EXPECT_NEAR(image.pivotY * image.height, kPivotHeight * scale, 5);
+    EXPECT_GT(image.pivotX, 0);
+    EXPECT_LT(image.pivotX, 1);
+    EXPECT_DOUBLE_EQ(image.pixelsPerUnit, kUnitsPerWorldUnit * scale);
+    // Premultiplied: no channel above its alpha.
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+      ASSERT_LE(std::max({image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]}), image.rgba[i + 3]);
+  }
+}
+
+TEST_F(PainterTest, SizeFollowsScaleAndSmearWidensTheStrike) {
+  PuppetImage small = PaintPose("idle", 0.4), large = PaintPose("idle", 0.8);
+  EXPECT_NEAR(double(large.height) / small.height, 2, 0.05);
+  PuppetImage plain = PaintPose("slash", 0.5, false), trail = PaintPose("slash", 0.5, true);
+  EXPECT_GT(trail.width * trail.height, plain.width * plain.height);
+}
+
+TEST_F(PainterTest, PortraitIsCentredOnTheHead) {
+  const Pose* bust = FindPose(*look, library, "portrait");
+  ASSERT_TRUE(bust);
+  PuppetImage face = PaintPortrait(Figure(*look, *bust), *look, 2, 60);
+  ASSERT_FALSE(face.empty());
+  EXPECT_LE(face.width, 240);
+  EXPECT_LE(face.height, 240);
+  EXPECT_GT(face.width, 180);  // the hat's brim spans the crop
+  EXPECT_NEAR(face.pivotX, 0.5, 0.1);
+}
+
+// The figure is built and painted in about the time the sketch took; printed so changes show.
+TEST_F(PainterTest, FrameBudget) {
+  const Pose* idle = FindPose(*look, library, "idle");
+  const double scale = 380.0 / 400;
+  auto start = std::chrono::steady_clock::now();
+  PuppetImage image;
+  const int runs = 5;
+  for (int i = 0; i < runs; ++i) image = Paint(Figure(*look, *idle), *look, {.scale = scale});
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
+  std::cout << "380 px frame: " << ms << " ms, " << image.width << "x" << image.height << ", "
+            << image.rgba.size() / 1e6 << " MB\n";
+  EXPECT_NEAR(image.height, 380, 60);
+}
+
+TEST(LookFile, MistakesNameTheLine) {
+  const std::string base =
+      "name: t\n"
+      "palette: {main: '#101010', second: '#202020', effect: '#303030', skin: '#F0D0B0'}\n"
+      "hair: {bang: '-29,4 0,-38 30,2', back: '-10,26 -30,10 20,-40'}\n";
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ReadLook(base, "t.yaml", &errors)) << (errors.empty() ? "" : errors[0]);
+
+  struct Case {
+    std::string extra;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"garments: {sleeves: puffy}\n", "t.yaml:4: sleeves: puffy"},
+      {"shapes:\n  - {points: '0,0 1,1 2,0', colour: cherry}\n", "t.yaml:5: no colour named cherry"},
+      {"shapes:\n  - {colour: main}\n", "t.yaml:5: a shape needs points"},
+      {"poses: {idle: '0 0|1'}\n", "t.yaml:4: pose idle"},
+      {"build: {chest: wide}\n", "t.yaml:4: chest: needs a number"},
+  };
+  for (const Case& c : cases) {
+    errors.clear();
+    EXPECT_FALSE(ReadLook(base + c.extra, "t.yaml", &errors)) << c.extra;
+    ASSERT_FALSE(errors.empty()) << c.extra;
+    EXPECT_EQ(errors[0].rfind(c.says, 0), 0u) << errors[0];
+  }
+}
+
+}  // namespace
+}  // namespace rift::puppet

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/puppet/look.h"
+#include "engine/puppet/pose.h"
+
+namespace rift::puppet {
+namespace {
+
+const char* kIdle = "0 -178 12 10 0 3|114 84|14 58|-100 0 0 .5|88 0 0|20|ff n|172 .55";
+const char* kSlash = "40 -138 34 14 .9 10|30 98|178 90|-150 -8 42 -.4|128 0 0|20|fo s slash|192 .9";
+
+TEST(PoseLine, ReadsEveryGroupOfTheReferenceLines) {
+  Pose idle, slash;
+  std::string error;
+  ASSERT_TRUE(ParsePose(kIdle, idle, &error)) << error;
+  ASSERT_TRUE(ParsePose(kSlash, slash, &error)) << error;
+
+  EXPECT_EQ(idle.rootY, -178);
+  EXPECT_EQ(idle.curve, 10);
+  EXPECT_EQ(idle.head, 3);
+  EXPECT_EQ(idle.nearHand, (HandTarget{114, 84, 1}));
+  EXPECT_EQ(idle.nearFoot, (FootTarget{-100, 0, 0, .5}));
+  EXPECT_EQ(idle.farFoot.knee, -1);  // no knee given: the default bend
+  EXPECT_EQ(idle.nearGrip, 'f');
+  EXPECT_EQ(idle.face, 'n');
+  EXPECT_TRUE(idle.smear.empty());
+  EXPECT_DOUBLE_EQ(idle.windStrength, .55);
+
+  EXPECT_EQ(slash.rootX, 40);
+  EXPECT_DOUBLE_EQ(slash.twist, .9);
+  EXPECT_EQ(slash.nearFoot, (FootTarget{-150, -8, 42, -.4}));
+  EXPECT_EQ(slash.farGrip, 'o');
+  EXPECT_EQ(slash.face, 's');
+  EXPECT_EQ(slash.smear, "slash");
+  EXPECT_EQ(slash.windAngle, 192);
+
+  // Writing a pose back gives a line that reads as the same pose.
+  Pose again;
+  ASSERT_TRUE(ParsePose(FormatPose(slash), again));
+  EXPECT_EQ(again, slash);
+}
+
+TEST(PoseLine, SaysWhatIsWrong) {
+  struct Case {
+    const char* line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"0 -178 12 10 0 3|114 84|14 58|-100 0 0|88 0 0|20|ff n", "8 groups"},
+      {"0 -178 12 10 0|114 84|14 58|-100 0 0|88 0 0|20|ff n|172 .55", "body"},
+      {"0 -178 12 10 0 3|114 x|14 58|-100 0 0|88 0 0|20|ff n|172 .55", "'x' is not a number"},
+      {"0 -178 12 10 0 3|114 84|14 58|-100 0|88 0 0|20|ff n|172 .55", "near foot"},
+      {"0 -178 12 10 0 3|114 84|14 58|-100 0 0|88 0 0|20|fq n|172 .55", "hands"},
+      {"0 -178 12 10 0 3|114 84|14 58|-100 0 0|88 0 0|20|ff x|172 .55", "face"},
+      {"0 -178 12 10 0 3|114 84|14 58|-100 0 0|88 0 0|20|ff n|172", "wind"},
+  };
+  for (const Case& c : cases) {
+    Pose pose;
+    std::string error;
+    EXPECT_FALSE(ParsePose(c.line, pose, &error)) << c.line;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.line << " -> " << error;
+  }
+}
+
+TEST(PoseBlend, EndsAreTheKeysAndTheMiddleIsBetween) {
+  Pose idle, slash;
+  ASSERT_TRUE(ParsePose(kIdle, idle));
+  ASSERT_TRUE(ParsePose(kSlash, slash));
+  EXPECT_EQ(Blend(idle, slash, 0), idle);
+  EXPECT_EQ(Blend(idle, slash, 1), slash);
+
+  Pose mid = Blend(idle, slash, .25);
+  EXPECT_DOUBLE_EQ(mid.rootX, 10);
+  EXPECT_DOUBLE_EQ(mid.nearHand.angle, 114 + (30 - 114) * .25);
+  EXPECT_DOUBLE_EQ(mid.nearFoot.knee, .5 + (-.4 - .5) * .25);
+  EXPECT_DOUBLE_EQ(mid.windAngle, 172 + 20 * .25);
+  // Letters cannot be halfway: they follow the nearer key.
+  EXPECT_EQ(mid.farGrip, 'f');
+  EXPECT_TRUE(mid.smear.empty());
+  EXPECT_EQ(Blend(idle, slash, .75).smear, "slash");
+}
+
+TEST(PoseLibrary, SharedPosesAndLookOverrides) {
+  PoseLibrary library;
+  ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 0);
+  for (const char* name : {"idle", "run", "wind", "slash", "kick", "cast", "hurt", "down", "hero", "guard", "jump",
+                           "fall", "crouch", "dash", "get_up", "victory", "defeat", "portrait"})
+    EXPECT_TRUE(library.Find(name)) << name;
+
+  std::vector<std::string> errors;
+  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/lanren.yaml", &errors);
+  ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
+  ASSERT_TRUE(look->poses.contains("idle"));
+  EXPECT_EQ(FindPose(*look, library, "idle"), &look->poses.at("idle"));
+  EXPECT_EQ(FindPose(*look, library, "kick"), library.Find("kick"));
+  EXPECT_EQ(FindPose(*look, library, "no_such_pose"), nullptr);
+}
+
+}  // namespace
+}  // namespace rift::puppet
