@@ -1,7 +1,9 @@
 #include "frontend/start_menu.h"
 
 #include "engine/core/runtime.h"
+#include "engine/media/video_player.h"
 #include "engine/scene/template.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/core/type.h"
 #include "foundation/global_data.h"
@@ -18,6 +20,8 @@ void StartMenu::Register(Type<StartMenu>& type) {
   type.Field("StartState", &StartMenu::StartState)
       .Field("VersonText", &StartMenu::VersonText)
       .Field("BGObj", &StartMenu::BGObj)
+      .Field("videoPlayer", &StartMenu::videoPlayer)
+      .Field("videoImage", &StartMenu::videoImage)
       .Event("UpdateCompatibilityMode", &StartMenu::UpdateCompatibilityMode);
 }
 RIFT_REGISTER(StartMenu, Component);
@@ -27,7 +31,11 @@ StartMenu* StartMenu::I() {
   return g_instance.get();
 }
 
-void StartMenu::Awake() {}
+void StartMenu::Awake() {
+  if (RawImage* picture = videoImage.get()) picture->object().SetActive(false);
+  if (VideoPlayer* player = videoPlayer.get())
+    player->prepareCompleted.Add(*this, [this](VideoPlayer&) { OnVideoPrepared(); });
+}
 
 void StartMenu::Start() {
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
@@ -45,10 +53,14 @@ void StartMenu::CreatStartState() {
 
 void StartMenu::UpdateCompatibilityMode() {
   GlobalData* data = GlobalData::I();
-  (void)data;
+  if (VideoPlayer* player = videoPlayer.get()) player->canPlay = !data || !data->config->isCompatibilityMode;
 }
 
 void StartMenu::OnVideoPrepared() {
+  if (RawImage* picture = videoImage.get()) {
+    if (VideoPlayer* player = videoPlayer.get()) picture->texture = player->texture();
+    picture->object().SetActive(true);
+  }
   if (Object* still = BGObj.get()) still->SetActive(false);
 }
 

@@ -1,5 +1,5 @@
-// The controller of the start scene: shows the version, the still background until the intro video is ready, and
-// the start panel with its button.
+// The controller of the start scene: shows the version, the still background until the intro video is ready (it
+// stays when the video never is), and the start panel with its button.
 #pragma once
 #include <memory>
 
@@ -8,6 +8,7 @@
 
 namespace rift {
 
+class RawImage;
 class Template;
 class Text;
 class VideoPlayer;
@@ -28,6 +29,9 @@ class StartMenu final : public Component {
   std::shared_ptr<Template> StartState;
   Ref<Text> VersonText;
   Ref<Object> BGObj;
+  // The intro video and the picture that shows it; the picture stays hidden until the video is ready.
+  Ref<VideoPlayer> videoPlayer;
+  Ref<RawImage> videoImage;
 };
 
 }  // namespace rift
