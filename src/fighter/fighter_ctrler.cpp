@@ -1,0 +1,291 @@
+#include "fighter/fighter_ctrler.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/media/audio_clip.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/template.h"
+#include "fighter/display/fighter_display.h"
+#include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "fighter/hits/fighter_box_vo.h"
+#include "fighter/hits/hit_model.h"
+#include "foundation/roles/base_role_data.h"
+
+namespace rift {
+
+RIFT_REGISTER(FighterCtrler, Component);
+
+void FighterCtrler::Register(Type<FighterCtrler>& type) {
+  type.Field("fighterTransform", &FighterCtrler::fighterTransform)
+      .Field("_name", &FighterCtrler::_name)
+      .Field("_fighterData", &FighterCtrler::_fighterData)
+      .Field("isDisplayEnergyBar", &FighterCtrler::isDisplayEnergyBar)
+      .Field("energyBarColor", &FighterCtrler::energyBarColor)
+      .Field("AttackerObjectList", &FighterCtrler::AttackerObjectList)
+      .Field("HurtVoices", &FighterCtrler::HurtVoices)
+      .Field("DieVoices", &FighterCtrler::DieVoices)
+      .Event("SetDirectControl", &FighterCtrler::SetDirectControl)
+      .Event("SetDirect", &FighterCtrler::SetDirect)
+      .Event("SetDirectToTarget", &FighterCtrler::SetDirectToTarget)
+      .Event("EnableBoxVO", &FighterCtrler::EnableBoxVO)
+      .Event("DisableBoxVO", &FighterCtrler::DisableBoxVO)
+      .Event("MoveX", &FighterCtrler::MoveX)
+      .Event("MoveY", &FighterCtrler::MoveY)
+      .Event("MovePercentX", &FighterCtrler::MovePercentX)
+      .Event("MovePercentY", &FighterCtrler::MovePercentY)
+      .Event("DampX", &FighterCtrler::DampX)
+      .Event("DampY", &FighterCtrler::DampY)
+      .Event("DampPercentX", &FighterCtrler::DampPercentX)
+      .Event("DampPercentY", &FighterCtrler::DampPercentY)
+      .Event("StopMove", &FighterCtrler::StopMove)
+      .Event("SetAllowAllAction", &FighterCtrler::SetAllowAllAction)
+      .Event("SetAttackAllowAction", &FighterCtrler::SetAttackAllowAction)
+      .Event("SetAllowMove", &FighterCtrler::SetAllowMove)
+      .Event("SetAllowAssist", &FighterCtrler::SetAllowAssist)
+      .Event("SetHurtAction", &FighterCtrler::SetHurtAction)
+      .Event("EndAct", &FighterCtrler::EndAct)
+      .Event("GoToAndPlay", &FighterCtrler::GoToAndPlay)
+      .Event("GoFrame", &FighterCtrler::GoFrame)
+      .Event("ClearTouch", &FighterCtrler::ClearTouch)
+      .Event("Idle", &FighterCtrler::Idle);
+}
+
+FighterMainCtrler* FighterCtrler::Main_Ctrler() const { return Main_Data ? Main_Data->Main_Ctrler() : nullptr; }
+
+std::string FighterCtrler::Name() const { return _fighterData ? _fighterData->GetName(".") : _name; }
+
+void FighterCtrler::Initialize(FighterMainCtrler* mainCtrler) {
+  Main_Data = mainCtrler ? mainCtrler->main() : nullptr;
+  if (!mainCtrler) return;
+  mainCtrler->Action.attack->CDMax = 0;
+  FighterData* data = fighterData();
+  if (!data) {
+    Log::Error("未连接FighterData！");
+    return;
+  }
+  mainCtrler->Action.skill1->Initial(data->Skill1CD, data->Skill1Icon);
+  mainCtrler->Action.skill2->Initial(data->Skill2CD, data->Skill2Icon);
+  mainCtrler->Action.skill3->Initial(data->Skill3CD, data->Skill3Icon);
+  mainCtrler->Action.skill4->Initial(3, data->AoyiIcon);
+  InitFighterTransfrom();
+}
+
+void FighterCtrler::InitFighterTransfrom() {
+  Object* drawn = fighterTransform.get();
+  if (!drawn) {
+    Log::Error("未设置fighterTransform");
+    return;
+  }
+  if (FighterDisplay* script = drawn->GetComponent<FighterDisplay>()) script->Initialize(this);
+  drawn->SetActive(true);
+}
+
+Object* FighterCtrler::GetFighterTransform() const {
+  if (!fighterTransform) Log::Error("未设置fighterTransform");
+  return fighterTransform.get();
+}
+
+Animator* FighterCtrler::GetAnimator() const {
+  return fighterTransform ? fighterTransform->GetComponent<Animator>() : nullptr;
+}
+
+FighterDisplay* FighterCtrler::GetFighterDisplay() const {
+  FighterDisplay* script = fighterTransform ? fighterTransform->GetComponent<FighterDisplay>() : nullptr;
+  if (!script) Log::Warning("角色未装载FighterDisplay");
+  return script;
+}
+
+std::shared_ptr<Sprite> FighterCtrler::GetIconByList(int num) const {
+  FighterData* data = fighterData();
+  if (!data || num < 0 || num >= static_cast<int>(data->AdditonalIcons.size())) {
+    Log::Warning("超出索引！");
+    return nullptr;
+  }
+  auto icon = data->AdditonalIcons[static_cast<size_t>(num)];
+  if (!icon) Log::Warning("当前索引为null");
+  return icon;
+}
+
+Template* FighterCtrler::GetAttackerObjectByList(int num) const {
+  if (num < 0 || num >= static_cast<int>(AttackerObjectList.size())) {
+    Log::Warning("超出索引！");
+    return nullptr;
+  }
+  Template* t = AttackerObjectList[static_cast<size_t>(num)].get();
+  if (!t) Log::Warning("当前索引为null");
+  return t;
+}
+
+// ---- The character's vocabulary ----
+
+void FighterCtrler::SetDirectControl() {
+  if (FighterMainCtrler* c = Main_Ctrler()) c->SetDirectControl();
+}
+
+void FighterCtrler::SetDirect() {
+  if (FighterMain* f = Main_Data.get()) {
+    f->FaceTo(-f->direct());
+    f->SetVelX(-f->Velocity().x);
+  }
+}
+
+void FighterCtrler::SetDirectToTarget() {
+  if (FighterMainCtrler* c = Main_Ctrler()) c->SetDirectToTarget();
+}
+
+void FighterCtrler::EnableBoxVO(const std::string& id) {
+  FighterMain* f = Main_Data.get();
+  HitModel* model = f ? f->hitModel.get() : nullptr;
+  if (FighterAttackBoxVO* box = model ? model->GetBoxVO(id) : nullptr)
+    if (BoxCollider* c = box->Box()) c->SetColliderEnabled(true);
+}
+
+void FighterCtrler::DisableBoxVO(const std::string& id) {
+  FighterMain* f = Main_Data.get();
+  HitModel* model = f ? f->hitModel.get() : nullptr;
+  if (FighterAttackBoxVO* box = model ? model->GetBoxVO(id) : nullptr) {
+    if (BoxCollider* c = box->Box()) c->SetColliderEnabled(false);
+    box->Disable();
+  }
+}
+
+void FighterCtrler::MoveX(float num) {
+  if (FighterMain* f = Main_Data.get()) {
+    f->SetDampX(0);
+    f->SetVelX(num * static_cast<float>(f->direct()));
+  }
+}
+
+void FighterCtrler::MoveY(float num) {
+  if (FighterMain* f = Main_Data.get()) {
+    f->SetDampY(0);
+    f->SetVelY(num);
+  }
+}
+
+void FighterCtrler::MovePercentX(float num) {
+  if (FighterMain* f = Main_Data.get()) MoveX(f->speed() * num);
+}
+
+void FighterCtrler::MovePercentY(float num) {
+  if (FighterMain* f = Main_Data.get()) MoveY(f->speed() * num);
+}
+
+void FighterCtrler::DampX(float num) {
+  if (FighterMain* f = Main_Data.get()) f->SetDampX(num);
+}
+
+void FighterCtrler::DampY(float num) {
+  if (FighterMain* f = Main_Data.get()) f->SetDampY(num);
+}
+
+void FighterCtrler::DampPercentX(float num) {
+  if (FighterMain* f = Main_Data.get()) f->SetDampX(f->speed() * num);
+}
+
+void FighterCtrler::DampPercentY(float num) {
+  if (FighterMain* f = Main_Data.get()) f->SetDampY(f->speed() * num);
+}
+
+void FighterCtrler::StopMove() {
+  if (FighterMain* f = Main_Data.get()) f->StopMove();
+}
+
+void FighterCtrler::MoveOnce(float distanceX, float distanceY, float distanceZ) {
+  if (FighterMain* f = Main_Data.get()) f->MoveOnce(distanceX, distanceY, distanceZ, true);
+}
+
+void FighterCtrler::SetAllowAllAction() {
+  SetAttackAllowAction();
+  SetAllowMove();
+  SetAttack("default", -1);
+}
+
+void FighterCtrler::SetAttackAllowAction() {
+  FighterMainCtrler* c = Main_Ctrler();
+  if (!c) return;
+  c->isInterruptAction = true;
+  FighterAction& a = c->Action;
+  for (FighterSkill* s : {a.skill1.get(), a.skill2.get(), a.skill3.get(), a.skill4.get(), a.assistSkill.get(),
+                          a.assistChar.get(), a.subSkill1.get(), a.subSkill2.get()})
+    s->SetLabel("default");
+}
+
+void FighterCtrler::SetAllowMove() {
+  if (FighterMainCtrler* c = Main_Ctrler()) c->Action.isAllowMove = true;
+}
+
+namespace {
+void SetSlotLabel(FighterMainCtrler* c, std::unique_ptr<FighterSkill> FighterAction::*slot, const std::string& action,
+                  int icoIndex) {
+  if (c) (c->Action.*slot)->SetLabel(action, icoIndex);
+}
+}  // namespace
+
+void FighterCtrler::SetAttack(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::attack, a, i);
+}
+void FighterCtrler::SetSkill1(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::skill1, a, i);
+}
+void FighterCtrler::SetSkill2(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::skill2, a, i);
+}
+void FighterCtrler::SetBisha(const std::string& a, int i) { SetSlotLabel(Main_Ctrler(), &FighterAction::skill3, a, i); }
+void FighterCtrler::SetBishaSuper(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::skill4, a, i);
+}
+void FighterCtrler::SetAssistSkill(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::assistSkill, a, i);
+}
+void FighterCtrler::SetAssistChar(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::assistChar, a, i);
+}
+void FighterCtrler::SetSubSkill1(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::subSkill1, a, i);
+}
+void FighterCtrler::SetSubSkill2(const std::string& a, int i) {
+  SetSlotLabel(Main_Ctrler(), &FighterAction::subSkill2, a, i);
+}
+
+void FighterCtrler::SetAllowAssist() {
+  if (FighterMainCtrler* c = Main_Ctrler()) {
+    c->Action.assistSkill->SetLabel("default");
+    c->Action.assistChar->SetLabel("default");
+  }
+}
+
+void FighterCtrler::SetHurtAction(const std::string& action) {
+  if (FighterMainCtrler* c = Main_Ctrler()) c->SetHurtAction(action);
+}
+
+void FighterCtrler::EndAct() {
+  if (FighterMainCtrler* c = Main_Ctrler()) c->EndAct();
+}
+
+void FighterCtrler::GoToAndPlay(const std::string& label) {
+  if (FighterMain* f = Main_Data.get()) f->GoToAndPlay(label, 0, true);
+}
+
+void FighterCtrler::GoFrame(const std::string& label) {
+  if (FighterMain* f = Main_Data.get()) f->GoFrame(label);
+}
+
+void FighterCtrler::Fall(const std::string& fallAction, const std::string& touchAction) {
+  if (FighterMain* f = Main_Data.get()) f->Fall(fallAction, touchAction);
+}
+
+void FighterCtrler::ClearTouch() {
+  if (FighterMain* f = Main_Data.get()) f->ClearTouchFloorActionEvent();
+}
+
+void FighterCtrler::Idle() {
+  if (FighterMainCtrler* c = Main_Ctrler()) c->Idle();
+}
+
+void FighterCtrler::SetApplyG(bool enable) {
+  if (FighterMain* f = Main_Data.get()) f->SetApplyG(enable);
+}
+
+}  // namespace rift

@@ -1,0 +1,164 @@
+// The hits a fighter takes: a pending counter-hit, the script's veto, critical hits, damage to shield and hp, qi
+// for both sides, the armour and block test that decides whether the hit staggers, juggle protection and
+// knock-back.
+#include <cmath>
+
+#include "control/input/fighter_control.h"
+#include "engine/core/runtime.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/display/fighter_display.h"
+#include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "fighter/hits/hit_vo.h"
+#include "match/team_vo.h"
+
+namespace rift {
+
+namespace {
+
+// The fighter that gains qi for a hit: the owner itself, or the fighter of an attack object that is no assist.
+FighterMain* QiReceiver(BaseFighter* owner) {
+  if (auto* main = dynamic_cast<FighterMain*>(owner)) return main;
+  if (auto* attacker = dynamic_cast<FighterAttacker*>(owner)) {
+    return attacker->IsAssister() ? nullptr : attacker->Owner.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FighterMainCtrler::BeHit(HitVO* hitvo) {
+  FighterMain* f = main();
+  if (!f || !hitvo) return;
+  if (!hurtPlayAction.empty()) {
+    std::string label = std::exchange(hurtPlayAction, {});
+    f->GoToAndPlay(label, 0, true);
+    SetArmor(3, false);
+    return;
+  }
+  if (!OnBeHit(hitvo)) return;
+  DoHurt(hitvo);
+  if (beHitAction) beHitAction(hitvo);
+}
+
+bool FighterMainCtrler::OnBeHit(HitVO* hitvo) {
+  if (FighterDisplay* script = GetFighterDisplay())
+    if (!script->OnBeHit(hitvo)) return false;
+  FighterMain* f = main();
+  FighterControl* control = f ? f->GetFighterControl() : nullptr;
+  return control ? control->OnBeHit(hitvo) : true;
+}
+
+bool FighterMainCtrler::IsAirBeHit(const HitVO* hitvo) const {
+  FighterMain* f = main();
+  if (!f) return false;
+  int state = f->actionState();
+  return f->isInAir() || state == kStateHurtFly || state == kStateDown || hitvo->hitY > 0 || f->hp() <= 0;
+}
+
+void FighterMainCtrler::DoHurt(HitVO* hitvo) {
+  FighterMain* f = main();
+  BaseFighter* attacker = hitvo->owner.get();
+  if (!f) return;
+  int base = hitvo->GetFinPower(f);
+  bool isCrit = false;
+  Random& random = Runtime::Get().random;
+  if (attacker && attacker->critRate() >= random.Value()) {
+    isCrit = true;
+    hitvo->Crit(f);
+    base = std::max(0, static_cast<int>(static_cast<float>(base) * attacker->critMultiplier()));
+  }
+  if (hitvo->attackLevel() <= 2)
+    if (FighterMain* receiver = QiReceiver(attacker); receiver && !receiver->isDie())
+      receiver->AddQi(static_cast<float>(hitvo->power / 50));
+  int num = std::max(0, static_cast<int>(static_cast<float>(base) * f->defenseMultiplier()));
+  if (hitvo->power > 0) {
+    if (isCrit) {
+      f->AddNumberObjectCrit(num);
+    } else {
+      f->AddNumberObjectHit(num);
+    }
+    int shield = f->shield();
+    if (shield <= 0) {
+      f->AddHp(-num);
+    } else {
+      f->AddShield(-num);
+      if (num > shield) f->AddHp(-(num - shield));
+    }
+    f->AddQi(static_cast<float>(num) * 0.01f);
+    f->lastBeHitTime = 0;
+  }
+  if (attacker && attacker->team) attacker->team->lastHitTime = 0;
+  // Armour and block decide whether the hit staggers.
+  bool broken;
+  float breakArmor = hitvo->breakArmor;
+  if (f->blockTime() <= 0) {
+    broken = breakArmor >= static_cast<float>(f->fighterArmor());
+  } else if (breakArmor < static_cast<float>(f->blockArmor)) {
+    f->SetBlockTime(f->blockTime() - 1);
+    if (blockAction) blockAction(hitvo);
+    broken = false;
+  } else {
+    broken = breakArmor >= static_cast<float>(std::max(f->fighterArmor(), f->blockArmor));
+  }
+  if (f->hp() <= 0 || broken) {
+    if (IsAirBeHit(hitvo) && f->hpMax() > 0)
+      f->SetHurtProtection(f->hurtProtection() + static_cast<float>(num) / static_cast<float>(f->hpMax()));
+    RenderShowFace();
+    if (hitvo->hurtTime > 0) DoHitVelocity(hitvo);
+    if (f->grabTime() <= 0) hitvo->EffectiveHit(f);
+    if (hitvo->hurtTime > 0) {
+      f->hurtTime = hitvo->hurtTime;
+      f->ClearTouchAction();
+      f->StopControlingMove();
+      f->SetBaseArmor(0);
+    }
+    if (hitvo->hurtTime > 0 && hurtAction) hurtAction(hitvo);
+  }
+  if (hitvo->stopFrame > 0) f->StopFrame(hitvo->stopFrame);
+}
+
+void FighterMainCtrler::DoHitVelocity(HitVO* hitvo) {
+  FighterMain* f = main();
+  BaseFighter* attacker = hitvo->owner.get();
+  if (!f) return;
+  EndAct();
+  bool air = IsAirBeHit(hitvo);
+  if (air) f->SetApplyG(true);
+  float facing = attacker ? static_cast<float>(attacker->direct()) : 1.0f;
+  bool reverse = false;
+  if (hitvo->diffuse && attacker) {
+    bool behindRight = attacker->direct() > 0 && attacker->x() > f->x();
+    bool behindLeft = attacker->direct() < 0 && attacker->x() < f->x();
+    reverse = behindRight || behindLeft;
+  }
+  glm::vec3 v;
+  if (air) {
+    int state = f->actionState();
+    float vy = state == kStateHurtFly || state == kStateDown ? hitvo->hitAirY : hitvo->hitY;
+    bool onFloor = !f->isInAir();
+    f->DoHurtFly(hitvo->isUpdateNow);
+    v = {hitvo->hitAirX * facing, vy, 0};
+    if (onFloor) v.y += 0.2f * hitvo->hitAirY;
+  } else {
+    f->DoHurtStand(hitvo->isUpdateNow);
+    v = {hitvo->hitX * facing, hitvo->hitY, 0};
+  }
+  constexpr float kStep = TimeState::kStep;
+  // A damping time of 0 means no damping on that axis, not a division by zero.
+  float dx = hitvo->hitDamTimeX != 0 ? std::abs(v.x / hitvo->hitDamTimeX * kStep) : 0.0f;
+  float dy = hitvo->hitDamTimeY != 0 ? std::abs(v.y / hitvo->hitDamTimeY * kStep) : 0.0f;
+  if (f->isInAir()) {
+    v.x *= 0.75f;
+    dx *= 0.25f;
+  }
+  if (reverse) v.x = -v.x;
+  f->SetVelocity(v.x, v.y, v.z);
+  f->SetDamping(dx, dy, 0);
+  f->SetBallTime(f->hurtProtection() < f->hurtSecPhaseRatio);
+}
+
+// The face shine lives on the fight HUD; without a face group there is nothing to tint.
+void FighterMainCtrler::RenderShowFace() {}
+
+}  // namespace rift

@@ -1,0 +1,64 @@
+#include "fighter/net/fighter_net.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/core/runtime_service.h"
+#include "match/game_mode.h"
+
+namespace rift {
+
+namespace {
+
+bool g_hosting = false;
+FighterNet::CallSink g_sink;
+
+// The host's calls to itself, delivered late in the next physics step in the order they were made.
+class HostCallQueue {
+ public:
+  void Install(Runtime& rt, const std::shared_ptr<HostCallQueue>& self) {
+    rt.AddPhaseHook(
+        Phase::StepLate, [self] { self->Deliver(); }, self.get());
+  }
+  void Push(std::weak_ptr<Tracked::Life> owner, std::function<void()> local) {
+    calls_.push_back({std::move(owner), std::move(local)});
+  }
+  void Deliver() {
+    auto due = std::move(calls_);
+    calls_.clear();
+    for (auto& call : due) {
+      auto life = call.owner.lock();
+      if (life && life->target) call.local();
+    }
+  }
+
+ private:
+  struct Call {
+    std::weak_ptr<Tracked::Life> owner;
+    std::function<void()> local;
+  };
+  std::vector<Call> calls_;
+};
+
+}  // namespace
+
+NetRole FighterNet::Role() {
+  if (!GameMode::IsNetworkMode()) return NetRole::Offline;
+  return g_hosting ? NetRole::Host : NetRole::Client;
+}
+
+void FighterNet::SetHosting(bool isHost) { g_hosting = isHost; }
+
+void FighterNet::SetCallSink(CallSink sink) { g_sink = std::move(sink); }
+
+void FighterNet::SendToAll(std::string_view call, const std::shared_ptr<Tracked::Life>& owner,
+                           std::function<void()> local) {
+  if (g_sink) {
+    g_sink(call, std::move(local));
+    return;
+  }
+  RuntimeService<HostCallQueue>().Push(owner, std::move(local));
+}
+
+}  // namespace rift

@@ -1,0 +1,31 @@
+// Which device decides a fighter's state: offline every device runs every change; in a network match the host
+// decides and sends its changes as calls that every device, the host's own client side included, then runs.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+
+namespace rift {
+
+enum class NetRole { Offline, Host, Client };
+
+class FighterNet {
+ public:
+  FighterNet() = delete;
+
+  // Offline outside the network modes; in them the network layer tells whether this device hosts.
+  static NetRole Role();
+  static void SetHosting(bool isHost);
+
+  // A call from the host to every device. The network layer sends it and answers by running `local` where it
+  // arrives; until that layer is connected, the host's own client side is served from a queue that runs in the
+  // step after the host's calls (never inline), so the host changes when its call arrives, not when it asks.
+  using CallSink = std::function<void(std::string_view call, std::function<void()> local)>;
+  static void SetCallSink(CallSink sink);
+  static void SendToAll(std::string_view call, const std::shared_ptr<Tracked::Life>& owner,
+                        std::function<void()> local);
+};
+
+}  // namespace rift

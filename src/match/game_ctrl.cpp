@@ -1,0 +1,69 @@
+#include "match/game_ctrl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "fighter/body/base_fighter.h"
+#include "match/fight_run_data.h"
+
+namespace rift {
+
+RIFT_REGISTER(GameCtrl, Component);
+
+void GameCtrl::Register(Type<GameCtrl>& type) { type.Field("touchFloorY", &GameCtrl::touchFloorY); }
+
+GameCtrl* GameCtrl::I() {
+  static Ref<GameCtrl> cached;
+  if (!cached && Runtime::Exists()) cached = Runtime::Get().FindObjectOfType<GameCtrl>();
+  return cached.get();
+}
+
+void GameCtrl::Awake() {
+  p1_->TargetTeam = p2_.get();
+  p2_->TargetTeam = p1_.get();
+  if (!runData) runData = GetComponent<FightRunData>();
+  if (!runData) runData = object().AddComponent<FightRunData>();
+  if (!GameState) GameState = Runtime::Get().CreateObject("GameState");
+}
+
+void GameCtrl::Update() {
+  if (!runData || !runData->isRenderTime) return;
+  // The round clock: every combat object's round-clock work, while the clock runs.
+  auto list = FighterList;
+  for (auto& ref : list)
+    if (BaseFighter* f = ref.get()) f->GameTimeUpdate();
+}
+
+TeamVO* GameCtrl::GetTeam(std::string_view name) {
+  if (name == "P1") return p1_.get();
+  if (name == "P2") return p2_.get();
+  return nullptr;
+}
+
+void GameCtrl::AddToFighterList(BaseFighter* fighter) {
+  if (std::find(FighterList.begin(), FighterList.end(), fighter) == FighterList.end())
+    FighterList.emplace_back(fighter);
+}
+
+void GameCtrl::RemoveFromFighterList(BaseFighter* fighter) {
+  std::erase_if(FighterList, [fighter](const Ref<BaseFighter>& f) { return !f || f.get() == fighter; });
+}
+
+void GameCtrl::RunStartRoundAction() {
+  auto listeners = std::exchange(OnStartRoundAction, {});
+  for (auto& call : listeners) call();
+}
+
+void GameCtrl::RunEndRoundAction() {
+  auto listeners = std::exchange(OnEndRoundAction, {});
+  for (auto& call : listeners) call();
+}
+
+void GameCtrl::DoEndRound(TeamVO* winner) {
+  Log::Info("回合结束: {}", winner ? winner->Name : "平局");
+  if (onEndRound) onEndRound(winner);
+}
+
+}  // namespace rift

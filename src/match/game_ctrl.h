@@ -1,0 +1,50 @@
+// The fight scene's controller, as far as the combat objects use it: the round's root object, the list of every
+// combat object, the two sides, object ids, the floor height, the round clock's work and the end of a round.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/type.h"
+#include "match/team_vo.h"
+
+namespace rift {
+
+class BaseFighter;
+class FightRunData;
+
+class GameCtrl : public Component {
+ public:
+  static void Register(Type<GameCtrl>& type);
+  static GameCtrl* I();
+
+  // A body below this height counts as standing on the floor.
+  float touchFloorY = 0.1f;
+  Ref<FightRunData> runData;
+  Ref<Object> GameState;
+  std::vector<Ref<BaseFighter>> FighterList;
+  int existedObjectsNumber = 0;
+  // Called when a round ends with a winner (none for a draw); the round flow hangs its ending here.
+  std::function<void(TeamVO*)> onEndRound;
+  // One-shot round events: their listeners run once, at the next round start or end, and are dropped.
+  std::vector<std::function<void()>> OnStartRoundAction;
+  std::vector<std::function<void()>> OnEndRoundAction;
+  void RunStartRoundAction();
+  void RunEndRoundAction();
+
+  void Awake() override;
+  void Update() override;
+
+  TeamVO* GetTeam(std::string_view name);
+  int DistributeObjectID() { return ++existedObjectsNumber; }
+  void AddToFighterList(BaseFighter* fighter);
+  void RemoveFromFighterList(BaseFighter* fighter);
+  void DoEndRound(TeamVO* winner);
+
+ private:
+  std::unique_ptr<TeamVO> p1_ = std::make_unique<TeamVO>("P1");
+  std::unique_ptr<TeamVO> p2_ = std::make_unique<TeamVO>("P2");
+};
+
+}  // namespace rift

@@ -1,0 +1,46 @@
+#include "match/team_vo.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+#include "fighter/fighter_main.h"
+
+namespace rift {
+
+FighterMain* TeamVO::Leader() {
+  if (!leader_) {
+    auto mains = GetFighterMains();
+    if (!mains.empty()) leader_ = mains.front();
+  }
+  return leader_.get();
+}
+
+void TeamVO::SetLeader(FighterMain* fighter) { leader_ = fighter; }
+
+std::vector<FighterMain*> TeamVO::GetFighterMains() const {
+  std::vector<FighterMain*> out;
+  for (auto& member : TeamMemberList)
+    if (auto* main = dynamic_cast<FighterMain*>(member.get())) out.push_back(main);
+  return out;
+}
+
+void TeamVO::AddMember(BaseFighter* member) {
+  if (std::find(TeamMemberList.begin(), TeamMemberList.end(), member) == TeamMemberList.end())
+    TeamMemberList.emplace_back(member);
+}
+
+void TeamVO::RemoveMember(BaseFighter* member) {
+  std::erase_if(TeamMemberList, [member](const Ref<BaseFighter>& m) { return !m || m.get() == member; });
+  if (leader_.get() == member) leader_.reset();
+}
+
+void TeamVO::ClearAllMember() {
+  TeamMemberList.clear();
+  leader_.reset();
+}
+
+int TeamVO::IsNumTeam() const { return Name == "P1" ? 1 : -1; }
+
+void TeamVO::FixedUpdate() { lastHitTime += TimeState::kStep; }
+
+}  // namespace rift

@@ -1,0 +1,117 @@
+// A small fight for the fighter tests: a match controller in "Fighting" with the round clock on, and fighters
+// built from a hand-made character template with a few states, one damaging box and one hurt box.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "fighter/fighter_ctrler.h"
+#include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "fighter/hits/hit_model.h"
+#include "fighter/hits/hit_vo.h"
+#include "foundation/roles/base_role_data.h"
+#include "match/fight_run_data.h"
+#include "match/game_ctrl.h"
+#include "match/team_vo.h"
+
+namespace rift::test {
+
+inline constexpr const char* kFighterClips = R"(
+站立:
+  frames: [idle 0.5]
+  loop: loop
+移动:
+  frames: [walk 0.5]
+  loop: loop
+砍1:
+  frames: [slash 0.3]
+  loop: hold
+招1:
+  frames: [skill 0.5]
+  loop: hold
+奥义:
+  frames: [ultimate 1]
+  loop: hold
+受击1:
+  frames: [hurt 0.3]
+  loop: hold
+受击2:
+  frames: [hurt 0.3]
+  loop: hold
+受击3:
+  frames: [hurt 0.3]
+  loop: hold
+浮空:
+  frames: [fly 0.3]
+  loop: hold
+倒地:
+  frames: [down 0.3]
+  loop: hold
+起立:
+  frames: [up 0.3]
+  loop: hold
+)";
+
+struct Arena {
+  Runtime rt;
+  GameCtrl* game = nullptr;
+  std::vector<std::unique_ptr<Object>> templates;
+
+  Arena() {
+    game = rt.CreateObject("GameCtrl")->AddComponent<GameCtrl>();
+    game->runData->SetRunState(FightRunData::kFighting, "测试");
+    game->runData->isRenderTime = true;
+  }
+
+  FightRunData& run() { return *game->runData; }
+
+  // A fighter of `side` standing at x on the floor, facing right.
+  FighterMain* AddFighter(const std::string& side, float x, float z = 0) {
+    auto templ = rt.CreateTemplate("TestRole");
+    auto* data = templ->AddComponent<FighterData>();
+    data->Skill1CD = 3;
+    data->Skill2CD = 3;
+    data->Skill3CD = 3;
+    auto* ctrler = templ->AddComponent<FighterCtrler>();
+    ctrler->_fighterData = data;
+    Object* sprite = rt.CreateObject("Sprite", templ.get());
+    auto* animator = sprite->AddComponent<Animator>();
+    animator->SetClips(ClipLibrary::Parse(kFighterClips, "Roles/test/clips.yaml"));
+    ctrler->fighterTransform = sprite;
+    Object* hits = rt.CreateObject("HitVO", sprite);
+    hits->AddComponent<HitModel>();
+    Object* k1 = rt.CreateObject("k1", hits);
+    k1->AddComponent<BoxCollider>()->size = {2, 2};
+    k1->AddComponent<HitVO>();
+    Object* hurt = rt.CreateObject("BeHitVO", sprite);
+    hurt->AddComponent<BeHitModel>();
+    for (const char* name : {"body", "head"}) {
+      Object* box = rt.CreateObject(name, hurt);
+      box->AddComponent<BoxCollider>()->size = {1, 2};
+      box->AddComponent<BeHitVO>();
+    }
+    Object* shell = rt.CreateObject(side, game->GameState.get());
+    shell->AddComponent<Rigidbody2D>();
+    auto* fighter = shell->AddComponent<FighterMain>();
+    TeamVO* team = game->GetTeam(side);
+    team->AddMember(fighter);
+    game->AddToFighterList(fighter);
+    fighter->Initialize(*templ, team);
+    fighter->SetPos(x, 0, z);
+    templates.push_back(std::move(templ));
+    return fighter;
+  }
+
+  void Frames(int n, double frame = TimeState::kStep) {
+    for (int i = 0; i < n; ++i) rt.Frame(frame);
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / TimeState::kStep))); }
+};
+
+}  // namespace rift::test
