@@ -129,6 +129,8 @@ Pose Blend(const Pose& a, const Pose& b, double t) {
   if (t >= 1) return b;
   auto l = [t](double x, double y) { return x + (y - x) * t; };
   Pose p = t < 0.5 ? a : b;
+  // A trail belongs to the strike frame itself; the pictures either side of it carry none.
+  p.smear.clear();
   p.rootX = l(a.rootX, b.rootX), p.rootY = l(a.rootY, b.rootY);
   p.lean = l(a.lean, b.lean), p.curve = l(a.curve, b.curve), p.twist = l(a.twist, b.twist), p.head = l(a.head, b.head);
   p.nearHand = BlendHand(a.nearHand, b.nearHand, t);

@@ -48,7 +48,8 @@ bool ParsePose(std::string_view line, Pose& out, std::string* error = nullptr);
 std::string FormatPose(const Pose& pose);
 
 // The in-between at `t` from a to b. Numbers move in a straight line (an author who wants a hand to swing the
-// other way round writes 240 instead of -120); hands, face and smear switch at the half.
+// other way round writes 240 instead of -120); hands and face switch at the half, and an in-between has no
+// smear of its own (a frame tagged "smear" asks for one).
 Pose Blend(const Pose& a, const Pose& b, double t);
 
 // Named poses: the shared library every look starts from.

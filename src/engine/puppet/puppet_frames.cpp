@@ -68,18 +68,16 @@ std::shared_ptr<Sprite> PuppetFrames::Frame(const FrameSpec& spec, const std::sh
   if (!drawing_ || !settings_.look || !settings_.poses) return nullptr;
   const Pose* a = FindPose(*settings_.look, *settings_.poses, spec.pose);
   if (!a) return nullptr;
-  Pose pose = *a;
-  if (!spec.blendTo.empty()) {
-    const Pose* b = FindPose(*settings_.look, *settings_.poses, spec.blendTo);
-    if (!b) return nullptr;
-    pose = Blend(*a, *b, spec.blend);
-  }
-  // A frame tagged as a strike gets a trail even when its pose names none: a slash, the commonest strike.
-  if (spec.smear && pose.smear.empty()) pose.smear = "slash";
+  const Pose* b = spec.blendTo.empty() ? a : FindPose(*settings_.look, *settings_.poses, spec.blendTo);
+  if (!b) return nullptr;
+  Pose pose = Blend(*a, *b, spec.blend);
+  // A frame tagged as a strike takes the trail of whichever key names one, or a slash, the commonest strike.
+  if (spec.smear && pose.smear.empty())
+    pose.smear = !a->smear.empty() ? a->smear : !b->smear.empty() ? b->smear : "slash";
   FrameRequest request{.key = KeyOf(spec),
                        .look = settings_.look,
                        .pose = pose,
-                       .paint = {.scale = settings_.scale, .smear = spec.smear || !a->smear.empty()}};
+                       .paint = {.scale = settings_.scale, .smear = !pose.smear.empty()}};
   return cache_->Request(request, standIn);
 }
 

@@ -33,10 +33,10 @@ void Stamp(cairo_t* c, const PuppetImage& image, double x, double y) {
 
 }  // namespace
 
-bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<std::string>& names,
+bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<FrameSpec>& cells,
                 const std::string& pngPath, const SheetOptions& o) {
-  const double cellW = 560 * o.scale, cellH = 560 * o.scale, portrait = 130 * o.portraitScale;
-  const int rows = int((names.size() + o.columns - 1) / o.columns);
+  const double cellW = 560 * o.scale, cellH = 640 * o.scale, portrait = 130 * o.portraitScale;
+  const int rows = int((cells.size() + o.columns - 1) / o.columns);
   const int width = int(portrait + cellW * o.columns), height = int(std::max(portrait * 1.3, cellH * rows));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* c = cairo_create(surface);
@@ -56,15 +56,19 @@ bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<st
     Figure figure(look, *bust);
     Stamp(c, PaintPortrait(figure, look, o.portraitScale, 62), portrait / 2, portrait * 0.62);
   }
-  for (size_t i = 0; i < names.size(); ++i) {
-    const Pose* pose = FindPose(look, poses, names[i]);
-    if (!pose) continue;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const FrameSpec& cell = cells[i];
+    const Pose* a = FindPose(look, poses, cell.pose);
+    const Pose* b = cell.blendTo.empty() ? a : FindPose(look, poses, cell.blendTo);
+    if (!a || !b) continue;
+    Pose pose = Blend(*a, *b, cell.blend);
+    if (cell.smear && pose.smear.empty()) pose.smear = !a->smear.empty() ? a->smear : "slash";
     const double x = portrait + (i % o.columns + 0.5) * cellW, floor = (i / o.columns) * cellH + cellH * 0.86;
     cairo_rectangle(c, x - cellW / 2, floor, cellW, cellH * 0.14);
     cairo_set_source_rgba(c, 0x17 / 255.0, 0x12 / 255.0, 0x2E / 255.0, 0.22);
     cairo_fill(c);
-    Figure figure(look, *pose);
-    PuppetImage image = Paint(figure, look, {.scale = o.scale});
+    Figure figure(look, pose);
+    PuppetImage image = Paint(figure, look, {.scale = o.scale, .smear = !pose.smear.empty()});
     Stamp(c, image, x - 40 * o.scale, floor - kPivotHeight * o.scale);
   }
   cairo_destroy(c);

@@ -1,4 +1,4 @@
-// A contact sheet of one look: its portrait and every pose in a row of cells, written as a PNG for review
+// A contact sheet of one look: its portrait and a grid of frames (poses or in-betweens), written as a PNG for review
 // beside the reference art.
 #pragma once
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "engine/puppet/look.h"
 #include "engine/puppet/pose.h"
+#include "engine/puppet/puppet_frames.h"
 
 namespace rift::puppet {
 
@@ -16,7 +17,7 @@ struct SheetOptions {
 };
 
 // Returns false when the file could not be written.
-bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<std::string>& names,
+bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<FrameSpec>& cells,
                 const std::string& pngPath, const SheetOptions& options = {});
 
 }  // namespace rift::puppet

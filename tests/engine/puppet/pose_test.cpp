@@ -74,10 +74,11 @@ TEST(PoseBlend, EndsAreTheKeysAndTheMiddleIsBetween) {
   EXPECT_DOUBLE_EQ(mid.nearHand.angle, 114 + (30 - 114) * .25);
   EXPECT_DOUBLE_EQ(mid.nearFoot.knee, .5 + (-.4 - .5) * .25);
   EXPECT_DOUBLE_EQ(mid.windAngle, 172 + 20 * .25);
-  // Letters cannot be halfway: they follow the nearer key.
+  // Letters cannot be halfway: they follow the nearer key. Only the strike frame itself has a trail.
   EXPECT_EQ(mid.farGrip, 'f');
-  EXPECT_TRUE(mid.smear.empty());
-  EXPECT_EQ(Blend(idle, slash, .75).smear, "slash");
+  EXPECT_EQ(Blend(idle, slash, .75).farGrip, 'o');
+  EXPECT_EQ(Blend(idle, slash, .75).face, 's');
+  EXPECT_TRUE(Blend(idle, slash, .75).smear.empty());
 }
 
 TEST(PoseLibrary, SharedPosesAndLookOverrides) {
@@ -92,7 +93,7 @@ TEST(PoseLibrary, SharedPosesAndLookOverrides) {
   ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
   ASSERT_TRUE(look->poses.contains("idle"));
   EXPECT_EQ(FindPose(*look, library, "idle"), &look->poses.at("idle"));
-  EXPECT_EQ(FindPose(*look, library, "kick"), library.Find("kick"));
+  EXPECT_EQ(FindPose(*look, library, "cast"), library.Find("cast"));
   EXPECT_EQ(FindPose(*look, library, "no_such_pose"), nullptr);
 }
 
