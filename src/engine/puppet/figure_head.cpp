@@ -99,7 +99,7 @@ void Figure::Head() {
     const char* brow = female && face == 'n' ? "-10,-10.5 -2,-11.3 8,-7.6"
                        : face == 'h'         ? "-9,-7 0,-8 9,-9"
                                              : "-11,-11.5 -2,-9.8 9.5,-3.8";
-    AddFlat(Brush(ParseKnots(brow, e), female ? 1.6 : jaw ? 4.4 : 2.8, .65), browColour);
+    AddFlat(Brush(ParseKnots(brow, e), (female ? 1.6 : jaw ? 4.4 : 2.8) * look_.browWeight, .65), browColour);
   }
   for (const ShapeSpec& s : look_.headShapes) AddShape(s, H);
 }
@@ -111,7 +111,13 @@ void Figure::Eyes() {
   const Colour eye = look_.Get("eye");
   for (auto [cx, sx] : {std::pair{.5, 1.02}, std::pair{22.0, -.56}}) {
     const double h = female ? 1.22 : jaw ? .78 : 1;
-    Transform e = [&, cx, sx, h](Point z) { return H(Point(cx + z.real() * sx, 6.3 + z.imag() * h)); };
+    // Size and tilt turn the eye about its own centre before it is squashed onto the face, so the far eye
+    // mirrors the near one.
+    const Point shape = look_.eyeSize * Polar(-look_.eyeTilt);
+    Transform e = [&, cx, sx, h, shape](Point z) {
+      z *= shape;
+      return H(Point(cx + z.real() * sx, 6.3 + z.imag() * h));
+    };
     if (pose_.face == 'h') {
       AddFlat(Brush(ParseKnots("-8,-3 0,-1 8,2.5! -1,2.6 -7,4", e), 2.6), ink::kOutline);
       continue;

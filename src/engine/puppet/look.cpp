@@ -267,11 +267,17 @@ class LookReader {
     look_.name = Text(root, "name");
     look_.role = Text(root, "role");
     if (YAML::Node p = root["palette"]) {
+      // An entry may name an earlier one ("legs: second") or a shared ink ("trim: gold").
       for (auto it = p.begin(); it != p.end(); ++it) {
         Colour c;
-        if (!it->second.IsScalar() || !ParseHex(it->second.Scalar(), c))
-          Error(it->second, fmt::format("palette {}: needs a colour like #D9302F", it->first.as<std::string>()));
-        look_.palette[it->first.as<std::string>()] = c;
+        const std::string key = it->first.as<std::string>();
+        const std::string value = it->second.IsScalar() ? it->second.Scalar() : "";
+        if (ParseHex(value, c))
+          look_.palette[key] = c;
+        else if (look_.Has(value) || value == "gold" || value == "steel" || value == "white" || value == "ink")
+          look_.palette[key] = look_.Get(value);
+        else
+          Error(it->second, fmt::format("palette {}: needs a colour like #D9302F or an earlier entry", key));
       }
     }
     for (const char* key : {"main", "second", "effect", "skin"})
@@ -295,6 +301,9 @@ class LookReader {
 
     YAML::Node f = root["face"];
     look_.smirk = Flag(f, "smirk");
+    look_.eyeSize = Number(f, "eyeSize", 1);
+    look_.eyeTilt = Number(f, "eyeTilt", 0);
+    look_.browWeight = Number(f, "browWeight", 1);
     look_.faceMark = OptionalColour(f, "mark");
     look_.mask = OptionalColour(f, "mask");
 

@@ -97,6 +97,9 @@ struct Look {
   std::string bang, back;
   // face
   bool smirk = false;
+  double eyeSize = 1;  // iris and lids together
+  double eyeTilt = 0;  // degrees; positive lifts the outer corners
+  double browWeight = 1;
   std::optional<Colour> faceMark;
   std::optional<Colour> mask;
   // garments

@@ -11,13 +11,15 @@
 namespace rift::puppet {
 namespace {
 
-TEST(PuppetSheet, WritesEveryLibraryPose) {
+class PuppetSheet : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PuppetSheet, WritesEveryLibraryPose) {
   PoseLibrary library;
   ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
   std::vector<std::string> errors;
-  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/lanren.yaml", &errors);
+  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/" + GetParam() + ".yaml", &errors);
   ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
-  auto out = std::filesystem::temp_directory_path() / "rift-puppet-sheet.png";
+  auto out = std::filesystem::temp_directory_path() / (std::string("rift-puppet-") + GetParam() + ".png");
   std::vector<FrameSpec> cells;
   for (const std::string& name : library.Names()) cells.push_back({.pose = name});
   // A slash at 24 pictures a second from three keys: wind-up, strike with its trail, follow-through.
@@ -30,6 +32,8 @@ TEST(PuppetSheet, WritesEveryLibraryPose) {
   EXPECT_GT(std::filesystem::file_size(out), 10000u);
   std::cout << "sheet: " << out.string() << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, PuppetSheet, ::testing::Values("lanren", "tiezong"));
 
 }  // namespace
 }  // namespace rift::puppet
