@@ -305,8 +305,8 @@ void FighterMainCtrler::OnUsedSkill(FighterSkill* skill) {
 }
 
 FighterDisplay* FighterMainCtrler::GetFighterDisplay() const {
-  FighterCtrler* ctrler = fighterCtrler();
-  return ctrler ? ctrler->GetFighterDisplay() : nullptr;
+  FighterMain* f = main();
+  return f ? f->GetFighterDisplay() : nullptr;
 }
 
 }  // namespace rift

@@ -81,8 +81,7 @@ struct Arena {
     auto* ctrler = templ->AddComponent<FighterCtrler>();
     ctrler->_fighterData = data;
     Object* sprite = rt.CreateObject("Sprite", templ.get());
-    auto* animator = sprite->AddComponent<Animator>();
-    animator->SetClips(ClipLibrary::Parse(kFighterClips, "Roles/test/clips.yaml"));
+    sprite->AddComponent<Animator>();
     ctrler->fighterTransform = sprite;
     Object* hits = rt.CreateObject("HitVO", sprite);
     hits->AddComponent<HitModel>();
@@ -103,6 +102,9 @@ struct Arena {
     team->AddMember(fighter);
     game->AddToFighterList(fighter);
     fighter->Initialize(*templ, team);
+    // A copied animator keeps its clip path, not the library; content loads clips by path, a test hands them over.
+    fighter->animator()->SetClips(ClipLibrary::Parse(kFighterClips, "Roles/test/clips.yaml"));
+    fighter->Main_Ctrler()->Idle();
     fighter->SetPos(x, 0, z);
     templates.push_back(std::move(templ));
     return fighter;
