@@ -245,8 +245,31 @@ Colour RimOf(const Look& look, const std::optional<Colour>& rim) {
 
 }  // namespace
 
+namespace {
+
+PuppetImage PaintCrop(const Figure& figure, const Look& look, double scale, const Crop& crop,
+                      const std::optional<Colour>& rim) {
+  const Point centre = figure.headCentre() + Point(crop.offsetX, crop.offsetY);
+  const int width = int(std::ceil(crop.halfWidth * 2 * scale)), height = int(std::ceil(crop.halfHeight * 2 * scale));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* c = cairo_create(surface);
+  cairo_translate(c, width / 2.0, height / 2.0);
+  cairo_scale(c, scale, scale);
+  cairo_translate(c, -centre.real(), -centre.imag());
+  PaintFigure(c, figure, RimOf(look, rim), scale);
+  cairo_destroy(c);
+  const Point head = (figure.headCentre() - centre) * scale + Point(width / 2.0, height / 2.0);
+  PuppetImage image = Trim(surface, head);
+  image.pixelsPerUnit = kUnitsPerWorldUnit * scale;
+  cairo_surface_destroy(surface);
+  return image;
+}
+
+}  // namespace
+
 PuppetImage Paint(const Figure& figure, const Look& look, const PaintOptions& options) {
   const double scale = options.scale;
+  if (options.crop) return PaintCrop(figure, look, scale, *options.crop, options.rim);
   Box box;
   double x0, y0, x1, y1;
   figure.Bounds(x0, y0, x1, y1);
@@ -270,22 +293,6 @@ PuppetImage Paint(const Figure& figure, const Look& look, const PaintOptions& op
   cairo_destroy(c);
   // The pivot: kPivotHeight above the feet, which stand on y = 0.
   PuppetImage image = Trim(surface, Point(-left, -kPivotHeight * scale - top));
-  image.pixelsPerUnit = kUnitsPerWorldUnit * scale;
-  cairo_surface_destroy(surface);
-  return image;
-}
-
-PuppetImage PaintPortrait(const Figure& figure, const Look& look, double scale, double radius) {
-  const Point centre = figure.headCentre() + Point(2, 0);
-  const int size = int(std::ceil(radius * 2 * scale));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-  cairo_t* c = cairo_create(surface);
-  cairo_translate(c, size / 2.0, size / 2.0);
-  cairo_scale(c, scale, scale);
-  cairo_translate(c, -centre.real(), -centre.imag());
-  PaintFigure(c, figure, RimOf(look, std::nullopt), scale);
-  cairo_destroy(c);
-  PuppetImage image = Trim(surface, Point(size / 2.0, size / 2.0));
   image.pixelsPerUnit = kUnitsPerWorldUnit * scale;
   cairo_surface_destroy(surface);
   return image;

@@ -26,17 +26,22 @@ struct PuppetImage {
   bool empty() const { return width == 0 || height == 0; }
 };
 
+// A window round the head for faces, portraits and cut-ins, in puppet units: half its size and where its
+// centre sits from the head's centre. A cut-in is a wide, low window across the eyes.
+struct Crop {
+  double halfWidth = 60, halfHeight = 60;
+  double offsetX = 2, offsetY = 0;
+};
+
 struct PaintOptions {
   double scale = 1;           // pixels per puppet unit
   bool smear = true;          // draw the strike trail of a smear pose behind the figure
   std::optional<Colour> rim;  // default: the effect colour, paled
+  // Only this window round the head, with the pivot at the head's centre; no trail.
+  std::optional<Crop> crop;
 };
 
-// Safe on any thread: touches nothing but its arguments.
+// The whole figure, or the crop's window of it. Safe on any thread: touches nothing but its arguments.
 PuppetImage Paint(const Figure& figure, const Look& look, const PaintOptions& options);
-
-// The head and shoulders, `radius` puppet units around the head's centre, for portraits and cut-ins. The pivot
-// is the head's centre.
-PuppetImage PaintPortrait(const Figure& figure, const Look& look, double scale, double radius = 60);
 
 }  // namespace rift::puppet

@@ -101,6 +101,15 @@ std::shared_ptr<Sprite> PuppetFrames::Resolve(const AnimationFrame& frame, const
   return sprite;
 }
 
+std::shared_ptr<Sprite> PuppetFrames::Portrait(double scale, const Crop& crop, std::string_view pose) {
+  if (!drawing_ || !settings_.look || !settings_.poses) return nullptr;
+  const Pose* p = FindPose(*settings_.look, *settings_.poses, pose);
+  if (!p) return nullptr;
+  std::string key = fmt::format("{}|{}|crop {:g} {:g} {:g} {:g}|{:.4f}", settings_.look->id, pose, crop.halfWidth,
+                                crop.halfHeight, crop.offsetX, crop.offsetY, scale);
+  return cache_->Request({.key = key, .look = settings_.look, .pose = *p, .paint = {.scale = scale, .crop = crop}});
+}
+
 void PuppetFrames::Preload(const ClipLibrary& clips) {
   if (!drawing_) return;
   for (const auto& clip : clips.clips()) {

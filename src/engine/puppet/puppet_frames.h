@@ -47,6 +47,9 @@ class PuppetFrames : public FrameProvider {
   std::shared_ptr<Sprite> Resolve(const AnimationFrame& frame, const Animator& animator) override;
   // The sprite of a frame spec; null when the pose is unknown or nothing is drawn.
   std::shared_ptr<Sprite> Frame(const FrameSpec& spec, const std::shared_ptr<Sprite>& standIn = nullptr);
+  // A face, portrait or cut-in of the look in a pose at `scale` pixels per puppet unit, cached like the frames;
+  // null when the pose is unknown or nothing is drawn.
+  std::shared_ptr<Sprite> Portrait(double scale, const Crop& crop = {}, std::string_view pose = "portrait");
   // Queues every pose frame of the clips, so the fight never shows a stand-in.
   void Preload(const ClipLibrary& clips);
 

@@ -54,7 +54,8 @@ bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<Fr
   cairo_pattern_destroy(g);
   if (const Pose* bust = FindPose(look, poses, "portrait")) {
     Figure figure(look, *bust);
-    Stamp(c, PaintPortrait(figure, look, o.portraitScale, 62), portrait / 2, portrait * 0.62);
+    Stamp(c, Paint(figure, look, {.scale = o.portraitScale, .crop = Crop{.halfWidth = 62, .halfHeight = 62}}),
+          portrait / 2, portrait * 0.62);
   }
   for (size_t i = 0; i < cells.size(); ++i) {
     const FrameSpec& cell = cells[i];

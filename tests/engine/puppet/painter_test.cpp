@@ -66,15 +66,19 @@ TEST_F(PainterTest, SizeFollowsScaleAndSmearWidensTheStrike) {
   EXPECT_GT(trail.width * trail.height, plain.width * plain.height);
 }
 
-TEST_F(PainterTest, PortraitIsCentredOnTheHead) {
+TEST_F(PainterTest, PortraitsAndCutInsAreWindowsRoundTheHead) {
   const Pose* bust = FindPose(*look, library, "portrait");
   ASSERT_TRUE(bust);
-  PuppetImage face = PaintPortrait(Figure(*look, *bust), *look, 2, 60);
+  Figure figure(*look, *bust);
+  PuppetImage face = Paint(figure, *look, {.scale = 2, .crop = Crop{}});
   ASSERT_FALSE(face.empty());
   EXPECT_LE(face.width, 240);
   EXPECT_LE(face.height, 240);
-  EXPECT_GT(face.width, 180);  // the hat's brim spans the crop
+  EXPECT_GT(face.width, 180);  // the hat's brim spans the window
   EXPECT_NEAR(face.pivotX, 0.5, 0.1);
+  PuppetImage cutIn = Paint(figure, *look, {.scale = 2, .crop = Crop{.halfWidth = 120, .halfHeight = 30}});
+  EXPECT_LE(cutIn.height, 120);
+  EXPECT_GT(cutIn.width, 2 * cutIn.height);
 }
 
 // The figure is built and painted in about the time the sketch took; printed so changes show.

@@ -69,7 +69,10 @@ TEST_F(PuppetFramesTest, SameKeyGivesTheSameSpriteOncePainted) {
   EXPECT_NE(between, idle);
   EXPECT_NE(frames.Frame({.pose = "idle", .blendTo = "run", .blend = 0.25}), between);
   EXPECT_NE(Provider(true, 0.6).Frame({.pose = "idle"}), idle);  // another scale is another picture
-  EXPECT_EQ(cache.size(), 4u);
+  auto face = frames.Portrait(2);
+  EXPECT_EQ(frames.Portrait(2), face);
+  EXPECT_NE(frames.Portrait(2, {.halfWidth = 120, .halfHeight = 30}), face);
+  EXPECT_EQ(cache.size(), 6u);
 
   ASSERT_TRUE(cache.Finish(10));
   EXPECT_TRUE(cache.IsReady(idle));
@@ -78,7 +81,8 @@ TEST_F(PuppetFramesTest, SameKeyGivesTheSameSpriteOncePainted) {
   EXPECT_EQ(idle->rect.w, idle->texture->height());
   EXPECT_FLOAT_EQ(idle->pixelsPerUnit, kUnitsPerWorldUnit * 0.3);
   EXPECT_EQ(frames.Frame({.pose = "idle"}), idle);
-  EXPECT_EQ(cache.size(), 4u);
+  EXPECT_EQ(cache.size(), 6u);
+  EXPECT_NEAR(face->pivot.x, 0.5, 0.1);
 }
 
 TEST_F(PuppetFramesTest, UnpaintedFrameShowsItsStandIn) {
