@@ -1,9 +1,13 @@
-// Renders the demo look in every library pose and writes a contact sheet for review.
+// Every look in every shared pose. With RIFT_PUPPET_SHEET_DIR set, also writes each look's contact sheet
+// there, for reviewing the drawing beside the reference art.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
+#include "engine/puppet/painter.h"
 #include "engine/puppet/pose.h"
 #include "engine/puppet/puppet_frames.h"
 #include "engine/puppet/sheet.h"
@@ -11,15 +15,24 @@
 namespace rift::puppet {
 namespace {
 
-class PuppetSheet : public ::testing::TestWithParam<const char*> {};
+class EveryPose : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(PuppetSheet, WritesEveryLibraryPose) {
+TEST_P(EveryPose, PaintsAWholeFighter) {
   PoseLibrary library;
   ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
   std::vector<std::string> errors;
   auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/" + GetParam() + ".yaml", &errors);
   ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
-  auto out = std::filesystem::temp_directory_path() / (std::string("rift-puppet-") + GetParam() + ".png");
+  for (const std::string& name : library.Names()) {
+    Figure figure(*look, *FindPose(*look, library, name));
+    PuppetImage image = Paint(figure, *look, {.scale = 0.25});
+    // A solver that fails or a part that goes to infinity leaves nothing, or a speck, on the picture.
+    EXPECT_GT(image.width * image.height, 60 * 20) << name;
+    EXPECT_LT(image.width * image.height, 400 * 400) << name;
+  }
+
+  const char* dir = std::getenv("RIFT_PUPPET_SHEET_DIR");
+  if (!dir) return;
   std::vector<FrameSpec> cells;
   for (const std::string& name : library.Names()) cells.push_back({.pose = name});
   // A slash at 24 pictures a second from three keys: wind-up, strike with its trail, follow-through.
@@ -28,12 +41,12 @@ TEST_P(PuppetSheet, WritesEveryLibraryPose) {
   for (double t : {0.0, 0.34, 0.67})
     cells.push_back({.pose = "slash", .blendTo = "slash_follow", .blend = t, .smear = t == 0});
   for (double t : {0.0, 0.5, 1.0}) cells.push_back({.pose = "slash_follow", .blendTo = "idle", .blend = t});
-  ASSERT_TRUE(WriteSheet(*look, library, cells, out.string()));
-  EXPECT_GT(std::filesystem::file_size(out), 10000u);
+  auto out = std::filesystem::path(dir) / (std::string(GetParam()) + ".png");
+  EXPECT_TRUE(WriteSheet(*look, library, cells, out.string()));
   std::cout << "sheet: " << out.string() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, PuppetSheet, ::testing::Values("lanren", "tiezong"));
+INSTANTIATE_TEST_SUITE_P(Looks, EveryPose, ::testing::Values("lanren", "tiezong"));
 
 }  // namespace
 }  // namespace rift::puppet
