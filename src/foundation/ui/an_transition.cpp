@@ -35,6 +35,9 @@ AN_Transition* AN_Transition::I() {
   return g_instance.get();
 }
 
+// Kept at once: created before the first scene loads, it must outlive that switch, which comes before its Start.
+void AN_Transition::Awake() { Runtime::Get().DontDestroyOnLoad(&object()); }
+
 void AN_Transition::Start() {
   AN_Transition* first = I();
   if (first && first != this) {
@@ -42,7 +45,6 @@ void AN_Transition::Start() {
     return;
   }
   g_instance = this;
-  Runtime::Get().DontDestroyOnLoad(&object());
   // Every run opens on a white screen that fades out.
   speed = 1;
   FadeOutWhite();

@@ -20,6 +20,7 @@ class AN_Transition final : public Component {
   static void Register(Type<AN_Transition>& type);
   static AN_Transition* I();
 
+  void Awake() override;
   void Start() override;
 
   // Each fade-in sets `speed`, which the matching fade-out reads when it starts.
