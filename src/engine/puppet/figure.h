@@ -79,6 +79,7 @@ class Figure {
              std::optional<Colour> trim, std::optional<Colour> edge, Colour colour);
   void Ribbon(const RibbonSpec& spec, const Transform& space, double turn);
   void Arm(const Limb& limb, char grip, bool near);
+  // kind: 'f' fist, 'o' open and spread, 'r' open and at rest.
   void Hand(Point wrist, Point dir, char kind, double flip);
   void Weapon(Point grip, Point dir);
   void Leg(const Limb& limb, double footAngle);

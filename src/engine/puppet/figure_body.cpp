@@ -115,6 +115,9 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
     d *= Polar(d.real() > 0 ? 38 : -25);
   }
   if (kind != 'f') d *= Polar(d.real() > 0 ? -38 : 25);
+  // An open hand spreads when it reaches, casts or is struck; otherwise its fingers rest together.
+  const HandTarget& target = near ? pose_.nearHand : pose_.farHand;
+  if (kind == 'o' && target.reach < 80 && pose_.face != 'h' && !pose_.lying()) kind = 'r';
   Hand(l.joints.end, d, kind, d.real() > -0.2 ? 1 : -1);
 }
 
@@ -132,6 +135,13 @@ void Figure::Hand(Point wrist, Point dir, char kind, double flip) {
       dec.push_back(Line(ParseKnots(fmt::format("16,{} 22,{} 29,{}", y, y - .4, y), f), 1.5));
     Add(ParseKnots("-3,-7! 7,-11 19,-12.5 25,-10 27.5,-4 27.5,4 25,10.5 18,12 7,10 -3,7!", f), base, 4, dec, 2);
     Add(ParseKnots("3,-8 9,-14 17,-14.5 21,-9 20,-3! 16,-4 13,-7.5! 7,-4", f), base, 2, {}, 2, .8);
+  } else if (kind == 'r') {
+    // Fingers together and a little curled, the thumb lying along them.
+    std::vector<Decoration> dec = cuff;
+    dec.push_back(Line(ParseKnots("17,-3.5 24,-4 31,-2.5", f), 1.2));
+    dec.push_back(Line(ParseKnots("16,2.5 23,3 29,4.5", f), 1.2));
+    Add(ParseKnots("-3,-7! 6,-10 16,-11 25,-9.5 31,-6 34,-1 33,4 29,8.5 21,10 11,9.5 -3,7!", f), base, 3, dec, 2);
+    Add(ParseKnots("3,-8 8,-13.5 15,-15 20,-13 19,-9! 14,-8.5 8,-5!", f), base, 2, {}, 1, .8);
   } else {
     std::vector<Decoration> dec = cuff;
     dec.push_back(Line(ParseKnots("5,-3 11,-2 14,-8", f), 1.2));
