@@ -42,24 +42,24 @@ Decoration Figure::Fill(const Outline& outline, Colour colour, Decoration::Mode 
   return {SmoothPath(outline), colour, mode};
 }
 
-std::vector<Decoration> Figure::Marks(const std::vector<MarkSpec>& marks, const Transform& to) const {
+std::vector<Decoration> Figure::Marks(const std::vector<MarkDef>& marks, const Transform& to) const {
   std::vector<Decoration> out;
-  for (const MarkSpec& m : marks) {
+  for (const MarkDef& m : marks) {
     Outline o = MapKnots(m.outline, to);
     switch (m.kind) {
-      case MarkSpec::Kind::Flat:
+      case MarkDef::Kind::Flat:
         out.push_back(Fill(o, m.colour, Decoration::Mode::Flat));
         break;
-      case MarkSpec::Kind::Patch:
+      case MarkDef::Kind::Patch:
         out.push_back(Fill(o, m.colour, Decoration::Mode::Patch));
         break;
-      case MarkSpec::Kind::Lined:
+      case MarkDef::Kind::Lined:
         out.push_back(Fill(o, m.colour, Decoration::Mode::Lined));
         break;
-      case MarkSpec::Kind::Shadow:
+      case MarkDef::Kind::Shadow:
         out.push_back(Shade(o));
         break;
-      case MarkSpec::Kind::Stroke:
+      case MarkDef::Kind::Stroke:
         out.push_back(Line(o, m.width, m.colour, m.peak));
         break;
     }
@@ -67,7 +67,7 @@ std::vector<Decoration> Figure::Marks(const std::vector<MarkSpec>& marks, const 
   return out;
 }
 
-void Figure::AddShape(const ShapeSpec& shape, const Transform& to) {
+void Figure::AddShape(const ShapeDef& shape, const Transform& to) {
   Add(MapKnots(shape.outline, to), shape.colour, shape.depth, Marks(shape.marks, to), shape.cast, shape.line);
 }
 
@@ -87,7 +87,7 @@ void Figure::Bounds(double& x0, double& y0, double& x1, double& y1) const {
 
 // Cloth hangs from the edge `from`-`to`, leaving at angles running from `angleFrom` to `angleTo`, and bends from
 // there towards the wind with a travelling ripple. On the floor it slides instead of sinking in.
-void Figure::Cloth(Point from, Point to, double angleFrom, double angleTo, const ClothSpec& spec, ClothStyle style,
+void Figure::Cloth(Point from, Point to, double angleFrom, double angleTo, const ClothDef& def, ClothStyle style,
                    std::optional<Colour> trim, std::optional<Colour> edge, Colour colour) {
   double wind = windAngle_;
   double strength = std::min(0.95, windStrength_ * style.wind);
@@ -96,7 +96,7 @@ void Figure::Cloth(Point from, Point to, double angleFrom, double angleTo, const
     wind = 28, strength = 0.95, wave = 4;
     angleFrom = angleTo = 12;
   }
-  const double length = spec.length;
+  const double length = def.length;
   const double phase = style.phase + phase_;
   auto Q = [&](double u, double v) {
     Point z = Lerp(from, to, u);
@@ -167,32 +167,32 @@ void Figure::Cloth(Point from, Point to, double angleFrom, double angleTo, const
   Add(o, colour, 5, dec);
 }
 
-// A strip that leaves `spec.at` at its rest angle, droops under gravity, then bends towards the wind.
-void Figure::Ribbon(const RibbonSpec& spec, const Transform& space, double turn) {
-  double angle = spec.angle + turn;
-  double strength = std::min(0.97, windStrength_ * spec.wind);
-  double length = spec.length;
+// A strip that leaves `def.at` at its rest angle, droops under gravity, then bends towards the wind.
+void Figure::Ribbon(const RibbonDef& def, const Transform& space, double turn) {
+  double angle = def.angle + turn;
+  double strength = std::min(0.97, windStrength_ * def.wind);
+  double length = def.length;
   if (pose_.lying() && angle < 115) angle = 5, strength = 0, length *= 0.7;
   // A wind from behind and below lifts long pieces over the back instead of through the body.
   double towards = (windAngle_ < 0 && angle > 105) ? 250 : windAngle_;
   double wind = angle + ShortTurn(angle, towards);
-  Point z = space(spec.at);
+  Point z = space(def.at);
   constexpr int N = 12;
   std::vector<Point> centre, side;
   for (int i = 0; i <= N; ++i) {
     double t = double(i) / N;
     double rest = angle + ShortTurn(angle, 90) * std::min(1.0, t * 1.8);
     double bend = Lerp(angle, Lerp(rest, wind, strength), std::min(1.0, t * 3));
-    Point d = Polar(bend + spec.wave * (0.25 + t * 0.8) * std::sin(t * 7.5 + spec.phase + phase_));
+    Point d = Polar(bend + def.wave * (0.25 + t * 0.8) * std::sin(t * 7.5 + def.phase + phase_));
     if (z.imag() > -6) z = Point(z.real(), -6), d = -1;
     centre.push_back(z);
-    side.push_back(d * kI * ReadTable(spec.widths, t)[0]);
+    side.push_back(d * kI * ReadTable(def.widths, t)[0]);
     z += d * (length / N);
   }
   Point e = centre.back();
   Outline o{{centre[0] + side[0], true}};
   for (int i = 1; i < N; ++i) o.push_back({centre[i] + side[i]});
-  if (spec.widths.back()[1] < 1) {
+  if (def.widths.back()[1] < 1) {
     o.push_back({e, true});
   } else {
     o.push_back({centre[N] + side[N] + Unit(e - centre[N - 1]) * 9.0, true});
@@ -203,22 +203,22 @@ void Figure::Ribbon(const RibbonSpec& spec, const Transform& space, double turn)
   o.push_back({centre[0] - side[0], true});
 
   std::vector<Decoration> dec;
-  if (spec.tip) {
+  if (def.tip) {
     Outline tip;
     for (int i = 9; i <= N; ++i) tip.push_back({centre[i] + side[i] * 2.0, true});
     tip.push_back({e + (e - centre[N - 1]) * 2.0, true});
     for (int i = N; i >= 9; --i) tip.push_back({centre[i] - side[i] * 2.0, true});
     tip.push_back({centre[10], true});
-    dec.push_back(Fill(tip, *spec.tip, Decoration::Mode::Patch));
+    dec.push_back(Fill(tip, *def.tip, Decoration::Mode::Patch));
   }
   std::vector<Point> shade, crease, strand;
   for (int i = 3, k = 0; i < 10; i += 2, ++k) shade.push_back(centre[i] + side[i] * 0.3 * std::sin(double(k)));
   for (int i = 1; i < 8; i += 2) crease.push_back(centre[i] - side[i] * 0.3);
   for (int i = 1; i < 5; ++i) strand.push_back(centre[i] + side[i] * 0.4);
-  dec.push_back(Shade(Brush(Smooth(shade), spec.widths[1][1] * 0.7)));
-  dec.push_back(Line(Smooth(crease), 1.2, Multiply(spec.colour, Hex("665577"))));
-  if (spec.hair) dec.push_back(Line(Smooth(strand), 4, Mix(spec.colour, ink::kWhite, 0.45)));
-  Add(o, spec.colour, 4, dec, 3);
+  dec.push_back(Shade(Brush(Smooth(shade), def.widths[1][1] * 0.7)));
+  dec.push_back(Line(Smooth(crease), 1.2, Multiply(def.colour, Hex("665577"))));
+  if (def.hair) dec.push_back(Line(Smooth(strand), 4, Mix(def.colour, ink::kWhite, 0.45)));
+  Add(o, def.colour, 4, dec, 3);
 }
 
 void Figure::Build() {
@@ -280,13 +280,13 @@ void Figure::Build() {
   const double dn = std::abs(p.lean) < 50 ? p.lean * 0.5 + 90 : p.lean + 90;
 
   auto spaceOf = [&](const std::string& space) -> Transform { return space == "head" ? H : T; };
-  for (const RibbonSpec& r : look_.ribbons)
+  for (const RibbonDef& r : look_.ribbons)
     if (r.layer == "back") Ribbon(r, spaceOf(r.space), r.followHead ? p.head : 0);
   if (look_.cape)
     Cloth(T(Point(22, -100)), T(Point(-32, -102)), dn - 4, dn + 34, *look_.cape,
           {.hem = look_.cape->hem, .wind = look_.cape->wind, .phase = 1, .folds = look_.cape->folds}, look_.cape->trim,
           {}, look_.cape->colour);
-  for (const RibbonSpec& r : look_.ribbons)
+  for (const RibbonDef& r : look_.ribbons)
     if (r.layer == "hair") Ribbon(r, spaceOf(r.space), r.followHead ? p.head : 0);
 
   far_ = true;
@@ -343,12 +343,12 @@ void Figure::Build() {
   Add(ParseKnots(fmt::format("-25,{}! 2,{} 24,{}! 26,-21! 3,-16 -27,-21!", -22 - bh, -19 - bh, -22 - bh), T),
       look_.Get("belt"), 4,
       {Line(ParseKnots(fmt::format("-26,{} 0,{} 24,{}", -22 - bh * 0.6, -18 - bh * 0.5, -22 - bh * 0.3), T), 1.3)}, 4);
-  for (const RibbonSpec& r : look_.ribbons)
+  for (const RibbonDef& r : look_.ribbons)
     if (r.layer == "belt") Ribbon(r, spaceOf(r.space), r.followHead ? p.head : 0);
   Point buckle = T(Point(8, -18 - bh / 2));
   Add(Ellipse(buckle, 7.5, 6.5, p.lean), ink::kGold, 2.5,
       {Fill(Ellipse(buckle, 3), look_.Get("effect"), Decoration::Mode::Lined)}, 2);
-  for (const ShapeSpec& s : look_.torsoShapes) AddShape(s, T);
+  for (const ShapeDef& s : look_.torsoShapes) AddShape(s, T);
 
   // A raised near arm goes behind the head; a lowered one in front of everything.
   bool raised = std::sin(p.nearHand.angle * kPi / 180) < -0.55;

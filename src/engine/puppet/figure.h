@@ -68,16 +68,16 @@ class Figure {
   Decoration Line(const Outline& spine, double width = 1.6, std::optional<Colour> colour = {}, double peak = 0.5) const;
   Decoration Shade(const Outline& outline) const;
   Decoration Fill(const Outline& outline, Colour colour, Decoration::Mode mode) const;
-  std::vector<Decoration> Marks(const std::vector<MarkSpec>& marks, const Transform& to) const;
-  void AddShape(const ShapeSpec& shape, const Transform& to);
+  std::vector<Decoration> Marks(const std::vector<MarkDef>& marks, const Transform& to) const;
+  void AddShape(const ShapeDef& shape, const Transform& to);
 
   struct ClothStyle {
     double hem = 0, wind = 1, phase = 0, wave = 15;
     int folds = 3;
   };
-  void Cloth(Point from, Point to, double angleFrom, double angleTo, const ClothSpec& spec, ClothStyle style,
+  void Cloth(Point from, Point to, double angleFrom, double angleTo, const ClothDef& def, ClothStyle style,
              std::optional<Colour> trim, std::optional<Colour> edge, Colour colour);
-  void Ribbon(const RibbonSpec& spec, const Transform& space, double turn);
+  void Ribbon(const RibbonDef& def, const Transform& space, double turn);
   void Arm(const Limb& limb, char grip, bool near);
   // kind: 'f' fist, 'o' open and spread, 'r' open and at rest.
   void Hand(Point wrist, Point dir, char kind, double flip);

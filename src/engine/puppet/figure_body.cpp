@@ -154,10 +154,10 @@ void Figure::Hand(Point wrist, Point dir, char kind, double flip) {
 }
 
 void Figure::Weapon(Point grip, Point dir) {
-  const WeaponSpec& w = *look_.weapon;
+  const WeaponDef& w = *look_.weapon;
   Transform f = [=](Point z) { return grip + dir * z; };
-  for (const RibbonSpec& r : w.ribbons) Ribbon(r, f, 0);
-  for (const ShapeSpec& s : w.shapes) AddShape(s, f);
+  for (const RibbonDef& r : w.ribbons) Ribbon(r, f, 0);
+  for (const ShapeDef& s : w.shapes) AddShape(s, f);
   smear_.grip = grip;
   smear_.weaponDir = dir;
   smear_.reach = w.reach;

@@ -101,7 +101,7 @@ void Figure::Head() {
                                              : "-11,-11.5 -2,-9.8 9.5,-3.8";
     AddFlat(Brush(ParseKnots(brow, e), (female ? 1.6 : jaw ? 4.4 : 2.8) * look_.browWeight, .65), browColour);
   }
-  for (const ShapeSpec& s : look_.headShapes) AddShape(s, H);
+  for (const ShapeDef& s : look_.headShapes) AddShape(s, H);
 }
 
 // Eyes: heavy upper lash, three-tone iris and one glint; the far eye is 55% wide. Hurt eyes squeeze shut.

@@ -129,14 +129,14 @@ class LookReader {
     return o;
   }
 
-  MarkSpec Mark(const YAML::Node& node) {
-    MarkSpec m;
+  MarkDef Mark(const YAML::Node& node) {
+    MarkDef m;
     m.outline = OutlineOf(node);
-    static const std::map<std::string, MarkSpec::Kind> kinds = {{"flat", MarkSpec::Kind::Flat},
-                                                                {"patch", MarkSpec::Kind::Patch},
-                                                                {"lined", MarkSpec::Kind::Lined},
-                                                                {"shadow", MarkSpec::Kind::Shadow},
-                                                                {"stroke", MarkSpec::Kind::Stroke}};
+    static const std::map<std::string, MarkDef::Kind> kinds = {{"flat", MarkDef::Kind::Flat},
+                                                               {"patch", MarkDef::Kind::Patch},
+                                                               {"lined", MarkDef::Kind::Lined},
+                                                               {"shadow", MarkDef::Kind::Shadow},
+                                                               {"stroke", MarkDef::Kind::Stroke}};
     std::string kind = Text(node, "kind", Child(node, "stroke") ? "stroke" : "patch");
     if (auto it = kinds.find(kind); it != kinds.end())
       m.kind = it->second;
@@ -144,17 +144,17 @@ class LookReader {
       Error(Child(node, "kind"), fmt::format("kind: {} is not flat, patch, lined, shadow or stroke", kind));
     if (Child(node, "colour"))
       m.colour = ColourOf(Child(node, "colour"));
-    else if (m.kind == MarkSpec::Kind::Stroke)
+    else if (m.kind == MarkDef::Kind::Stroke)
       m.colour = ink::kOutline;
-    else if (m.kind != MarkSpec::Kind::Shadow)
+    else if (m.kind != MarkDef::Kind::Shadow)
       Error(node, "a mark needs a colour");
     m.width = Number(node, "width", 1.6);
     m.peak = Number(node, "peak", 0.5);
     return m;
   }
 
-  std::vector<MarkSpec> Marks(const YAML::Node& list) {
-    std::vector<MarkSpec> out;
+  std::vector<MarkDef> Marks(const YAML::Node& list) {
+    std::vector<MarkDef> out;
     if (!list) return out;
     if (!list.IsSequence()) {
       Error(list, "needs a list of marks");
@@ -164,8 +164,8 @@ class LookReader {
     return out;
   }
 
-  ShapeSpec Shape(const YAML::Node& node, const std::string& defaultSpace) {
-    ShapeSpec s;
+  ShapeDef Shape(const YAML::Node& node, const std::string& defaultSpace) {
+    ShapeDef s;
     s.space = Text(node, "space", defaultSpace);
     if (s.space != "head" && s.space != "torso" && s.space != "weapon")
       Error(Child(node, "space"), fmt::format("space: {} is not head, torso or weapon", s.space));
@@ -181,8 +181,8 @@ class LookReader {
     return s;
   }
 
-  RibbonSpec Ribbon(const YAML::Node& node, const std::string& defaultSpace) {
-    RibbonSpec r;
+  RibbonDef Ribbon(const YAML::Node& node, const std::string& defaultSpace) {
+    RibbonDef r;
     r.space = Text(node, "space", defaultSpace);
     r.layer = Text(node, "layer", "back");
     if (r.layer != "back" && r.layer != "hair" && r.layer != "belt")
@@ -218,9 +218,9 @@ class LookReader {
     return r;
   }
 
-  std::optional<ClothSpec> Cloth(const YAML::Node& node) {
+  std::optional<ClothDef> Cloth(const YAML::Node& node) {
     if (!node) return std::nullopt;
-    ClothSpec c;
+    ClothDef c;
     c.length = Number(node, "length", 100);
     if (Child(node, "colour"))
       c.colour = ColourOf(Child(node, "colour"));
@@ -235,22 +235,22 @@ class LookReader {
     return c;
   }
 
-  WeaponSpec Weapon(const YAML::Node& node) {
-    WeaponSpec w;
+  WeaponDef Weapon(const YAML::Node& node) {
+    WeaponDef w;
     w.reach = Number(node, "reach", 200);
     w.turn = Number(node, "turn", 0);
     w.gripOffset = Number(node, "gripOffset", 17);
     if (YAML::Node g = Child(node, "grip")) {
       // The wrapped handle: a bar with diagonal bindings every 7 units.
       double from = Number(g, "from", -20), to = Number(g, "to", 18), r = Number(g, "radius", 4.3);
-      ShapeSpec s;
+      ShapeDef s;
       s.space = "weapon";
       s.outline = ParseKnots(fmt::format("{},{}! {},{}! {},{}! {},{}!", from, -r, to, -r, to, r, from, r));
       s.colour = Child(g, "colour") ? ColourOf(Child(g, "colour")) : ink::kOutline;
       s.depth = 2;
       s.cast = 0;
       for (double x = from; x < std::min(to, 30.0); x += 7)
-        s.marks.push_back({.kind = MarkSpec::Kind::Stroke,
+        s.marks.push_back({.kind = MarkDef::Kind::Stroke,
                            .outline = ParseKnots(fmt::format("{},-6 {},6", x, x + 4)),
                            .colour = ink::kOutline,
                            .width = 1.5});
@@ -330,7 +330,7 @@ class LookReader {
       for (const YAML::Node& r : list) look_.ribbons.push_back(Ribbon(r, "torso"));
     if (YAML::Node list = root["shapes"]) {
       for (const YAML::Node& s : list) {
-        ShapeSpec shape = Shape(s, "torso");
+        ShapeDef shape = Shape(s, "torso");
         (shape.space == "head" ? look_.headShapes : look_.torsoShapes).push_back(shape);
       }
     }

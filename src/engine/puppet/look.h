@@ -18,7 +18,7 @@ class Node;
 namespace rift::puppet {
 
 // A decoration clipped inside its shape.
-struct MarkSpec {
+struct MarkDef {
   enum class Kind {
     Flat,    // painted over the shading
     Patch,   // painted under the shading, so it is shaded with the shape
@@ -34,18 +34,18 @@ struct MarkSpec {
 };
 
 // A shape authored in head, torso or weapon space.
-struct ShapeSpec {
+struct ShapeDef {
   std::string space = "torso";  // head, torso or weapon
   Outline outline;
   Colour colour;
   double depth = 4;  // how far the self-shadow is pushed
   double cast = 2;   // how far it casts onto what is below
   double line = 1;   // inner line weight
-  std::vector<MarkSpec> marks;
+  std::vector<MarkDef> marks;
 };
 
 // A strip that trails from a point: scarves, hair tails, braids, sashes, tassels.
-struct RibbonSpec {
+struct RibbonDef {
   std::string space = "torso";  // head, torso or weapon
   std::string layer = "back";   // back (behind everything), hair (behind the body), belt (over the belt)
   Point at;
@@ -60,7 +60,7 @@ struct RibbonSpec {
 };
 
 // Cloth that hangs from two points and bends with the wind.
-struct ClothSpec {
+struct ClothDef {
   double length = 100;
   Colour colour;
   std::optional<Colour> trim;
@@ -80,9 +80,9 @@ struct Build {
   bool jaw = false;  // square jaw and heavy brows
 };
 
-struct WeaponSpec {
-  std::vector<ShapeSpec> shapes;  // in grip space: x along the blade from the hand
-  std::vector<RibbonSpec> ribbons;
+struct WeaponDef {
+  std::vector<ShapeDef> shapes;  // in grip space: x along the blade from the hand
+  std::vector<RibbonDef> ribbons;
   double reach = 200;  // tip distance from the grip, for trails
   double turn = 0;     // added to the pose's weapon angle
   double gripOffset = 17;
@@ -105,15 +105,15 @@ struct Look {
   // garments
   std::string sleeves = "tight";  // tight, coat, wide, bare
   std::string legs = "slim";      // slim, wide, baggy
-  std::vector<MarkSpec> garb;     // on the torso
+  std::vector<MarkDef> garb;      // on the torso
   bool bareTorso = false;
   bool fullGlove = false;
-  std::optional<ClothSpec> coat, cape, skirt, apron;
+  std::optional<ClothDef> coat, cape, skirt, apron;
   std::optional<Colour> pauldron;
   bool pauldronBoth = false;
-  std::vector<RibbonSpec> ribbons;
-  std::vector<ShapeSpec> torsoShapes, headShapes;
-  std::optional<WeaponSpec> weapon;
+  std::vector<RibbonDef> ribbons;
+  std::vector<ShapeDef> torsoShapes, headShapes;
+  std::optional<WeaponDef> weapon;
   std::map<std::string, Pose, std::less<>> poses;  // the look's own, over the shared library
 
   // A palette entry, with fallbacks for the optional ones (sleeve falls back to main and so on).

@@ -31,21 +31,21 @@ bool ReadFraction(const std::string& text, double& out) {
 
 }  // namespace
 
-bool ParseFrame(std::string_view pose, const std::vector<std::string>& tags, FrameSpec& out) {
-  FrameSpec spec;
-  spec.pose = std::string(pose);
+bool ParseFrame(std::string_view pose, const std::vector<std::string>& tags, PoseFrame& out) {
+  PoseFrame want;
+  want.pose = std::string(pose);
   for (size_t i = 0; i < tags.size(); ++i) {
     if (tags[i] == "smear") {
-      spec.smear = true;
+      want.smear = true;
     } else if (tags[i] == "blend") {
-      if (i + 2 >= tags.size() || !ReadFraction(tags[i + 2], spec.blend)) return false;
-      spec.blendTo = tags[i + 1];
+      if (i + 2 >= tags.size() || !ReadFraction(tags[i + 2], want.blend)) return false;
+      want.blendTo = tags[i + 1];
       i += 2;
     } else {
       return false;
     }
   }
-  out = spec;
+  out = want;
   return true;
 }
 
@@ -59,22 +59,22 @@ PuppetFrames::PuppetFrames(Settings settings)
   }
 }
 
-std::string PuppetFrames::KeyOf(const FrameSpec& spec) const {
-  return fmt::format("{}|{}|{}|{:.3f}|{:.4f}|{}", settings_.look->id, spec.pose, spec.blendTo, spec.blend,
-                     settings_.scale, spec.smear ? "smear" : "");
+std::string PuppetFrames::KeyOf(const PoseFrame& want) const {
+  return fmt::format("{}|{}|{}|{:.3f}|{:.4f}|{}", settings_.look->id, want.pose, want.blendTo, want.blend,
+                     settings_.scale, want.smear ? "smear" : "");
 }
 
-std::shared_ptr<Sprite> PuppetFrames::Frame(const FrameSpec& spec, const std::shared_ptr<Sprite>& standIn) {
+std::shared_ptr<Sprite> PuppetFrames::Frame(const PoseFrame& want, const std::shared_ptr<Sprite>& standIn) {
   if (!drawing_ || !settings_.look || !settings_.poses) return nullptr;
-  const Pose* a = FindPose(*settings_.look, *settings_.poses, spec.pose);
+  const Pose* a = FindPose(*settings_.look, *settings_.poses, want.pose);
   if (!a) return nullptr;
-  const Pose* b = spec.blendTo.empty() ? a : FindPose(*settings_.look, *settings_.poses, spec.blendTo);
+  const Pose* b = want.blendTo.empty() ? a : FindPose(*settings_.look, *settings_.poses, want.blendTo);
   if (!b) return nullptr;
-  Pose pose = Blend(*a, *b, spec.blend);
+  Pose pose = Blend(*a, *b, want.blend);
   // A frame tagged as a strike takes the trail of whichever key names one, or a slash, the commonest strike.
-  if (spec.smear && pose.smear.empty())
+  if (want.smear && pose.smear.empty())
     pose.smear = !a->smear.empty() ? a->smear : !b->smear.empty() ? b->smear : "slash";
-  FrameRequest request{.key = KeyOf(spec),
+  FrameRequest request{.key = KeyOf(want),
                        .look = settings_.look,
                        .pose = pose,
                        .paint = {.scale = settings_.scale, .smear = !pose.smear.empty()}};
@@ -85,16 +85,16 @@ std::shared_ptr<Sprite> PuppetFrames::Resolve(const AnimationFrame& frame, const
   if (!drawing_ || frame.IsPicture()) return nullptr;
   if (Runtime::Exists()) RuntimeService<PuppetPump>();
   cache_->Pump();
-  FrameSpec spec;
-  if (!ParseFrame(frame.sprite, frame.tags, spec)) return nullptr;
+  PoseFrame want;
+  if (!ParseFrame(frame.sprite, frame.tags, want)) return nullptr;
   // What the animator shows now stands in until the new picture is painted, so nothing blinks.
   std::shared_ptr<Sprite> standIn = animator.currentSprite();
   if (standIn && !cache_->IsReady(standIn)) standIn = nullptr;
-  std::shared_ptr<Sprite> sprite = Frame(spec, standIn);
+  std::shared_ptr<Sprite> sprite = Frame(want, standIn);
   // Ask for the rest of the clip now: by the time it is shown it has been painted.
   if (const AnimationClip* clip = animator.currentClip()) {
     for (const AnimationFrame& f : clip->frames) {
-      FrameSpec next;
+      PoseFrame next;
       if (!f.IsPicture() && ParseFrame(f.sprite, f.tags, next)) Frame(next, sprite);
     }
   }
@@ -114,8 +114,8 @@ void PuppetFrames::Preload(const ClipLibrary& clips) {
   if (!drawing_) return;
   for (const auto& clip : clips.clips()) {
     for (const AnimationFrame& f : clip->frames) {
-      FrameSpec spec;
-      if (!f.IsPicture() && ParseFrame(f.sprite, f.tags, spec)) Frame(spec);
+      PoseFrame want;
+      if (!f.IsPicture() && ParseFrame(f.sprite, f.tags, want)) Frame(want);
     }
   }
 }

@@ -22,7 +22,7 @@ class ClipLibrary;
 namespace rift::puppet {
 
 // What a frame asks for: a pose, maybe blended towards another, maybe with its strike trail.
-struct FrameSpec {
+struct PoseFrame {
   std::string pose;
   std::string blendTo;
   double blend = 0;
@@ -30,7 +30,7 @@ struct FrameSpec {
 };
 
 // Reads the pose name and the frame's tags ("blend <pose> <t>", "smear"); false when the tags make no sense.
-bool ParseFrame(std::string_view pose, const std::vector<std::string>& tags, FrameSpec& out);
+bool ParseFrame(std::string_view pose, const std::vector<std::string>& tags, PoseFrame& out);
 
 class PuppetFrames : public FrameProvider {
  public:
@@ -45,8 +45,8 @@ class PuppetFrames : public FrameProvider {
   explicit PuppetFrames(Settings settings);
 
   std::shared_ptr<Sprite> Resolve(const AnimationFrame& frame, const Animator& animator) override;
-  // The sprite of a frame spec; null when the pose is unknown or nothing is drawn.
-  std::shared_ptr<Sprite> Frame(const FrameSpec& spec, const std::shared_ptr<Sprite>& standIn = nullptr);
+  // The sprite of one frame; null when the pose is unknown or nothing is drawn.
+  std::shared_ptr<Sprite> Frame(const PoseFrame& want, const std::shared_ptr<Sprite>& standIn = nullptr);
   // A face, portrait or cut-in of the look in a pose at `scale` pixels per puppet unit, cached like the frames;
   // null when the pose is unknown or nothing is drawn.
   std::shared_ptr<Sprite> Portrait(double scale, const Crop& crop = {}, std::string_view pose = "portrait");
@@ -57,7 +57,7 @@ class PuppetFrames : public FrameProvider {
   PuppetCache& cache() { return *cache_; }
 
  private:
-  std::string KeyOf(const FrameSpec& spec) const;
+  std::string KeyOf(const PoseFrame& want) const;
 
   Settings settings_;
   bool drawing_ = false;

@@ -33,7 +33,7 @@ void Stamp(cairo_t* c, const PuppetImage& image, double x, double y) {
 
 }  // namespace
 
-bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<FrameSpec>& cells,
+bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<PoseFrame>& cells,
                 const std::string& pngPath, const SheetOptions& o) {
   const double cellW = 560 * o.scale, cellH = 640 * o.scale, portrait = 130 * o.portraitScale;
   const int rows = int((cells.size() + o.columns - 1) / o.columns);
@@ -58,7 +58,7 @@ bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<Fr
           portrait / 2, portrait * 0.62);
   }
   for (size_t i = 0; i < cells.size(); ++i) {
-    const FrameSpec& cell = cells[i];
+    const PoseFrame& cell = cells[i];
     const Pose* a = FindPose(look, poses, cell.pose);
     const Pose* b = cell.blendTo.empty() ? a : FindPose(look, poses, cell.blendTo);
     if (!a || !b) continue;

@@ -17,7 +17,7 @@ struct SheetOptions {
 };
 
 // Returns false when the file could not be written.
-bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<FrameSpec>& cells,
+bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<PoseFrame>& cells,
                 const std::string& pngPath, const SheetOptions& options = {});
 
 }  // namespace rift::puppet

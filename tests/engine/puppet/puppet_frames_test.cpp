@@ -50,13 +50,13 @@ TEST(FrameTags, ReadBlendAndSmear) {
       {{"sparkle"}, false},
   };
   for (const Case& c : cases) {
-    FrameSpec spec;
-    ASSERT_EQ(ParseFrame("idle", c.tags, spec), c.ok) << testing::PrintToString(c.tags);
+    PoseFrame frame;
+    ASSERT_EQ(ParseFrame("idle", c.tags, frame), c.ok) << testing::PrintToString(c.tags);
     if (!c.ok) continue;
-    EXPECT_EQ(spec.pose, "idle");
-    EXPECT_EQ(spec.blendTo, c.blendTo);
-    EXPECT_DOUBLE_EQ(spec.blend, c.blend);
-    EXPECT_EQ(spec.smear, c.smear);
+    EXPECT_EQ(frame.pose, "idle");
+    EXPECT_EQ(frame.blendTo, c.blendTo);
+    EXPECT_DOUBLE_EQ(frame.blend, c.blend);
+    EXPECT_EQ(frame.smear, c.smear);
   }
 }
 

@@ -33,7 +33,7 @@ TEST_P(EveryPose, PaintsAWholeFighter) {
 
   const char* dir = std::getenv("RIFT_PUPPET_SHEET_DIR");
   if (!dir) return;
-  std::vector<FrameSpec> cells;
+  std::vector<PoseFrame> cells;
   for (const std::string& name : library.Names()) cells.push_back({.pose = name});
   // A slash at 24 pictures a second from three keys: wind-up, strike with its trail, follow-through.
   while (cells.size() % 8) cells.push_back({.pose = "none"});
