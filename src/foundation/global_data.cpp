@@ -131,9 +131,7 @@ void GlobalData::ResetState() {
 Sequence GlobalData::QueryNetworkDate() {
   Log::Info("正在获取网络时间...");
   auto task = NTPTime::GetBeijingTimeAsync();
-  // A named wait: GCC 12 destroys a capturing temporary of a co_await expression twice.
-  WaitUntil answered{[task] { return task->IsCompleted(); }};
-  co_await std::move(answered);
+  co_await WaitUntil{[&task] { return task->IsCompleted(); }};
   if (task->IsFaulted()) {
     Log::Warning("获取北京时间失败: {}", task->Exception());
     co_return;

@@ -384,8 +384,9 @@ void Runtime::Frame(double realSeconds) {
       ++it;
     }
   }
-  ProcessDestroyQueue();
+  // Sequences of what was destroyed this frame unwind while their owners still exist.
   scheduler.Sweep();
+  ProcessDestroyQueue();
   RunHooks(Phase::Draw);
   scheduler.ResumeEndOfFrame();
   ProcessDestroyQueue();

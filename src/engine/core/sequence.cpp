@@ -20,6 +20,8 @@ bool SequenceState::Cancelled() const {
 void Sequence::promise_type::unhandled_exception() {
   try {
     throw;
+  } catch (const SequenceCancelled&) {
+    state->cancelled = true;
   } catch (const std::exception& e) {
     Log::Error("序列异常：{}", e.what());
   } catch (...) {
@@ -32,7 +34,7 @@ void Sequence::Awaiter::await_suspend(std::coroutine_handle<> caller) noexcept {
   auto& p = child.handle_.promise();
   p.continuation = caller;
   p.state->hasParent = true;
-  p.state->parent = parent;
+  p.state->parent = parent->weak_from_this();
 }
 
 namespace {
@@ -67,9 +69,9 @@ void Scheduler::StopOwnedBy(const std::shared_ptr<Tracked::Life>& owner) {
     if (root.state()->owner == owner) root.state()->stopped = true;
 }
 
-void Scheduler::Add(WaitRecord record) {
-  record.frame = frameCount;
-  switch (record.kind) {
+void Scheduler::Add(std::unique_ptr<WaitRecord> record) {
+  record->frame = frameCount;
+  switch (record->kind) {
     case WaitKind::Step:
       stepWaits_.push_back(std::move(record));
       break;
@@ -82,19 +84,20 @@ void Scheduler::Add(WaitRecord record) {
   }
 }
 
-void Scheduler::Resume(std::vector<WaitRecord>& list, const std::function<bool(WaitRecord&)>& ready) {
+void Scheduler::Resume(WaitList& list, const std::function<bool(WaitRecord&)>& ready) {
   // Waits filed while this pass runs belong to the next pass.
-  std::vector<WaitRecord> current = std::move(list);
+  WaitList current = std::move(list);
   list.clear();
-  std::vector<WaitRecord> remaining;
+  WaitList remaining;
   remaining.reserve(current.size());
   for (auto& record : current) {
-    if (record.state->Cancelled()) continue;
-    if (!ready(record)) {
+    if (record->state->destroyed) continue;
+    // A cancelled frame resumes only to unwind.
+    if (!record->state->Cancelled() && !ready(*record)) {
       remaining.push_back(std::move(record));
       continue;
     }
-    record.handle.resume();
+    record->handle.resume();
   }
   for (auto& r : list) remaining.push_back(std::move(r));
   list = std::move(remaining);
@@ -111,7 +114,7 @@ void Scheduler::ResumeTimed() {
       case WaitKind::Frame:
         return true;
       case WaitKind::Until:
-        return r.condition();
+        return (*r.condition)() != r.negate;
       default:
         return true;
     }
@@ -126,12 +129,36 @@ void Scheduler::ResumeEndOfFrame() {
   Resume(endWaits_, [](WaitRecord&) { return true; });
 }
 
+void Scheduler::UnwindCancelled() {
+  auto unwind = [](WaitList& list) {
+    WaitList hit;
+    std::erase_if(list, [&](std::unique_ptr<WaitRecord>& r) {
+      if (r->state->destroyed) return true;
+      if (!r->state->Cancelled()) return false;
+      hit.push_back(std::move(r));
+      return true;
+    });
+    for (auto& r : hit)
+      if (!r->state->destroyed) r->handle.resume();
+  };
+  unwind(waits_);
+  unwind(stepWaits_);
+  unwind(endWaits_);
+}
+
 void Scheduler::Sweep() {
-  std::erase_if(roots_, [](const Sequence& s) { return s.done() || s.state()->Cancelled(); });
+  UnwindCancelled();
+  std::erase_if(roots_, [](const Sequence& s) { return s.done(); });
 }
 
 void Scheduler::Clear() {
-  // Destroying a frame can run destructors that file nothing new, but walk a moved-out list all the same.
+  for (auto& root : roots_) root.state()->stopped = true;
+  // Unwinding files nothing that runs, but walk until every list is empty.
+  for (int pass = 0; pass < 8 && (!waits_.empty() || !stepWaits_.empty() || !endWaits_.empty()); ++pass) {
+    UnwindCancelled();
+    for (auto* list : {&waits_, &stepWaits_, &endWaits_})
+      for (auto& r : *list) r->state->stopped = true;
+  }
   auto roots = std::move(roots_);
   roots_.clear();
   roots.clear();
@@ -141,33 +168,32 @@ void Scheduler::Clear() {
 }
 
 namespace {
-WaitAwaiter Timed(WaitKind kind, double until, std::shared_ptr<SequenceState> s) {
-  WaitAwaiter a{WaitRecord{kind, until, nullptr, {}, std::move(s)}};
-  return a;
+WaitAwaiter Timed(WaitKind kind, double until, const std::shared_ptr<SequenceState>& s) {
+  return WaitAwaiter{new WaitRecord{.kind = kind, .until = until, .state = s}, s.get()};
 }
 }  // namespace
 
 WaitAwaiter MakeAwaiter(WaitSeconds w, std::shared_ptr<SequenceState> s) {
-  auto& sch = Scheduler::Current();
-  return Timed(WaitKind::Seconds, sch.scaledTime + w.seconds, std::move(s));
+  return Timed(WaitKind::Seconds, Scheduler::Current().scaledTime + w.seconds, s);
 }
 WaitAwaiter MakeAwaiter(WaitRealSeconds w, std::shared_ptr<SequenceState> s) {
-  auto& sch = Scheduler::Current();
-  return Timed(WaitKind::RealSeconds, sch.realTime + w.seconds, std::move(s));
+  return Timed(WaitKind::RealSeconds, Scheduler::Current().realTime + w.seconds, s);
 }
-WaitAwaiter MakeAwaiter(WaitFrame, std::shared_ptr<SequenceState> s) { return Timed(WaitKind::Frame, 0, std::move(s)); }
-WaitAwaiter MakeAwaiter(WaitEndOfFrame, std::shared_ptr<SequenceState> s) {
-  return Timed(WaitKind::EndOfFrame, 0, std::move(s));
-}
-WaitAwaiter MakeAwaiter(WaitStep, std::shared_ptr<SequenceState> s) { return Timed(WaitKind::Step, 0, std::move(s)); }
+WaitAwaiter MakeAwaiter(WaitFrame, std::shared_ptr<SequenceState> s) { return Timed(WaitKind::Frame, 0, s); }
+WaitAwaiter MakeAwaiter(WaitEndOfFrame, std::shared_ptr<SequenceState> s) { return Timed(WaitKind::EndOfFrame, 0, s); }
+WaitAwaiter MakeAwaiter(WaitStep, std::shared_ptr<SequenceState> s) { return Timed(WaitKind::Step, 0, s); }
 WaitAwaiter MakeAwaiter(WaitUntil w, std::shared_ptr<SequenceState> s) {
-  WaitAwaiter a = Timed(WaitKind::Until, 0, std::move(s));
-  a.ready = w.condition();
-  a.record.condition = std::move(w.condition);
+  if (w.condition()) return WaitAwaiter{nullptr, s.get()};
+  WaitAwaiter a = Timed(WaitKind::Until, 0, s);
+  a.record->condition = w.condition;
   return a;
 }
 WaitAwaiter MakeAwaiter(WaitWhile w, std::shared_ptr<SequenceState> s) {
-  return MakeAwaiter(WaitUntil{[c = std::move(w.condition)] { return !c(); }}, std::move(s));
+  if (!w.condition()) return WaitAwaiter{nullptr, s.get()};
+  WaitAwaiter a = Timed(WaitKind::Until, 0, s);
+  a.record->condition = w.condition;
+  a.record->negate = true;
+  return a;
 }
 
 }  // namespace rift

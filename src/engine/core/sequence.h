@@ -3,7 +3,10 @@
 #pragma once
 #include <coroutine>
 #include <exception>
+#include <cstddef>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <type_traits>
@@ -15,11 +18,16 @@ namespace rift {
 
 class Scheduler;
 
+// Thrown into a suspended frame whose sequence was stopped or whose owner went, so that it unwinds through its
+// own code: a frame is never destroyed while suspended (destroying one there frees some temporaries twice).
+struct SequenceCancelled {};
+
 // What every frame of a sequence shares with the scheduler's wait records and with handles.
-struct SequenceState {
+struct SequenceState : std::enable_shared_from_this<SequenceState> {
   bool done = false;
   bool destroyed = false;
   bool stopped = false;
+  bool cancelled = false;  // ended by unwinding after a stop
   bool hasParent = false;
   bool hasOwner = false;
   std::weak_ptr<SequenceState> parent;
@@ -41,7 +49,8 @@ class [[nodiscard]] Sequence {
       std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
         auto& p = h.promise();
         p.state->done = true;
-        if (p.continuation && !p.state->Cancelled()) return p.continuation;
+        // The awaiting frame always resumes; it unwinds in turn when this one was cancelled.
+        if (p.continuation) return p.continuation;
         return std::noop_coroutine();
       }
       void await_resume() noexcept {}
@@ -72,12 +81,15 @@ class [[nodiscard]] Sequence {
   explicit operator bool() const { return static_cast<bool>(handle_); }
 
   // Awaiting a sequence resumes the caller when it ends; stopping the caller stops it too.
+  // Awaiters hold only plain pointers: the compiler may copy them bitwise into the frame.
   struct Awaiter {
     Sequence& child;
-    std::shared_ptr<SequenceState> parent;
+    SequenceState* parent;
     bool await_ready() const noexcept { return child.done(); }
     void await_suspend(std::coroutine_handle<> caller) noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const {
+      if (child.state()->cancelled || parent->Cancelled()) throw SequenceCancelled{};
+    }
   };
 
  private:
@@ -112,11 +124,33 @@ struct WaitRealSeconds {  // wall-clock time, unaffected by the time scale
 struct WaitFrame {};       // the next frame's sequence phase
 struct WaitEndOfFrame {};  // after this frame is drawn
 struct WaitStep {};        // the next physics step
-struct WaitUntil {         // checked once a frame
-  std::function<bool()> condition;
+// A condition checked once a frame. Its lambda must be trivially copyable: capture references to the sequence's
+// own locals (they live as long as the wait) or plain values, never owning objects. The compiler may relocate the
+// operands of a co_await bitwise, which would free an owning capture twice.
+class Condition {
+ public:
+  static constexpr size_t kCapacity = 48;
+  template <typename F>
+  requires std::is_invocable_r_v<bool, const F&> &&
+      (!std::is_same_v<std::decay_t<F>, Condition>)Condition(const F& f) {  // NOLINT: converts from any lambda
+    static_assert(std::is_trivially_copyable_v<F>,
+                  "a wait condition captures references or plain values only (see Condition)");
+    static_assert(sizeof(F) <= kCapacity && alignof(F) <= alignof(std::max_align_t), "wait condition too large");
+    std::memcpy(storage_, &f, sizeof(F));
+    call_ = [](const void* self) { return static_cast<bool>((*static_cast<const F*>(self))()); };
+  }
+  bool operator()() const { return call_(storage_); }
+
+ private:
+  alignas(std::max_align_t) unsigned char storage_[kCapacity];
+  bool (*call_)(const void*);
+};
+
+struct WaitUntil {  // checked once a frame
+  Condition condition;
 };
 struct WaitWhile {
-  std::function<bool()> condition;
+  Condition condition;
 };
 
 enum class WaitKind { Seconds, RealSeconds, Frame, EndOfFrame, Step, Until };
@@ -125,7 +159,8 @@ enum class WaitKind { Seconds, RealSeconds, Frame, EndOfFrame, Step, Until };
 struct WaitRecord {
   WaitKind kind;
   double until = 0;  // for timed waits: the clock value at which it resumes
-  std::function<bool()> condition;
+  std::optional<Condition> condition;
+  bool negate = false;  // a WaitWhile
   std::coroutine_handle<> handle;
   std::shared_ptr<SequenceState> state;
   long frame = 0;
@@ -146,14 +181,14 @@ class Scheduler {
 
   // Takes a root sequence that was started; it is destroyed when it ends or is cancelled.
   SequenceHandle Adopt(Sequence sequence, const std::shared_ptr<Tracked::Life>& owner);
-  void Add(WaitRecord record);
+  void Add(std::unique_ptr<WaitRecord> record);
   // Stops every root sequence that belongs to this owner.
   void StopOwnedBy(const std::shared_ptr<Tracked::Life>& owner);
 
   void ResumeTimed();       // scaled and real seconds, frame waits and conditions
   void ResumeSteps();       // physics-step waits
   void ResumeEndOfFrame();  // end-of-frame waits
-  // Destroys finished and cancelled root sequences.
+  // Unwinds cancelled sequences, then destroys the finished roots.
   void Sweep();
   // Destroys every sequence (scene teardown in tests, shutdown).
   void Clear();
@@ -161,23 +196,29 @@ class Scheduler {
   size_t rootCount() const { return roots_.size(); }
 
  private:
-  void Resume(std::vector<WaitRecord>& list, const std::function<bool(WaitRecord&)>& ready);
-  std::vector<WaitRecord> waits_;
-  std::vector<WaitRecord> stepWaits_;
-  std::vector<WaitRecord> endWaits_;
+  using WaitList = std::vector<std::unique_ptr<WaitRecord>>;
+  void Resume(WaitList& list, const std::function<bool(WaitRecord&)>& ready);
+  void UnwindCancelled();
+  WaitList waits_;
+  WaitList stepWaits_;
+  WaitList endWaits_;
   std::vector<Sequence> roots_;
   Scheduler* previous_ = nullptr;
 };
 
+// Holds only plain pointers, since the compiler may copy an awaiter bitwise into the coroutine frame. The record
+// is made only when the wait really suspends, and from then on belongs to the scheduler.
 struct WaitAwaiter {
-  WaitRecord record;
-  bool ready = false;
-  bool await_ready() const noexcept { return ready; }
+  WaitRecord* record = nullptr;  // null when the wait is over before it starts
+  SequenceState* frame = nullptr;
+  bool await_ready() const noexcept { return record == nullptr; }
   void await_suspend(std::coroutine_handle<> h) {
-    record.handle = h;
-    Scheduler::Current().Add(std::move(record));
+    record->handle = h;
+    Scheduler::Current().Add(std::unique_ptr<WaitRecord>(record));
   }
-  void await_resume() const noexcept {}
+  void await_resume() const {
+    if (frame->Cancelled()) throw SequenceCancelled{};
+  }
 };
 
 WaitAwaiter MakeAwaiter(WaitSeconds w, std::shared_ptr<SequenceState> s);
@@ -191,7 +232,7 @@ WaitAwaiter MakeAwaiter(WaitWhile w, std::shared_ptr<SequenceState> s);
 template <typename W>
 auto Sequence::promise_type::await_transform(W&& wait) {
   if constexpr (std::is_same_v<std::decay_t<W>, Sequence>) {
-    return Sequence::Awaiter{wait, state};
+    return Sequence::Awaiter{wait, state.get()};
   } else {
     return MakeAwaiter(std::forward<W>(wait), state);
   }

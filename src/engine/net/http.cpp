@@ -59,7 +59,7 @@ struct HttpRequest::Transfer {
 };
 
 WaitUntil HttpRequest::Wait() const {
-  return WaitUntil{[self = shared_from_this()] { return self->isDone(); }};
+  return WaitUntil{[self = this] { return self->isDone(); }};
 }
 
 HttpClient::HttpClient() : previous_(g_client) {

@@ -126,3 +126,65 @@ TEST(Runtime, InvokeByNameAfterDelay) {
 
 }  // namespace
 }  // namespace rift
+
+namespace rift {
+namespace {
+
+Sequence HoldAndWait(std::shared_ptr<int> held, int* gate) {
+  auto local = held;  // owned by the frame; must be released exactly once
+  co_await WaitUntil{[gate] { return *gate > 0; }};
+  co_await WaitStep{};
+}
+
+Sequence Nest(std::shared_ptr<int> held, int* gate) {
+  co_await HoldAndWait(held, gate);
+  co_await WaitSeconds{100};
+}
+
+// A frame is never destroyed while suspended: a stopped or orphaned sequence unwinds through its own code,
+// so everything it holds is released once (a sanitizer build catches a double release).
+TEST(Sequence, CancelledSequencesUnwindAndReleaseWhatTheyHold) {
+  struct Case {
+    const char* name;
+    bool nested;
+    bool stopByHandle;
+    bool pauseTime;
+  };
+  for (const Case& c :
+       {Case{"owner destroyed", false, false, false}, Case{"stopped", false, true, false},
+        Case{"nested, owner destroyed", true, false, false}, Case{"nested, stopped while paused", true, true, true}}) {
+    auto held = std::make_shared<int>(0);
+    int gate = 0;
+    {
+      Runtime rt;
+      Object* o = rt.CreateObject("a");
+      auto* p = o->AddComponent<Probe>();
+      auto h = p->StartSequence(c.nested ? Nest(held, &gate) : HoldAndWait(held, &gate));
+      rt.Frame(0.02);
+      EXPECT_GT(held.use_count(), 1) << c.name;
+      if (c.pauseTime) rt.time.timeScale = 0;
+      if (c.stopByHandle)
+        h.Stop();
+      else
+        rt.Destroy(o);
+      rt.Frame(0.02);
+      EXPECT_EQ(held.use_count(), 1) << c.name;
+      EXPECT_FALSE(h.running()) << c.name;
+    }
+    EXPECT_EQ(held.use_count(), 1) << c.name;
+  }
+}
+
+TEST(Sequence, RuntimeTeardownUnwindsEverySequence) {
+  auto held = std::make_shared<int>(0);
+  int gate = 0;
+  {
+    Runtime rt;
+    rt.CreateObject("a")->AddComponent<Probe>()->StartSequence(Nest(held, &gate));
+    rt.Frame(0.02);
+  }
+  EXPECT_EQ(held.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace rift
