@@ -130,9 +130,7 @@ Sequence LoadingState::RenderLoadingPrefab(std::string path, std::string key) {
     co_return;
   }
   auto operation = Resources::LoadAsync<Template>(path);
-  // A named wait: GCC 12 destroys a capturing temporary of a co_await expression twice.
-  WaitUntil done{[operation] { return operation->isDone(); }};
-  co_await std::move(done);
+  co_await WaitUntil{[&operation] { return operation->isDone(); }};
   auto loaded = std::dynamic_pointer_cast<Template>(operation->result);
   if (!loaded) {
     Log::Warning("未能找到指定路径的预制件，请检查路径是否正确：\n{}", path);
@@ -142,8 +140,7 @@ Sequence LoadingState::RenderLoadingPrefab(std::string path, std::string key) {
 }
 
 Sequence LoadingState::RenderFinishLoad(Ref<LoadingState> screen, Ref<UIUtilsCtrler> hub) {
-  WaitUntil released{[screen] { return !screen || screen->isLoadFinish; }};
-  co_await std::move(released);
+  co_await WaitUntil{[&screen] { return !screen || screen->isLoadFinish; }};
   co_await WaitSeconds{0.25f};
   if (GlobalData* data = GlobalData::I()) data->IsLoadState = false;
   Wipe();
