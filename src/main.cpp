@@ -1,7 +1,14 @@
-// Entry point of the game: no arguments, no environment.
-#include "engine/core/log.h"
+// Entry point of the game: no arguments, no environment. Prints one clear message and exits non-zero when the
+// game cannot start (no display, no game data).
+#include <cstdio>
+
+#include "frontend/game_host.h"
 
 int main() {
-  rift::Log::Info("裂界斗士 {}", RIFT_VERSION);
-  return 0;
+  rift::GameHost game({});
+  if (std::string error = game.Open(); !error.empty()) {
+    std::fprintf(stderr, "rift-fighters: %s\n", error.c_str());
+    return 1;
+  }
+  return game.Run();
 }

@@ -64,7 +64,12 @@ void GlobalData::Awake() {
 }
 
 void GlobalData::Update() {
-  if (config && Input::Exists() && Input::Get().GetKeyDown(KeyCode::F11)) config->IsFullScreen(!config->IsFullScreen());
+  if (!config || !Input::Exists() || !Input::Get().GetKeyDown(KeyCode::F11)) return;
+  // The preference follows the window, so the first press always switches what the player sees.
+  auto& host = HostServices::Get();
+  bool next = host.isFullscreen ? !host.isFullscreen() : !config->IsFullScreen();
+  config->IsFullScreen(next);
+  if (host.setFullscreen) host.setFullscreen(next);
 }
 
 // The hub goes only when the program ends.

@@ -19,6 +19,9 @@ struct HostServices {
   std::function<std::string()> dataFolder;
   // The screen's size in pixels.
   std::function<glm::vec2()> screenSize;
+  // The window's full-screen state, read and set at once (empty without a window).
+  std::function<bool()> isFullscreen;
+  std::function<void(bool)> setFullscreen;
 
   // Content by resource path: an object template (owned by the resource cache), every template of a folder,
   // and a text asset. The scene module's resource cache serves these.

@@ -58,6 +58,7 @@ std::string App::Open() {
 
   runtime_ = std::make_unique<Runtime>();
   runtime_->random.Seed(settings_.seed);
+  runtime_->targetFrameRate = settings_.targetFrameRate;
   input_ = std::make_unique<Input>();
   input_->SetWindowSize(window_->size());
   input_->systemEventHandler = [this](const SDL_Event& e) { OnSystemEvent(e); };
@@ -79,9 +80,6 @@ void App::OnSystemEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       Quit();
-      break;
-    case SDL_KEYDOWN:
-      if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) ToggleFullscreen();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
@@ -139,12 +137,14 @@ bool App::RunFrame() {
     seconds = settings_.virtualFrameSeconds;
   } else {
     double now = Now();
-    if (settings_.targetFrameRate > 0 && lastFrameTime_ >= 0) {
-      double due = lastFrameTime_ + 1.0 / settings_.targetFrameRate;
+    // The game's settings change the cap at run time through the runtime.
+    const int rate = runtime_->targetFrameRate;
+    if (rate > 0 && lastFrameTime_ >= 0) {
+      double due = lastFrameTime_ + 1.0 / rate;
       if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
       now = Now();
     }
-    seconds = lastFrameTime_ < 0 ? 1.0 / std::max(settings_.targetFrameRate, 60) : now - lastFrameTime_;
+    seconds = lastFrameTime_ < 0 ? 1.0 / std::max(rate, 60) : now - lastFrameTime_;
     lastFrameTime_ = now;
   }
   runtime_->Frame(seconds);
