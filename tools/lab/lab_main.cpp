@@ -6,12 +6,14 @@
 
 #include "lab_check.h"
 #include "lab_options.h"
+#include "lab_play.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: rift-lab COMMAND [ARGS] [--seed N] [--data DIR]\n"
-    "  check          load every scene and template; report mistakes with file and line\n";
+    "  check          load every scene and template; report mistakes with file and line\n"
+    "  play SCRIPT    start at the start screen and run the script [--realtime] [--size WxH]\n";
 
 }  // namespace
 
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->command == "check") return rift::lab::RunCheck(*options);
+  if (options->command == "play") return rift::lab::RunPlay(*options);
   std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);
   return 2;
 }

@@ -113,6 +113,8 @@ TEST(SaveContainer, FailedWriteKeepsTheOldFile) {
 TEST(SaveContainer, KilledWhileSavingLeavesEveryFileReadable) {
   SaveFolder folder;
   const char* files[] = {"a.json", "b.json", "c.json"};
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -120,9 +122,14 @@ TEST(SaveContainer, KilledWhileSavingLeavesEveryFileReadable) {
     for (long i = 0;; ++i) {
       selection.fighters.assign(200 + i % 50, "Fighter" + std::to_string(i));
       for (const char* f : files) SaveUtils::SaveJsonFile(&selection, f, false);
+      if (i == 0) (void)!write(ready[1], "x", 1);  // every file exists once: now the kill may come at any moment
     }
   }
-  usleep(300 * 1000);
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  close(ready[0]);
+  close(ready[1]);
+  usleep(150 * 1000);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   int checked = 0;

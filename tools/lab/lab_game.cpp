@@ -1,0 +1,56 @@
+#include "lab_game.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace rift::lab {
+
+LabGame::LabGame(const LabOptions& options) {
+  GameHostSettings settings;
+  settings.rememberWindow = false;  // every run starts at the same size
+  settings.app.seed = options.seed;
+  settings.app.virtualFrameSeconds = options.realtime ? 0 : kFrameSeconds;
+  if (auto it = options.extra.find("size"); it != options.extra.end()) {
+    char x = 0;
+    std::istringstream in(it->second);
+    in >> settings.app.window.width >> x >> settings.app.window.height;
+  }
+  // Off-screen unless a window was asked for (the lab never needs a display).
+  if (options.extra.count("window") == 0) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!options.dataDir.empty()) {
+    settings.app.dataFolder = options.dataDir;
+  } else {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rift-lab-XXXXXX").string();
+    if (mkdtemp(pattern.data())) tempData_ = pattern;
+    settings.app.dataFolder = tempData_;
+  }
+  host_ = std::make_unique<GameHost>(std::move(settings));
+}
+
+LabGame::~LabGame() {
+  host_.reset();
+  if (!tempData_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempData_, ec);
+  }
+}
+
+std::string LabGame::Open() { return host_->Open(); }
+
+bool LabGame::RunFor(double seconds) {
+  for (double t = 0; t < seconds - 1e-9; t += kFrameSeconds)
+    if (!host_->RunFrame()) return false;
+  return true;
+}
+
+bool LabGame::RunUntil(const std::function<bool()>& done, double timeout) {
+  for (double t = 0; t <= timeout; t += kFrameSeconds) {
+    if (done()) return true;
+    if (!host_->RunFrame()) return false;
+  }
+  return done();
+}
+
+}  // namespace rift::lab

@@ -1,0 +1,160 @@
+#include "lab_play.h"
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/input/input.h"
+#include "engine/input/key_code.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/ui_query.h"
+#include "lab_game.h"
+#include "lab_script.h"
+
+namespace rift::lab {
+namespace {
+
+constexpr double kFindTimeout = 20;  // how long click and until wait for what they look for
+
+bool ContainsVisibleText(const std::string& text) {
+  for (const std::string& t : UiQuery::VisibleTexts())
+    if (t.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// Whether a press at the control's middle would reach it, and not a cover over it (a wipe, a dialog).
+bool Reachable(const UiControlInfo& info) {
+  RaycastResult hit = EventSystem::Raycast(info.screenRect.center());
+  for (Object* o = hit.object.get(); o; o = o->parent())
+    if (o == info.object.get()) return true;
+  return false;
+}
+
+void PrintJson(const nlohmann::json& j) {
+  std::printf("%s\n", j.dump().c_str());
+  std::fflush(stdout);
+}
+
+// The fight's state joins this when fights exist; outside a fight there are no fighters.
+nlohmann::json StateJson() {
+  return {{"scene", SceneManager::activeSceneName()}, {"runState", ""}, {"fighters", nlohmann::json::array()}};
+}
+
+class Player {
+ public:
+  explicit Player(LabGame& game) : game_(game) {}
+
+  // Returns an error message, or "" when the line was carried out.
+  std::string Run(const ScriptLine& line) {
+    Input& input = Input::Get();
+    switch (line.kind) {
+      case ScriptLine::Kind::Click: {
+        UiControlInfo info;
+        if (!game_.RunUntil([&] { return UiQuery::FindControl(line.text, info) && Reachable(info); }, kFindTimeout))
+          return "no visible control that can be pressed shows " + line.text;
+        glm::vec2 at = info.windowCenter();
+        input.InjectMouseMove(at);
+        game_.RunFor(LabGame::kFrameSeconds);
+        input.InjectMouseButton(0, true, at);
+        game_.RunFor(LabGame::kFrameSeconds);
+        input.InjectMouseButton(0, false, at);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
+      case ScriptLine::Kind::Tap:
+      case ScriptLine::Kind::Down:
+      case ScriptLine::Kind::Up: {
+        auto code = KeyCodeFromName(line.text);
+        if (!code) return "unknown key " + line.text;
+        if (line.kind != ScriptLine::Kind::Up) input.InjectKey(*code, true);
+        if (line.kind == ScriptLine::Kind::Tap) {
+          game_.RunFor(LabGame::kFrameSeconds);
+          input.InjectKey(*code, false);
+        }
+        if (line.kind == ScriptLine::Kind::Up) input.InjectKey(*code, false);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
+      case ScriptLine::Kind::Touch: {
+        PointerPhase phase = line.text == "down" ? PointerPhase::Down
+                             : line.text == "up" ? PointerPhase::Up
+                                                 : PointerPhase::Move;
+        input.InjectTouch(line.touchId, phase, {line.x, line.y});
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
+      case ScriptLine::Kind::Type:
+        input.InjectText(line.text);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      case ScriptLine::Kind::Wait:
+        game_.RunFor(line.seconds);
+        return {};
+      case ScriptLine::Kind::Until:
+        if (!game_.RunUntil([&] { return ContainsVisibleText(line.text); }, kFindTimeout))
+          return "no visible text contains " + line.text;
+        return {};
+      case ScriptLine::Kind::Texts:
+        PrintJson(UiQuery::VisibleTexts());
+        return {};
+      case ScriptLine::Kind::State:
+        PrintJson(StateJson());
+        return {};
+      case ScriptLine::Kind::Shot: {
+        Renderer* renderer = game_.host().renderer();
+        if (!renderer || !renderer->drawing()) return "nothing is drawn in this run";
+        renderer->present = false;
+        game_.RunFor(LabGame::kFrameSeconds);
+        bool saved = renderer->SavePng(line.text);
+        renderer->present = true;
+        return saved ? "" : "cannot write " + line.text;
+      }
+    }
+    return "unknown command";
+  }
+
+ private:
+  LabGame& game_;
+};
+
+}  // namespace
+
+int RunPlay(const LabOptions& options) {
+  if (options.args.empty()) {
+    std::fprintf(stderr, "rift-lab play: which script?\n");
+    return 2;
+  }
+  std::ifstream in(options.args[0]);
+  if (!in) {
+    std::fprintf(stderr, "rift-lab play: cannot read %s\n", options.args[0].c_str());
+    return 2;
+  }
+  std::stringstream source;
+  source << in.rdbuf();
+  ParsedScript script = ParseScript(source.str());
+  for (auto& e : script.errors) std::fprintf(stderr, "%s: %s\n", options.args[0].c_str(), e.c_str());
+  if (!script.errors.empty()) return 2;
+
+  LabGame game(options);
+  if (std::string error = game.Open(); !error.empty()) {
+    std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
+    return 1;
+  }
+  Player player(game);
+  int status = 0;
+  for (const ScriptLine& line : script.lines) {
+    if (std::string error = player.Run(line); !error.empty()) {
+      std::fprintf(stderr, "%s:%d: %s\n", options.args[0].c_str(), line.lineNumber, error.c_str());
+      status = 1;
+      break;
+    }
+  }
+  // The script's end quits as when the window is closed.
+  game.host().Quit();
+  return status;
+}
+
+}  // namespace rift::lab
