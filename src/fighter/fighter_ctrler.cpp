@@ -6,11 +6,13 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "fighter/display/fighter_display.h"
+#include "fighter/events/fighter_animation_event.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_model.h"
 #include "foundation/roles/base_role_data.h"
+#include "match/game_ctrl.h"
 
 namespace rift {
 
@@ -24,31 +26,7 @@ void FighterCtrler::Register(Type<FighterCtrler>& type) {
       .Field("energyBarColor", &FighterCtrler::energyBarColor)
       .Field("AttackerObjectList", &FighterCtrler::AttackerObjectList)
       .Field("HurtVoices", &FighterCtrler::HurtVoices)
-      .Field("DieVoices", &FighterCtrler::DieVoices)
-      .Event("SetDirectControl", &FighterCtrler::SetDirectControl)
-      .Event("SetDirect", &FighterCtrler::SetDirect)
-      .Event("SetDirectToTarget", &FighterCtrler::SetDirectToTarget)
-      .Event("EnableBoxVO", &FighterCtrler::EnableBoxVO)
-      .Event("DisableBoxVO", &FighterCtrler::DisableBoxVO)
-      .Event("MoveX", &FighterCtrler::MoveX)
-      .Event("MoveY", &FighterCtrler::MoveY)
-      .Event("MovePercentX", &FighterCtrler::MovePercentX)
-      .Event("MovePercentY", &FighterCtrler::MovePercentY)
-      .Event("DampX", &FighterCtrler::DampX)
-      .Event("DampY", &FighterCtrler::DampY)
-      .Event("DampPercentX", &FighterCtrler::DampPercentX)
-      .Event("DampPercentY", &FighterCtrler::DampPercentY)
-      .Event("StopMove", &FighterCtrler::StopMove)
-      .Event("SetAllowAllAction", &FighterCtrler::SetAllowAllAction)
-      .Event("SetAttackAllowAction", &FighterCtrler::SetAttackAllowAction)
-      .Event("SetAllowMove", &FighterCtrler::SetAllowMove)
-      .Event("SetAllowAssist", &FighterCtrler::SetAllowAssist)
-      .Event("SetHurtAction", &FighterCtrler::SetHurtAction)
-      .Event("EndAct", &FighterCtrler::EndAct)
-      .Event("GoToAndPlay", &FighterCtrler::GoToAndPlay)
-      .Event("GoFrame", &FighterCtrler::GoFrame)
-      .Event("ClearTouch", &FighterCtrler::ClearTouch)
-      .Event("Idle", &FighterCtrler::Idle);
+      .Field("DieVoices", &FighterCtrler::DieVoices);
 }
 
 FighterMainCtrler* FighterCtrler::Main_Ctrler() const { return Main_Data ? Main_Data->Main_Ctrler() : nullptr; }
@@ -78,6 +56,8 @@ void FighterCtrler::InitFighterTransfrom() {
     return;
   }
   if (FighterDisplay* script = drawn->GetComponent<FighterDisplay>()) script->Initialize(this);
+  if (auto* receiver = drawn->GetComponent<FighterAnimationEvent>()) receiver->fighterCtrler = this;
+  if (auto* receiver = drawn->GetComponent<FighterExtraAnimationEvent>()) receiver->fighterCtrler = this;
   drawn->SetActive(true);
 }
 
@@ -115,6 +95,13 @@ Template* FighterCtrler::GetAttackerObjectByList(int num) const {
   Template* t = AttackerObjectList[static_cast<size_t>(num)].get();
   if (!t) Log::Warning("当前索引为null");
   return t;
+}
+
+FighterAttacker* FighterCtrler::AddAttacker(int num) {
+  Template* t = GetAttackerObjectByList(num);
+  GameCtrl* game = GameCtrl::I();
+  if (!t || !t->root || !game) return nullptr;
+  return game->AddAttacker(*t->root, Main_Data.get());
 }
 
 // ---- The character's vocabulary ----

@@ -13,6 +13,7 @@
 namespace rift {
 
 class Animator;
+class FighterAttacker;
 class AudioClip;
 class FighterData;
 class FighterDisplay;
@@ -53,6 +54,9 @@ class FighterCtrler : public Component {
   FighterDisplay* GetFighterDisplay() const;
   std::shared_ptr<Sprite> GetIconByList(int num) const;
   Template* GetAttackerObjectByList(int num) const;
+  // Spawns template `num` of the list as an attack object of the fighter; nothing for an index outside it.
+  FighterAttacker* AddAttacker(int num);
+  void AddAttackerEvent(int num) { AddAttacker(num); }
 
   // ---- The character's vocabulary ----
   void SetDirectControl();

@@ -360,6 +360,7 @@ void FighterMain::Hit(HitVO* hitVO) {
 }
 
 void FighterMain::ClearPositiveBuff(bool isNegative) {
+  BaseFighter::ClearPositiveBuff(isNegative);
   if (isNegative) return;
   Log::Info("学出");
   SetBlockTime(0);

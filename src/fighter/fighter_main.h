@@ -170,7 +170,7 @@ class FighterMain : public BaseFighter {
   void CheckDeath();
   void Die();
   void Hit(HitVO* hitVO) override;
-  void ClearPositiveBuff(bool isNegative);
+  void ClearPositiveBuff(bool isNegative) override;
   Sequence RenderDestroy() override;
   void OnEndRound() override;
   void GameTimeUpdate() override;
@@ -200,9 +200,22 @@ class FighterMain : public BaseFighter {
   void EndGrab();
   void LocEndGrab();
 
-  // ---- Assists ----
+  // ---- Assists: one skill assist, and a queue of character assists whose place 0 comes next ----
+  void SetSkillAssister(std::shared_ptr<Template> templ);
+  void SetCharAssister(std::shared_ptr<Template> a, std::shared_ptr<Template> b, std::shared_ptr<Template> c);
+  // Into the first empty place; a full queue grows, so a fourth assist is kept.
+  void AddCharAssister(std::shared_ptr<Template> templ);
+  void UpdateCharAssisterState();
   int GetCharAssisterNum() const;
   bool IsHasCharAssist() const { return GetCharAssisterNum() > 0; }
+  // The whole queue moves up by one place.
+  void NextCharAssister();
+  void DoSkillAssister();
+  void DoCharAssister();
+  Sequence RenderSkillAssister();
+  Sequence RenderCharAssister();
+  void CreatSkillAssister();
+  void CreatCharAssister();
 
   // ---- Landing and floor ----
   bool IsAllowTouchFloor() override;

@@ -72,11 +72,13 @@ void FighterMainCtrler::DoSpecialSkill() {
 
 std::function<void()> FighterMainCtrler::GetTypeToControl(const std::string& type) {
   static const std::pair<const char*, void (FighterMainCtrler::*)()> kControls[] = {
-      {"attack", &FighterMainCtrler::AttackControl},       {"skill1", &FighterMainCtrler::Skill1Control},
-      {"skill2", &FighterMainCtrler::Skill2Control},       {"skill3", &FighterMainCtrler::Skill3Control},
-      {"skill4", &FighterMainCtrler::Skill4Control},       {"subSkill1", &FighterMainCtrler::SubSkill1Control},
-      {"subSkill2", &FighterMainCtrler::SubSkill2Control}, {"specialSkill", &FighterMainCtrler::DoSpecialSkill},
+      {"attack", &FighterMainCtrler::AttackControl},         {"skill1", &FighterMainCtrler::Skill1Control},
+      {"skill2", &FighterMainCtrler::Skill2Control},         {"skill3", &FighterMainCtrler::Skill3Control},
+      {"skill4", &FighterMainCtrler::Skill4Control},         {"subSkill1", &FighterMainCtrler::SubSkill1Control},
+      {"subSkill2", &FighterMainCtrler::SubSkill2Control},   {"specialSkill", &FighterMainCtrler::DoSpecialSkill},
+      {"assistChar", &FighterMainCtrler::AssistCharControl},
   };
+  if (type == "assistSkill") return [this] { AssistSkillControl(); };
   for (auto& [name, control] : kControls)
     if (type == name) return [this, control] { (this->*control)(); };
   return nullptr;

@@ -17,6 +17,7 @@ class FighterDisplay;
 class FighterMain;
 class HitVO;
 class Object;
+class Template;
 
 class FighterMainCtrler {
  public:
@@ -41,6 +42,9 @@ class FighterMainCtrler {
   void SubSkill1Control();
   void SubSkill2Control();
   void DoSpecialSkill();
+  // Called every physics step while the key is held; a long press is passed to the assist's script first.
+  void AssistSkillControl(bool isLongPressing = false);
+  void AssistCharControl();
   std::function<void()> GetTypeToControl(const std::string& type);
 
   // ---- Their local bodies, run on every device ----
@@ -52,6 +56,12 @@ class FighterMainCtrler {
   void LocSubSkill1Control() { LocSkillControl(*Action.subSkill1, 15, 2); }
   void LocSubSkill2Control() { LocSkillControl(*Action.subSkill2, 16, 2); }
   void LocDoSpecialSkill();
+  void LocAssistSkillControl() { LocAssistCall(*Action.assistSkill, 18, false); }
+  void LocAssistCharControl() { LocAssistCall(*Action.assistChar, 19, true); }
+  bool OnUseAssister(const Template* templ);
+  void OnLongPressAssistSkill(const Template* templ);
+  void DoSkillAssister();
+  void DoCharAssister();
 
   // ---- Idle, walking, facing, motion ----
   void Idle();
@@ -94,6 +104,7 @@ class FighterMainCtrler {
 
  private:
   void LocSkillControl(FighterSkill& slot, int state, int armor);
+  void LocAssistCall(FighterSkill& slot, int state, bool isCharacter);
   void KeyAction(FighterSkill& slot, const char* call, void (FighterMainCtrler::*local)());
 
   Ref<FighterMain> main_;

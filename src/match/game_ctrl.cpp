@@ -5,7 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "fighter/body/base_fighter.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/fighter_main.h"
 #include "match/fight_run_data.h"
 
 namespace rift {
@@ -64,6 +66,47 @@ void GameCtrl::RunEndRoundAction() {
 void GameCtrl::DoEndRound(TeamVO* winner) {
   Log::Info("回合结束: {}", winner ? winner->Name : "平局");
   if (onEndRound) onEndRound(winner);
+}
+
+FighterAttacker* GameCtrl::Spawn(const Object& templ, FighterMain* owner, BaseFighter* spawner, bool isAssist) {
+  if (!owner || !spawner) {
+    Log::Warning("生成攻击对象缺少主人");
+    return nullptr;
+  }
+  Object* shell =
+      Runtime::Get().CreateObject(isAssist ? "FighterAssisterObject" : "FighterAttackerObject", GameState.get());
+  shell->AddComponent<Rigidbody2D>();
+  FighterAttacker* attacker =
+      isAssist ? shell->AddComponent<FighterAssister>() : shell->AddComponent<FighterAttacker>();
+  attacker->Owner = owner;
+  if (auto* parent = dynamic_cast<FighterAttacker*>(spawner)) attacker->OwnedAttacker = parent;
+  float ahead = isAssist ? 3.0f * static_cast<float>(spawner->direct()) : 0.0f;
+  attacker->SetPos(spawner->x() + ahead, spawner->y(), spawner->z());
+  attacker->FaceTo(spawner->direct());
+  attacker->player = owner->player;
+  AddToFighterList(attacker);
+  if (TeamVO* side = owner->team.get()) side->AddMember(attacker);
+  attacker->Initialize(templ, owner->team.get());
+  attacker->SetSpeed(spawner->speed());
+  attacker->power = spawner->power;
+  attacker->defense = spawner->defense;
+  attacker->SetPowerMultiplier(spawner->powerMultiplier());
+  attacker->SetDefenseMultiplier(spawner->defenseMultiplier());
+  attacker->SetCritRate(spawner->critRate());
+  attacker->SetCritMultiplier(spawner->critMultiplier());
+  return attacker;
+}
+
+FighterAttacker* GameCtrl::AddAttacker(const Object& templ, FighterMain* owner) {
+  return Spawn(templ, owner, owner, false);
+}
+
+FighterAttacker* GameCtrl::AddAttackerByAttacker(const Object& templ, FighterAttacker* spawner) {
+  return Spawn(templ, spawner ? spawner->Owner.get() : nullptr, spawner, false);
+}
+
+FighterAttacker* GameCtrl::AddAssister(const Object& templ, FighterMain* owner) {
+  return Spawn(templ, owner, owner, true);
 }
 
 }  // namespace rift

@@ -13,6 +13,9 @@ namespace rift {
 
 class BaseFighter;
 class FightRunData;
+class FighterAttacker;
+class FighterMain;
+class Object;
 
 class GameCtrl : public Component {
  public:
@@ -41,8 +44,14 @@ class GameCtrl : public Component {
   void AddToFighterList(BaseFighter* fighter);
   void RemoveFromFighterList(BaseFighter* fighter);
   void DoEndRound(TeamVO* winner);
+  // Attack objects and assists: a shell at the spawner's place and facing, on the owner's side, set up with the
+  // template and given the spawner's stats. An assist starts 3 units ahead of its owner.
+  FighterAttacker* AddAttacker(const Object& templ, FighterMain* owner);
+  FighterAttacker* AddAttackerByAttacker(const Object& templ, FighterAttacker* spawner);
+  FighterAttacker* AddAssister(const Object& templ, FighterMain* owner);
 
  private:
+  FighterAttacker* Spawn(const Object& templ, FighterMain* owner, BaseFighter* spawner, bool isAssist);
   std::unique_ptr<TeamVO> p1_ = std::make_unique<TeamVO>("P1");
   std::unique_ptr<TeamVO> p2_ = std::make_unique<TeamVO>("P2");
 };

@@ -8,6 +8,8 @@
 namespace rift {
 
 class AssisterData;
+class FighterAttackerCtrler;
+class FighterAttackerMainCtrler;
 class HitGetQiAttackerCtrler;
 
 class FighterAttacker : public BaseFighter {
@@ -19,20 +21,34 @@ class FighterAttacker : public BaseFighter {
 
   Ref<FighterMain> Owner;
   Ref<FighterAttacker> OwnedAttacker;  // the attack object that spawned this one, if any
-  Ref<AssisterData> assisterData;      // set for a called-in assist
 
+  // Set-up inside its shell: the template instantiated, its controller and rules, qi links, boxes.
+  void Initialize(const Object& templ, TeamVO* side);
+  FighterAttackerMainCtrler* Main_Ctrler() const;
+  FighterAttackerCtrler* GetCtrler() const;
+  AssisterData* GetAssisterData() const;
   // This object, or one up the chain of attack objects that spawned it, is an assist.
   bool IsAssister() const;
-
+  bool IsSameAsOwnerID() const;
+  glm::vec3 spawnPoint() const { return spawnPoint_; }
   HitGetQiAttackerCtrler* hitGetQiCtrler() const { return hitGetQiCtrler_.get(); }
+
+  void GameTimeUpdate() override;
+  void RenderBox(Collider* other) override;
   void Hit(HitVO* hitVO) override;
   // Leaves the match's list of combat objects at once and destroys the object.
   virtual void RemoveSelf();
 
-  void Awake() override;
-
  private:
+  std::unique_ptr<FighterAttackerMainCtrler> mainCtrler_;
   std::unique_ptr<HitGetQiAttackerCtrler> hitGetQiCtrler_;
+  glm::vec3 spawnPoint_{0};
+};
+
+// An assist character called into the fight.
+class FighterAssister : public FighterAttacker {
+ public:
+  static void Register(Type<FighterAssister>& type);
 };
 
 }  // namespace rift

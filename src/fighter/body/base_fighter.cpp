@@ -1,6 +1,8 @@
 #include "fighter/body/base_fighter.h"
 
 #include "control/input/fighter_control.h"
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/display/fighter_attacker_display.h"
 #include "fighter/fighter_main.h"
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_model.h"
@@ -176,6 +179,29 @@ void BaseFighter::AddTouchWallXAction(std::function<void(int)> call) { touchWall
 void BaseFighter::TouchWallX(int direct) {
   auto actions = std::exchange(touchWallXAction_, {});
   for (auto& call : actions) call(direct);
+}
+
+// ---- Buffs ----
+
+void BaseFighter::AddBuff(FighterBuffDisplay* buff) {
+  if (std::find(buffs_.begin(), buffs_.end(), buff) == buffs_.end()) buffs_.emplace_back(buff);
+}
+
+void BaseFighter::RemoveBuff(FighterBuffDisplay* buff) {
+  std::erase_if(buffs_, [buff](const Ref<FighterBuffDisplay>& b) { return !b || b.get() == buff; });
+}
+
+void BaseFighter::ClearPositiveBuff(bool isNegative) {
+  // Ending a buff takes it off the list at once, so walk a copy.
+  auto all = buffs_;
+  for (auto& ref : all)
+    if (FighterBuffDisplay* buff = ref.get(); buff && buff->isNegative == isNegative) buff->EndBuff();
+}
+
+void BaseFighter::ClearAllBuff() {
+  auto all = buffs_;
+  for (auto& ref : all)
+    if (FighterBuffDisplay* buff = ref.get()) buff->EndBuff();
 }
 
 // ---- Removal ----

@@ -11,6 +11,7 @@
 namespace rift {
 
 class BeHitModel;
+class FighterBuffDisplay;
 class FighterControl;
 class FighterMain;
 class HitModel;
@@ -96,6 +97,14 @@ class BaseFighter : public BaseGameSprite {
   void ClearTouchWallXAction() { touchWallXAction_.clear(); }
   virtual void TouchWallX(int direct);
 
+  // ---- Buffs acting on this object; a buff joins when it starts and leaves when it ends ----
+  const std::vector<Ref<FighterBuffDisplay>>& buffs() const { return buffs_; }
+  void AddBuff(FighterBuffDisplay* buff);
+  void RemoveBuff(FighterBuffDisplay* buff);
+  // Ends every buff that is harmful (true) or helpful (false).
+  virtual void ClearPositiveBuff(bool isNegative);
+  void ClearAllBuff();
+
   // ---- Removal ----
   void Destroy() override;
   virtual Sequence RenderDestroy();
@@ -119,6 +128,7 @@ class BaseFighter : public BaseGameSprite {
   std::vector<std::function<void()>> hitOnceEvent_;
   std::vector<std::function<void()>> hitLoopEvent_;
   std::vector<std::function<void(int)>> touchWallXAction_;
+  std::vector<Ref<FighterBuffDisplay>> buffs_;
 };
 
 }  // namespace rift

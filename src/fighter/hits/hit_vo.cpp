@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/display/fighter_display.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
@@ -85,10 +86,11 @@ void HitVO::OnCollideOther(Collider* collider) {
   auto* projectile = box->object().GetComponentInParent<FighterAttacker>();
   BaseFighter* own = owner.get();
   if (!projectile || !own || projectile->team.get() == own->team.get()) return;
-  projectile->Owner = dynamic_cast<FighterMain*>(own);
+  // The converted object fights for the box's own fighter, also when the box belongs to an attack object.
+  projectile->Owner = ownFighter();
   projectile->team = own->team;
   projectile->FaceTo(-projectile->direct());
-  projectile->SetVelX(-projectile->Velocity().x);
+  projectile->SetVelX(-projectile->Velocity().x);  // turned around, as its controller's SetDirect does
   Log::Info("化敌为友");
 }
 
@@ -118,6 +120,7 @@ void HitVO::HitAttacker(FighterAttacker* attacker) {
   }
   Hit();
   GetHitFighterData(attacker, true)->ignoreHitTime = ignoreHitTime;
+  if (FighterAttackerMainCtrler* ctrler = attacker->Main_Ctrler()) ctrler->BeHit(this);
 }
 
 void HitVO::Fire(std::vector<std::function<void()>>& once, std::vector<std::function<void()>>& loop) {

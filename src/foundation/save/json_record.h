@@ -81,6 +81,21 @@ class RecordSchema {
     return *this;
   }
 
+  // A property the full writer writes and reads back through its setter, so the setter's rules apply on loading.
+  template <typename Getter, typename Setter>
+  RecordSchema& Property(std::string name, Getter getter, Setter setter) {
+    using V = std::decay_t<std::invoke_result_t<Getter, const T&>>;
+    members_.push_back(
+        Member{std::move(name), kInFull, true,
+               [getter](const T& self, JsonWriter w) { return JsonTraits<V>::Write(std::invoke(getter, self), w); },
+               [setter](T& self, const Json& j, JsonWriter w) {
+                 V value{};
+                 JsonTraits<V>::Read(j, value, w);
+                 std::invoke(setter, self, value);
+               }});
+    return *this;
+  }
+
   // Takes over the members of a base record, ahead of this class's own.
   template <typename B>
   RecordSchema& Inherit() {

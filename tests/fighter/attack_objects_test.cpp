@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/template.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/display/fighter_attacker_display.h"
+#include "fighter/events/fighter_animation_event.h"
+#include "fighter_fixture.h"
+
+namespace rift {
+namespace {
+
+using test::Arena;
+
+// An assist script that can refuse to come and counts its calls.
+struct RefusingAssist : FighterAssisterDisplay {
+  bool comes = true;
+  int asked = 0;
+  bool OnUseAssister(FighterMain*) override {
+    ++asked;
+    return comes;
+  }
+};
+RIFT_REGISTER(RefusingAssist, FighterAssisterDisplay);
+
+// A buff that adds to its fighter's defence while it lasts.
+struct GuardBuff : FighterBuffDisplay {
+  void StartBuff(float power, float duration, float p1, float p2, float p3, float p4) override {
+    FighterBuffDisplay::StartBuff(power, duration, p1, p2, p3, p4);
+    Attacker_Data->Owner->defense += power;
+  }
+  void EndBuff() override {
+    if (!isEnded()) Attacker_Data->Owner->defense -= buffPower;
+    FighterBuffDisplay::EndBuff();
+  }
+};
+RIFT_REGISTER(GuardBuff, FighterBuffDisplay);
+
+struct Templates {
+  Arena& arena;
+  std::vector<std::shared_ptr<Template>> made;
+
+  template <typename Script = FighterAttackerDisplay>
+  std::shared_ptr<Template> Make(const char* name, bool isAssist = false, glm::vec3 initPos = {0, 0, 0}) {
+    auto t = std::make_shared<Template>();
+    t->root = arena.rt.CreateTemplate(name);
+    auto* ctrler = t->root->template AddComponent<FighterAttackerCtrler>();
+    ctrler->initPos = initPos;
+    t->root->template AddComponent<Script>();
+    t->root->template AddComponent<AttackerAnimationEvent>();
+    if (isAssist) ctrler->SetAssisterData(t->root->template AddComponent<AssisterData>());
+    made.push_back(t);
+    return t;
+  }
+};
+
+TEST(AttackObjects, SpawnByIndexInheritTheSpawnerAndKnowTheirAssists) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* f = arena.AddFighter("P1", 4);
+  f->power = 150;
+  f->GetCtrler()->AttackerObjectList = {t.Make("a"), t.Make("b"), t.Make("c")};
+  EXPECT_EQ(f->GetCtrler()->AddAttacker(3), nullptr);
+  EXPECT_EQ(f->GetCtrler()->AddAttacker(-1), nullptr);
+  FighterAttacker* third = f->GetCtrler()->AddAttacker(2);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->FighterObject->name(), "c");
+  EXPECT_EQ(third->Owner.get(), f);
+  EXPECT_EQ(third->power, 150);
+  EXPECT_EQ(third->team.get(), f->team.get());
+
+  // An assist 3 units ahead of an owner facing left, then its own offset of 2 in its facing.
+  f->FaceTo(-1);
+  GameCtrl& game = *arena.game;
+  auto assistTemplate = t.Make("assist", true, {2, 0, 0});
+  FighterAttacker* assist = game.AddAssister(*assistTemplate->root, f);
+  EXPECT_FLOAT_EQ(assist->x(), 4 - 3 - 2);
+  EXPECT_EQ(assist->direct(), -1);
+  // A projectile of the assist's projectile is an assist's too, and its owner is still the fighter.
+  auto wave = t.Make("wave");
+  assistTemplate->root->GetComponent<FighterAttackerCtrler>()->AttackerObjectList = {wave};
+  FighterAttacker* child = game.AddAttackerByAttacker(*wave->root, assist);
+  FighterAttacker* grandchild = game.AddAttackerByAttacker(*wave->root, child);
+  EXPECT_EQ(grandchild->OwnedAttacker.get(), child);
+  EXPECT_EQ(grandchild->Owner.get(), f);
+  EXPECT_TRUE(grandchild->IsAssister());
+  EXPECT_FALSE(third->IsAssister());
+}
+
+TEST(AttackObjects, ClipEventsSplitTheirParameters) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* f = arena.AddFighter("P1", 0);
+  FighterMain* target = arena.AddFighter("P2", 3);
+  FighterAttacker* a = arena.game->AddAttacker(*t.Make("orb")->root, f);
+  auto* events = a->FighterObject->GetComponent<AttackerAnimationEvent>();
+  a->FaceTo(-1);
+  events->Move("8");
+  EXPECT_EQ(a->Velocity(), glm::vec3(-8, 0, 0));
+  events->Move("1,2,3,4");
+  EXPECT_EQ(a->Velocity(), glm::vec3(-1, 2, 3));
+  events->Move("");  // nothing
+  EXPECT_EQ(a->Velocity(), glm::vec3(-1, 2, 3));
+  events->SetTargetGrab("0.5");
+  EXPECT_FLOAT_EQ(target->grabTime(), 0.5f);
+  EXPECT_EQ(target->grabType(), 1);
+  events->SetTargetGrab("0.5,2.7");
+  EXPECT_EQ(target->grabType(), 2);
+  events->EndTargetGrab();
+  EXPECT_EQ(target->grabType(), -1);
+  EXPECT_EQ(target->actionState(), kStateHurtFly);
+}
+
+TEST(Assists, CharacterQueueMovesUpAndKeepsAFourth) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* f = arena.AddFighter("P1", 0);
+  auto a = t.Make<RefusingAssist>("A", true), b = t.Make<RefusingAssist>("B", true);
+  auto c = t.Make<RefusingAssist>("C", true), d = t.Make<RefusingAssist>("D", true);
+  f->SetCharAssister(a, b, c);
+  f->AddCharAssister(d);
+  EXPECT_EQ(f->GetCharAssisterNum(), 4);
+  FighterMainCtrler& ctrl = *f->Main_Ctrler();
+  ctrl.AssistCharControl();
+  EXPECT_EQ(f->actionState(), kStateAssistChar);
+  EXPECT_EQ(f->team->useAssistCharTime, 1);
+  size_t before = arena.game->FighterList.size();
+  arena.Seconds(0.1);
+  EXPECT_EQ(arena.game->FighterList.size(), before);  // the assist comes 0.2 s of the caller's time later
+  arena.Seconds(0.2);
+  ASSERT_EQ(arena.game->FighterList.size(), before + 1);
+  EXPECT_EQ(arena.game->FighterList.back()->FighterObject->name(), "A");
+  EXPECT_EQ(f->GetCharAssisterNum(), 3);
+  EXPECT_EQ(f->CharAssister[2], d);  // the fourth moved up with the rest
+  // A refusing assist is not spawned, still counts, and leaves the queue at once.
+  b->root->GetComponent<RefusingAssist>()->comes = false;
+  ctrl.Idle();
+  ctrl.Action.assistChar->CD = 0;
+  ctrl.AssistCharControl();
+  EXPECT_EQ(f->team->useAssistCharTime, 2);
+  EXPECT_EQ(f->CharAssister[0], c);
+  arena.Seconds(0.5);
+  EXPECT_EQ(arena.game->FighterList.size(), before + 1);
+}
+
+TEST(Buffs, EndAfterTheirDurationOnceAndClearByKind) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* f = arena.AddFighter("P1", 0);
+  auto guard = t.Make<GuardBuff>("guard");
+  auto* first = dynamic_cast<GuardBuff*>(
+      arena.game->AddAttacker(*guard->root, f)->FighterObject->GetComponent<FighterBuffDisplay>());
+  ASSERT_NE(first, nullptr);
+  first->StartBuff(30, 5, 0, 0, 0, 0);
+  EXPECT_EQ(f->defense, 30);
+  EXPECT_EQ(f->buffs().size(), 1u);
+  arena.Seconds(4.9);
+  EXPECT_EQ(f->defense, 30);
+  arena.Seconds(0.2);
+  EXPECT_EQ(f->defense, 0);
+  EXPECT_TRUE(f->buffs().empty());
+  // Two helpful buffs end with one clearing; a harmful one stays.
+  for (bool negative : {false, false, true}) {
+    auto* b = dynamic_cast<GuardBuff*>(
+        arena.game->AddAttacker(*guard->root, f)->FighterObject->GetComponent<FighterBuffDisplay>());
+    b->isNegative = negative;
+    b->StartBuff(10, 60, 0, 0, 0, 0);
+  }
+  f->ClearPositiveBuff(false);
+  EXPECT_EQ(f->buffs().size(), 1u);
+  EXPECT_EQ(f->defense, 10);
+}
+
+}  // namespace
+}  // namespace rift
