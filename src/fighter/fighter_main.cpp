@@ -374,8 +374,6 @@ Sequence FighterMain::RenderDestroy() {
   co_await BaseFighter::RenderDestroy();
 }
 
-void FighterMain::OnEndRound() {}
-
 void FighterMain::GameTimeUpdate() {
   FighterDisplay* script = GetFighterDisplay();
   if (script) script->GameTimeUpdate();

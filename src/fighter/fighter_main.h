@@ -44,6 +44,8 @@ enum ActionState : int {
 };
 
 class FighterMain : public BaseFighter {
+  friend class FighterSync;
+
  public:
   static void Register(Type<FighterMain>& type);
 
@@ -192,6 +194,20 @@ class FighterMain : public BaseFighter {
   void AddNumberObjectHit(int num);
   void AddNumberObjectCrit(int num);
 
+  // ---- Show actions and steered moves ----
+  void DoAppearAction(bool isDoDefault);
+  void DoLeaveAction() { StartSequence(RenderLeaveAction()); }
+  Sequence RenderLeaveAction();
+  void DoWinAction() { DoPose("胜利"); }
+  void DoLoseAction() { DoPose("失败"); }
+  void EndShowAction(const std::string& label);
+  void Squat(float time);
+  void Dash(float speed);
+  void ControlingMove(float speedX, float speedZ, float time);
+  // Moves `target` (this fighter or one of its attack objects) by this fighter's held arrow keys for `time`.
+  Sequence RenderControlTargetToMove(Ref<BaseFighter> target, float speedX, float speedZ, float time);
+  void ControledMove(float speedX, float speedZ);
+
   // ---- Grabs ----
   void SetGrab(float time, int type, float endVecY, float endDampYTime, bool isTriggerGrabAction);
   void LocSetGrab(float time, int type, float endVecY, float endDampYTime, bool isTriggerGrabAction);
@@ -229,6 +245,7 @@ class FighterMain : public BaseFighter {
  private:
   bool RisingFromLaunch() const { return lastHurtFlyTime < kLaunchWindow && Velocity().y > 0; }
   void RunEndGrabAction();
+  void DoPose(const char* label);
 
   bool isRenderFighterSprite_ = true;
   bool isVisible_ = true;

@@ -81,6 +81,14 @@ void FighterMain::NextCharAssister() {
   UpdateCharAssisterState();
 }
 
+void FighterMain::OnEndRound() {
+  // The round end reaches the assists' template scripts, not the summoned copies.
+  if (FighterAssisterDisplay* script = ScriptOf(SkillAssister.get())) script->OnEndRound(this);
+  auto queue = CharAssister;
+  for (auto& templ : queue)
+    if (FighterAssisterDisplay* script = ScriptOf(templ.get())) script->OnEndRound(this);
+}
+
 void FighterMain::DoSkillAssister() { StartSequence(RenderSkillAssister()); }
 
 void FighterMain::DoCharAssister() { StartSequence(RenderCharAssister()); }

@@ -19,6 +19,8 @@ class HitVO;
 class TeamVO;
 
 class BaseFighter : public BaseGameSprite {
+  friend class FighterSync;
+
  public:
   static void Register(Type<BaseFighter>& type);
 

@@ -50,6 +50,8 @@ enum SyncBit : uint64_t {
 };
 
 class BaseGameSprite : public Component {
+  friend class FighterSync;
+
  public:
   static void Register(Type<BaseGameSprite>& type);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/runtime_service.h"
 #include "match/game_mode.h"
@@ -12,6 +13,7 @@ namespace rift {
 namespace {
 
 bool g_hosting = false;
+std::vector<std::pair<Ref<Component>, uint32_t>> g_players;
 FighterNet::CallSink g_sink;
 
 // The host's calls to itself, delivered late in the next physics step in the order they were made.
@@ -49,6 +51,23 @@ NetRole FighterNet::Role() {
 }
 
 void FighterNet::SetHosting(bool isHost) { g_hosting = isHost; }
+
+void FighterNet::RegisterPlayer(Component* player, uint32_t netId) {
+  std::erase_if(g_players, [&](const auto& p) { return !p.first || p.first.get() == player || p.second == netId; });
+  if (player && netId != 0) g_players.emplace_back(player, netId);
+}
+
+uint32_t FighterNet::PlayerNetId(const Component* player) {
+  for (auto& [ref, id] : g_players)
+    if (ref.get() == player) return id;
+  return 0;
+}
+
+Component* FighterNet::PlayerByNetId(uint32_t netId) {
+  for (auto& [ref, id] : g_players)
+    if (id == netId) return ref.get();
+  return nullptr;
+}
 
 void FighterNet::SetCallSink(CallSink sink) { g_sink = std::move(sink); }
 

@@ -1,6 +1,7 @@
 // Which device decides a fighter's state: offline every device runs every change; in a network match the host
 // decides and sends its changes as calls that every device, the host's own client side included, then runs.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "engine/core/ref.h"
 
 namespace rift {
+
+class Component;
 
 enum class NetRole { Offline, Host, Client };
 
@@ -22,6 +25,11 @@ class FighterNet {
   // A call from the host to every device. The network layer sends it and answers by running `local` where it
   // arrives; until that layer is connected, the host's own client side is served from a queue that runs in the
   // step after the host's calls (never inline), so the host changes when its call arrives, not when it asks.
+  // Networked players by the id the network layer gives them; 0 is none.
+  static void RegisterPlayer(Component* player, uint32_t netId);
+  static uint32_t PlayerNetId(const Component* player);
+  static Component* PlayerByNetId(uint32_t netId);
+
   using CallSink = std::function<void(std::string_view call, std::function<void()> local)>;
   static void SetCallSink(CallSink sink);
   static void SendToAll(std::string_view call, const std::shared_ptr<Tracked::Life>& owner,
