@@ -10,6 +10,7 @@
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_vo.h"
+#include "match/game_ctrl.h"
 #include "match/team_vo.h"
 
 namespace rift {
@@ -115,6 +116,8 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
     }
     if (hitvo->hurtTime > 0 && hurtAction) hurtAction(hitvo);
   }
+  if (hitvo->pauseTime > 0)
+    if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighterFrame(hitvo->pauseTime, false, true);
   if (hitvo->stopFrame > 0) f->StopFrame(hitvo->stopFrame);
 }
 

@@ -97,6 +97,20 @@ FighterAttacker* GameCtrl::Spawn(const Object& templ, FighterMain* owner, BaseFi
   return attacker;
 }
 
+void GameCtrl::PauseAllFighterFrame(float time, bool isForce, bool isAllowBeHit) {
+  StartSequence([](GameCtrl* self, float t, bool force, bool allowHit) -> Sequence {
+    std::vector<Ref<BaseFighter>> paused;
+    for (auto& ref : self->FighterList)
+      if (BaseFighter* f = ref.get(); f && (force || (f->isAffectedByPause && !f->isPauseFighter))) {
+        f->Pause(force, allowHit);
+        paused.push_back(ref);
+      }
+    co_await WaitSeconds{t};
+    for (auto& ref : paused)
+      if (BaseFighter* f = ref.get()) f->Resume();
+  }(this, time, isForce, isAllowBeHit));
+}
+
 FighterAttacker* GameCtrl::AddAttacker(const Object& templ, FighterMain* owner) {
   return Spawn(templ, owner, owner, false);
 }

@@ -49,6 +49,8 @@ class GameCtrl : public Component {
   FighterAttacker* AddAttacker(const Object& templ, FighterMain* owner);
   FighterAttacker* AddAttackerByAttacker(const Object& templ, FighterAttacker* spawner);
   FighterAttacker* AddAssister(const Object& templ, FighterMain* owner);
+  // The short pause of every combat object that a hit asks for; those that ignore pauses go on.
+  void PauseAllFighterFrame(float time, bool isForce, bool isAllowBeHit);
 
  private:
   FighterAttacker* Spawn(const Object& templ, FighterMain* owner, BaseFighter* spawner, bool isAssist);
