@@ -241,8 +241,8 @@ std::shared_ptr<AnimationClip> ParseClip(const std::string& label, const YAML::N
     return nullptr;
   }
   for (auto it = node.begin(); it != node.end(); ++it) {
-    const std::string& key = it->first.Scalar();
-    const YAML::Node& value = it->second;
+    const std::string key = it->first.Scalar();
+    const YAML::Node value = it->second;
     if (key == "frames") {
       ParseFrames(value, *clip, ctx);
     } else if (key == "events") {
@@ -322,7 +322,7 @@ std::shared_ptr<ClipLibrary> ClipLibrary::Parse(const YAML::Node& root, LoadCont
     return library;
   }
   for (auto it = root.begin(); it != root.end(); ++it) {
-    const std::string& label = it->first.Scalar();
+    const std::string label = it->first.Scalar();
     if (label == "extends") continue;
     auto clip = ParseClip(label, it->second, ctx);
     if (!clip) continue;

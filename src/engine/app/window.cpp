@@ -41,6 +41,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   window->offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+  // With no display the window system falls back to drawing nowhere; only a run that asked for that gets it,
+  // so that a player without a display is told so instead of facing an invisible game.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool askedForIt = asked && driver && std::strcmp(asked, driver) == 0;
+  if (driver && (window->offscreen_ || std::strcmp(driver, "dummy") == 0) && !askedForIt) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail(error, "找不到显示器：没有可以打开窗口的图形环境（DISPLAY 或 WAYLAND_DISPLAY）。");
+    return nullptr;
+  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -109,7 +109,9 @@ TEST(GlobalData, DamagedFilesLoseNothingElse) {
   truncated.resize(truncated.size() / 2);
   const Case cases[] = {
       {"save.json", truncated},
-      {"save.json", std::string("\x01\xff\x10random\x00bytes", 16)},
+      {"save.json", std::string("\x01\xff\x10random\x00"
+                                "bytes",
+                                15)},
       {"save.json", SaveUtils::EncryptData(R"({"coin": "lots"})")},
       {"ExchangeData.json", SaveUtils::EncryptData(R"({"exchangeDatas": 5})")},
       {"RecruitPoolDataGroup.json", "{\"recruitPoolDatas\": ["},
