@@ -6,7 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "fighter/display/fighter_display.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/events/fighter_animation_event.h"
+#include "fighter/events/fight_effect_animation_event.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/fighter_box_vo.h"
@@ -36,6 +38,9 @@ std::string FighterCtrler::Name() const { return _fighterData ? _fighterData->Ge
 void FighterCtrler::Initialize(FighterMainCtrler* mainCtrler) {
   Main_Data = mainCtrler ? mainCtrler->main() : nullptr;
   if (!mainCtrler) return;
+  Effect_Ctrl = GetComponent<FighterEffectCtrl>();
+  if (Effect_Ctrl) Effect_Ctrl->Initial(Main_Data.get());
+  Audio_Ctrl = GetComponent<FighterAudioCtrl>();
   mainCtrler->Action.attack->CDMax = 0;
   FighterData* data = fighterData();
   if (!data) {
@@ -58,6 +63,8 @@ void FighterCtrler::InitFighterTransfrom() {
   if (FighterDisplay* script = drawn->GetComponent<FighterDisplay>()) script->Initialize(this);
   if (auto* receiver = drawn->GetComponent<FighterAnimationEvent>()) receiver->fighterCtrler = this;
   if (auto* receiver = drawn->GetComponent<FighterExtraAnimationEvent>()) receiver->fighterCtrler = this;
+  if (auto* receiver = drawn->GetComponent<FightEffectAnimationEvent>()) receiver->effectCtrl = Effect_Ctrl;
+  if (auto* receiver = drawn->GetComponent<FightAudioAnimationEvent>()) receiver->audioCtrl = Audio_Ctrl;
   drawn->SetActive(true);
 }
 

@@ -13,6 +13,8 @@
 namespace rift {
 
 class Animator;
+class FighterAudioCtrl;
+class FighterEffectCtrl;
 class FighterAttacker;
 class AudioClip;
 class FighterData;
@@ -33,6 +35,8 @@ class FighterCtrler : public Component {
   static void Register(Type<FighterCtrler>& type);
 
   Ref<FighterMain> Main_Data;
+  Ref<FighterEffectCtrl> Effect_Ctrl;
+  Ref<FighterAudioCtrl> Audio_Ctrl;
   Ref<Object> fighterTransform;  // the sprite child: renderer, animator, script and event receivers
   std::string _name;
   Ref<FighterData> _fighterData;

@@ -6,6 +6,9 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/media/audio.h"
+#include "engine/media/audio_clip.h"
+#include "foundation/utils.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/display/fighter_display.h"
 #include "fighter/fighter_ctrler.h"
@@ -371,6 +374,8 @@ Sequence FighterMain::RenderDestroy() {
   if (FighterControl* control = GetFighterControl()) control->isAllowControl = false;
   while (actionState_ != kStateDown && actionState_ != kStateIdle) co_await WaitFrame{};
   SetAllowBeHit(false);
+  if (FighterCtrler* ctrler = GetCtrler(); ctrler && !ctrler->DieVoices.empty())
+    Audio::PlayOneShot(Utils::RandomVoice(ctrler->DieVoices), 1, AudioGroup::Sound);
   co_await BaseFighter::RenderDestroy();
 }
 

@@ -5,6 +5,11 @@
 
 #include "control/input/fighter_control.h"
 #include "engine/core/runtime.h"
+#include "engine/media/audio.h"
+#include "engine/media/audio_clip.h"
+#include "fighter/effects/fighter_effecter.h"
+#include "fighter/fighter_ctrler.h"
+#include "foundation/utils.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/display/fighter_display.h"
 #include "fighter/fighter_main.h"
@@ -110,10 +115,16 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
     if (f->grabTime() <= 0) hitvo->EffectiveHit(f);
     if (hitvo->hurtTime > 0) {
       f->hurtTime = hitvo->hurtTime;
+      if (FighterEffectGroup* effects = f->EffectGroup()) effects->RemoveAllEffecter(true);
       f->ClearTouchAction();
       f->StopControlingMove();
       f->SetBaseArmor(0);
     }
+    // The hurt voice: a one-in-five chance until hit effects bring their own rate.
+    constexpr float kHurtVoiceRate = 0.2f;
+    if (num >= 1 && hitvo->hurtTime > 0 && kHurtVoiceRate > static_cast<float>(random.Range(0, 100)) / 100)
+      if (FighterCtrler* ctrler = f->GetCtrler(); ctrler && !ctrler->HurtVoices.empty())
+        Audio::PlayOneShot(Utils::RandomVoice(ctrler->HurtVoices), 1, AudioGroup::Sound);
     if (hitvo->hurtTime > 0 && hurtAction) hurtAction(hitvo);
   }
   if (hitvo->pauseTime > 0)

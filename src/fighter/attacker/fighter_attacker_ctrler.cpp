@@ -5,6 +5,8 @@
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/display/fighter_attacker_display.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
+#include "fighter/events/fight_effect_animation_event.h"
 #include "fighter/events/fighter_animation_event.h"
 #include "fighter/fighter_main.h"
 #include "fighter/hits/hit_model.h"
@@ -43,6 +45,9 @@ void FighterAttackerCtrler::Initialize(FighterAttackerMainCtrler* mainCtrler) {
   FighterAttacker* a = mainCtrler ? mainCtrler->main() : nullptr;
   Attacker_Data = a;
   if (!a) return;
+  Effect_Ctrl = GetComponent<FighterEffectCtrl>();
+  if (Effect_Ctrl) Effect_Ctrl->Initial(a);
+  Audio_Ctrl = GetComponent<FighterAudioCtrl>();
   if (shadowScale == 0) shadowScale = 1;
   if (!shadowID.empty()) a->shadowID = shadowID;
   a->layerLevel = layerOffset;
@@ -62,6 +67,8 @@ void FighterAttackerCtrler::Initialize(FighterAttackerMainCtrler* mainCtrler) {
     return;
   }
   if (auto* receiver = fighterTransform->GetComponent<AttackerAnimationEvent>()) receiver->attackerCtrler = this;
+  if (auto* receiver = fighterTransform->GetComponent<FightEffectAnimationEvent>()) receiver->effectCtrl = Effect_Ctrl;
+  if (auto* receiver = fighterTransform->GetComponent<FightAudioAnimationEvent>()) receiver->audioCtrl = Audio_Ctrl;
   fighterTransform->SetActive(true);
 }
 

@@ -12,6 +12,8 @@
 namespace rift {
 
 class AssisterData;
+class FighterAudioCtrl;
+class FighterEffectCtrl;
 class FighterAttacker;
 class FighterAttackerDisplay;
 class FighterAttackerMainCtrler;
@@ -22,6 +24,8 @@ class FighterAttackerCtrler : public Component {
   static void Register(Type<FighterAttackerCtrler>& type);
 
   Ref<FighterAttacker> Attacker_Data;
+  Ref<FighterEffectCtrl> Effect_Ctrl;
+  Ref<FighterAudioCtrl> Audio_Ctrl;
   std::vector<std::shared_ptr<Template>> AttackerObjectList;
   Ref<Object> fighterTransform;  // sprite, animator, script and receivers; the template root when unset
   glm::vec3 initPos{0};          // spawn offset; x times the facing

@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/display/fighter_attacker_display.h"
+#include "fighter/effects/fighter_effecter.h"
 #include "fighter/fighter_main.h"
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_model.h"
@@ -41,6 +42,15 @@ void BaseFighter::Initialize(const Object& templ, TeamVO* side) {
   team = side;
   OnInstantiatedFighterObject();
   SetRenderer(&object());
+  Object* effects = Runtime::Get().CreateObject("Effect", instance);
+  effectGroup_ = effects->AddComponent<FighterEffectGroup>();
+}
+
+FighterEffectGroup* BaseFighter::EffectGroup() const { return effectGroup_.get(); }
+
+FighterEffecter* BaseFighter::AddEffecter(const Object& effObj) {
+  FighterEffectGroup* group = effectGroup_.get();
+  return group ? group->AddEffecter(effObj) : nullptr;
 }
 
 FighterMain* BaseFighter::GetTargetMain() const {
@@ -81,6 +91,7 @@ void BaseFighter::GoToAndPlay(const std::string& label, float time, bool isUpdat
   currentAction_ = label;
   touchAction_ = kFree;
   if (HitModel* model = hitModel.get()) model->EnableAllBoxCollider(false);
+  if (FighterEffectGroup* group = effectGroup_.get()) group->RemoveAllEffecter(false);
   if (Animator* a = animator()) a->Play(label, time, isUpdateNow);
 }
 

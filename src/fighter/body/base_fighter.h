@@ -11,6 +11,8 @@
 namespace rift {
 
 class BeHitModel;
+class FighterEffectGroup;
+class FighterEffecter;
 class FighterBuffDisplay;
 class FighterControl;
 class FighterMain;
@@ -94,6 +96,10 @@ class BaseFighter : public BaseGameSprite {
   void ClearHitEvent(bool isOnce);
   virtual void Hit(HitVO* hitVO);
 
+  // ---- Attached effects ----
+  FighterEffectGroup* EffectGroup() const;
+  FighterEffecter* AddEffecter(const Object& effObj);
+
   // ---- Walls ----
   void AddTouchWallXAction(std::function<void(int)> call);
   void ClearTouchWallXAction() { touchWallXAction_.clear(); }
@@ -131,6 +137,7 @@ class BaseFighter : public BaseGameSprite {
   std::vector<std::function<void()>> hitLoopEvent_;
   std::vector<std::function<void(int)>> touchWallXAction_;
   std::vector<Ref<FighterBuffDisplay>> buffs_;
+  Ref<FighterEffectGroup> effectGroup_;
 };
 
 }  // namespace rift

@@ -1,0 +1,64 @@
+// A template's effect and sound controllers: the effect templates it can show in its combat object's effect
+// group, the object's frame stop and tint, the round clock, and the sound and voice lists it plays.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/type.h"
+
+namespace rift {
+
+class AudioClip;
+class AudioSource;
+class BaseFighter;
+class FighterAudioCtrl;
+class FighterEffecter;
+
+class FighterEffectCtrl : public Component {
+ public:
+  static void Register(Type<FighterEffectCtrl>& type);
+
+  Ref<BaseFighter> fighter;
+  Ref<FighterAudioCtrl> AudioCtrler;
+  std::vector<Ref<Object>> EffectObjectList;  // effect templates, children of the template kept switched off
+
+  void Initial(BaseFighter* owner);
+  Object* GetEffectObjectByList(int num) const;
+  Object* GetEffectObjectByName(const std::string& name) const;
+  FighterEffecter* AddEffecter(int num);
+  FighterEffecter* AddEffecterByName(const std::string& name);
+  FighterEffecter* GetEffecterByList(int num) const;
+  FighterEffecter* GetEffecterByName(const std::string& name) const;
+  void RemoveEffecter(int num);
+  void RemoveEffecterByName(const std::string& name);
+  void StopFrame(float time);
+  void SetSpriteColor(float time, glm::vec4 color);
+  // Only while fighting; in any other state the round clock is left alone.
+  void PauseGameTime();
+  void ResumeGameTime();
+
+ private:
+  FighterEffecter* Create(Object* templ);
+};
+
+class FighterAudioCtrl : public Component {
+ public:
+  static void Register(Type<FighterAudioCtrl>& type);
+
+  std::vector<std::shared_ptr<AudioClip>> SoundClipList;
+  std::vector<std::shared_ptr<AudioClip>> VoiceClipList;
+
+  void PlayAudio(const std::shared_ptr<AudioClip>& audio);
+  void PlaySound(int num);
+  void PlayVoice(int num);
+  void PlayRandomAudio(const std::vector<std::shared_ptr<AudioClip>>& clips);
+  void PlayRandomSound(const std::vector<int>& nums);
+  void PlayRandomVoice(const std::vector<int>& nums);
+  AudioSource* GetIdleSource();
+
+ private:
+  std::vector<Ref<AudioSource>> sources_;
+};
+
+}  // namespace rift

@@ -1,0 +1,37 @@
+// The clip events that reach a template's effect and sound controllers.
+#pragma once
+#include <string>
+
+#include "engine/core/type.h"
+
+namespace rift {
+
+class FighterAudioCtrl;
+class FighterEffectCtrl;
+
+class FightEffectAnimationEvent : public Component {
+ public:
+  static void Register(Type<FightEffectAnimationEvent>& type);
+  Ref<FighterEffectCtrl> effectCtrl;
+
+  void AddEffecter(int index);
+  void AddEffecterByName(std::string name);
+  void RemoveEffecter(int index);
+  void RemoveEffecterByName(std::string name);
+  void PauseGameTime();
+  void ResumeGameTime();
+};
+
+class FightAudioAnimationEvent : public Component {
+ public:
+  static void Register(Type<FightAudioAnimationEvent>& type);
+  Ref<FighterAudioCtrl> audioCtrl;
+
+  void PlaySound(int index);
+  void PlayVoice(int index);
+  // Any number of indices split at ","; one is drawn uniformly.
+  void PlayRandomSound(std::string indices);
+  void PlayRandomVoice(std::string indices);
+};
+
+}  // namespace rift
