@@ -173,3 +173,34 @@ TEST(Buffs, EndAfterTheirDurationOnceAndClearByKind) {
 
 }  // namespace
 }  // namespace rift
+
+namespace rift {
+namespace {
+
+TEST(AttackObjects, AConvertingBoxTakesAnEnemyProjectileOverForItsOwnFighter) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* p1 = arena.AddFighter("P1", 0);
+  FighterMain* p2 = arena.AddFighter("P2", 6);
+  auto orb = t.Make("orb");
+  Object* box = arena.rt.CreateObject("hit", orb->root.get());
+  box->AddComponent<BoxCollider>()->size = {1, 1};
+  box->AddComponent<HitVO>();
+  FighterAttacker* projectile = arena.game->AddAttacker(*orb->root, p2);
+  projectile->object().SetWorldPosition({1, 0, 0});
+  projectile->SetVelocity(-8, 0, 0);
+  HitVO* mirror = p1->EnsureHitModel().DefineHitVO({.id = "k1", .isHitEnemyIntoFriend = true});
+  p2->EnsureHitModel().object().Find("k1")->GetComponent<BoxCollider>()->SetColliderEnabled(false);
+  p1->GetCtrler()->EnableBoxVO("k1");
+  ASSERT_NE(mirror, nullptr);
+  arena.Frames(1);
+  EXPECT_EQ(projectile->Owner.get(), p1);
+  EXPECT_EQ(projectile->team.get(), p1->team.get());
+  EXPECT_EQ(projectile->direct(), -1);
+  EXPECT_GT(projectile->Velocity().x, 0);
+  arena.Frames(1);  // a second touch on a now friendly projectile changes nothing
+  EXPECT_EQ(projectile->direct(), -1);
+}
+
+}  // namespace
+}  // namespace rift
