@@ -5,6 +5,9 @@
 #include "engine/media/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
+#include <algorithm>
+
+#include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/display/fighter_display.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/events/fighter_animation_event.h"
@@ -109,6 +112,44 @@ FighterAttacker* FighterCtrler::AddAttacker(int num) {
   GameCtrl* game = GameCtrl::I();
   if (!t || !t->root || !game) return nullptr;
   return game->AddAttacker(*t->root, Main_Data.get());
+}
+
+void FighterCtrler::StatAllAttackerObject() {
+  std::vector<std::shared_ptr<Template>> all;
+  auto add = [&all](const std::shared_ptr<Template>& t) {
+    if (t && std::find(all.begin(), all.end(), t) == all.end()) all.push_back(t);
+  };
+  // A list ends at its first empty entry; each template's own sub-list joins after it.
+  auto addList = [&](const std::vector<std::shared_ptr<Template>>& list) {
+    for (auto& t : list) {
+      if (!t) break;
+      add(t);
+      if (auto* sub = t->root ? t->root->GetComponent<FighterAttackerCtrler>() : nullptr)
+        for (auto& nested : sub->AttackerObjectList) {
+          if (!nested) break;
+          add(nested);
+        }
+    }
+  };
+  auto addAssist = [&](const std::shared_ptr<Template>& assist) {
+    auto* ctrler = assist && assist->root ? assist->root->GetComponent<FighterAttackerCtrler>() : nullptr;
+    if (ctrler) addList(ctrler->AttackerObjectList);
+  };
+  addList(AttackerObjectList);
+  if (FighterMain* f = Main_Data.get()) {
+    for (auto& assist : f->CharAssister) {
+      if (!assist) break;
+      addAssist(assist);
+    }
+    addAssist(f->SkillAssister);
+  }
+  AllAttackerObjectList = std::move(all);
+}
+
+Template* FighterCtrler::GetAllAttackerObjectByName(const std::string& name) const {
+  for (auto& t : AllAttackerObjectList)
+    if (t && t->root && t->root->name() == name) return t.get();
+  return nullptr;
 }
 
 // ---- The character's vocabulary ----

@@ -43,6 +43,7 @@ class FighterCtrler : public Component {
   bool isDisplayEnergyBar = false;
   glm::vec4 energyBarColor{1, 1, 1, 1};
   std::vector<std::shared_ptr<Template>> AttackerObjectList;
+  std::vector<std::shared_ptr<Template>> AllAttackerObjectList;  // filled by StatAllAttackerObject
   std::vector<std::shared_ptr<AudioClip>> HurtVoices;
   std::vector<std::shared_ptr<AudioClip>> DieVoices;
 
@@ -60,6 +61,9 @@ class FighterCtrler : public Component {
   Template* GetAttackerObjectByList(int num) const;
   // Spawns template `num` of the list as an attack object of the fighter; nothing for an index outside it.
   FighterAttacker* AddAttacker(int num);
+  // Gathers, without repeats, the own list and the lists nested in it, then those of the queued assists.
+  void StatAllAttackerObject();
+  Template* GetAllAttackerObjectByName(const std::string& name) const;
   void AddAttackerEvent(int num) { AddAttacker(num); }
 
   // ---- The character's vocabulary ----

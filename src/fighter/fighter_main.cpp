@@ -21,6 +21,7 @@
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
 #include "match/team_vo.h"
+#include "match/training_ctrler.h"
 
 namespace rift {
 
@@ -384,7 +385,7 @@ void FighterMain::GameTimeUpdate() {
   if (script) script->GameTimeUpdate();
   FightRunData* run = RunData();
   if (!run || !run->IsFighting()) return;
-  if (mainCtrler_) mainCtrler_->Action.GameTimeUpdate(Runtime::Get().time.deltaTime, false);
+  if (mainCtrler_) mainCtrler_->Action.GameTimeUpdate(Runtime::Get().time.deltaTime, TrainingCtrler::NoCD());
   if (script) script->GameTimeInFightingUpdate();
 }
 

@@ -17,6 +17,7 @@
 #include "fighter/hits/hit_vo.h"
 #include "match/game_ctrl.h"
 #include "match/team_vo.h"
+#include "match/training_ctrler.h"
 
 namespace rift {
 
@@ -69,7 +70,7 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
   int base = hitvo->GetFinPower(f);
   bool isCrit = false;
   Random& random = Runtime::Get().random;
-  if (attacker && attacker->critRate() >= random.Value()) {
+  if (TrainingCtrler::AllowCrit() && attacker && attacker->critRate() >= random.Value()) {
     isCrit = true;
     hitvo->Crit(f);
     base = std::max(0, static_cast<int>(static_cast<float>(base) * attacker->critMultiplier()));
