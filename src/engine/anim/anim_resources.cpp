@@ -42,6 +42,27 @@ std::shared_ptr<const ClipLibrary> ClipLibrary::Load(std::string_view path) {
   return Resources::Load<ClipLibrary>(path);
 }
 
+void FieldTraits<std::shared_ptr<const AnimationClip>>::Load(std::shared_ptr<const AnimationClip>& value,
+                                                             const YAML::Node& node, LoadContext& ctx) {
+  value = nullptr;
+  if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
+  const std::string text = node.IsScalar() ? node.Scalar() : "";
+  const size_t hash = text.find('#');
+  if (hash == std::string::npos || hash == 0 || hash + 1 == text.size()) {
+    ctx.Error(node, "需要“动作文件#动作”");
+    return;
+  }
+  auto library = ClipLibrary::Load(std::string_view(text).substr(0, hash));
+  const std::string label = text.substr(hash + 1);
+  // The clip shares ownership with its file, so it stays valid for as long as the field holds it.
+  const AnimationClip* clip = library ? library->Find(label) : nullptr;
+  if (!clip) {
+    ctx.Error(node, "找不到动作 " + text);
+    return;
+  }
+  value = std::shared_ptr<const AnimationClip>(library, clip);
+}
+
 std::shared_ptr<Sprite> LoadPictureFrame(std::string_view path) { return Resources::Load<Sprite>(path); }
 
 }  // namespace rift

@@ -309,6 +309,25 @@ float AnimationClip::FrameStart(int frame) const {
   return start;
 }
 
+std::shared_ptr<ClipLibrary> ClipLibrary::WithState(const std::shared_ptr<const ClipLibrary>& base,
+                                                    std::string_view label, const AnimationClip& clip) {
+  auto library = std::make_shared<ClipLibrary>();
+  if (base) {
+    library->file_ = base->file_;
+    library->clips_ = base->clips_;
+    library->byLabel_ = base->byLabel_;
+  }
+  auto renamed = std::make_shared<AnimationClip>(clip);
+  renamed->label = std::string(label);
+  if (auto found = library->byLabel_.find(label); found != library->byLabel_.end()) {
+    library->clips_[found->second] = std::move(renamed);
+  } else {
+    library->byLabel_.emplace(std::string(label), library->clips_.size());
+    library->clips_.push_back(std::move(renamed));
+  }
+  return library;
+}
+
 std::shared_ptr<ClipLibrary> ClipLibrary::Parse(const YAML::Node& root, LoadContext& ctx,
                                                 std::shared_ptr<const ClipLibrary> base) {
   auto library = std::make_shared<ClipLibrary>();

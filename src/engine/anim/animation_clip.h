@@ -128,6 +128,10 @@ class ClipLibrary : public Resource {
   static std::shared_ptr<ClipLibrary> Parse(std::string_view yaml, const std::string& file);
   // Loads a clip file by resource path ("Roles/ember/clips"), following `extends`.
   static std::shared_ptr<const ClipLibrary> Load(std::string_view path);
+  // The states of `base` (none when null) with the state `label` playing `clip` instead, or added when missing:
+  // how a preview swaps a placeholder state for the clip it is asked to show.
+  static std::shared_ptr<ClipLibrary> WithState(const std::shared_ptr<const ClipLibrary>& base, std::string_view label,
+                                                const AnimationClip& clip);
 
   const AnimationClip* Find(std::string_view label) const;
   const std::string& file() const { return file_; }
@@ -137,6 +141,16 @@ class ClipLibrary : public Resource {
   std::string file_;
   std::vector<std::shared_ptr<const AnimationClip>> clips_;
   std::map<std::string, size_t, std::less<>> byLabel_;
+};
+
+// Content names one clip by its file and state, e.g. `ShowAnimation: Roles/ember/clips#胜利`.
+template <>
+struct FieldTraits<std::shared_ptr<const AnimationClip>> {
+  static void Load(std::shared_ptr<const AnimationClip>& value, const YAML::Node& node, LoadContext& ctx);
+  static void Copy(const std::shared_ptr<const AnimationClip>& src, std::shared_ptr<const AnimationClip>& dst,
+                   CopyContext&) {
+    dst = src;
+  }
 };
 
 }  // namespace rift

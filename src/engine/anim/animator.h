@@ -33,6 +33,7 @@ class Animator : public Component {
   // States
   void SetClips(std::shared_ptr<const ClipLibrary> library);
   const ClipLibrary* library() const { return library_.get(); }
+  const std::shared_ptr<const ClipLibrary>& sharedLibrary() const { return library_; }
   bool HasState(std::string_view label) const;
   // Length in seconds of a state's clip, or 0 when there is none.
   float ClipLength(std::string_view label) const;

@@ -1,5 +1,6 @@
 #include "foundation/roles/base_role_data.h"
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/type.h"
 #include "foundation/global_data.h"
 
@@ -21,6 +22,7 @@ void FighterData::Register(Type<FighterData>& type) {
       .Field("isSuper", &FighterData::isSuper)
       .Field("HeadPos", &FighterData::HeadPos)
       .Field("showTouchPos", &FighterData::showTouchPos)
+      .Field("ShowAnimation", &FighterData::ShowAnimation)
       .Field("Skill1CD", &FighterData::Skill1CD)
       .Field("Skill2CD", &FighterData::Skill2CD)
       .Field("Skill3CD", &FighterData::Skill3CD);

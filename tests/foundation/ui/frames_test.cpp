@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
 #include "engine/render/texture.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/roles/base_role_data.h"
+#include "foundation/ui/description_box.h"
+#include "foundation/ui/frames/item_frame_ui.h"
 #include "foundation/ui/frames/portrait_ui_ctrler.h"
 #include "foundation/ui/frames/role_frame_ui.h"
+#include "foundation/ui/frames/show_fighter_animation.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "progression/items/item.h"
+#include "progression/items/item_database.h"
 
 namespace rift {
 namespace {
@@ -69,6 +80,138 @@ TEST(Frames, SecondSidePortraitFlipsOncePerInitialAndBracketsItsAffix) {
   EXPECT_EQ(portrait->nameText1->text, "");
   portrait->RenderPort(nullptr, false, "岚刃", "流樱剑客");
   EXPECT_EQ(portrait->nameText1->text, "﹃流樱剑客﹄");
+}
+
+Image* Picture(Runtime& rt, Object* parent, const char* name) {
+  Object* o = rt.CreateObject(name, parent);
+  o->AddComponent<RectTransform>();
+  return o->AddComponent<Image>();
+}
+
+std::shared_ptr<Item> Stack(const char* name, int stack, int quality = 0) {
+  auto item = std::make_shared<Item>();
+  item->name = name;
+  item->stack = stack;
+  item->quality = quality;
+  return item;
+}
+
+// A slot under a hub whose description box is a bare template, so that opened boxes can be counted.
+class ItemSlot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Object* root = rt.CreateObject("UIRoot");
+    root->AddComponent<RectTransform>();
+    hub = root->AddComponent<UIUtilsCtrler>();
+    auto box = std::make_shared<Template>();
+    box->root = rt.CreateTemplate("DescriptionBox");
+    auto* boxRect = box->root->AddComponent<RectTransform>();
+    box->root->AddComponent<DescriptionBox>()->rectBox = boxRect;
+    hub->descriptionBox = box;
+    rt.CreateObject("Items")->AddComponent<ItemDatabase>()->qualityColors = {{1, 1, 1, 1}, {0.3f, 0.8f, 0.5f, 1}};
+
+    Object* o = rt.CreateObject("Slot");
+    o->SetActive(false);
+    o->AddComponent<RectTransform>()->anchoredPosition = {40, -60};
+    slot = o->AddComponent<ItemFrameUI>();
+    slot->face = Picture(rt, o, "Face");
+    slot->qualityImage = Picture(rt, o, "Frame");
+    slot->numtext = Label(rt, o, "Count");
+    slot->nameText = Label(rt, o, "Name");
+    Object* b = rt.CreateObject("Button", o);
+    b->AddComponent<RectTransform>();
+    slot->button = b->AddComponent<Button>();
+    o->SetActive(true);
+  }
+  std::vector<DescriptionBox*> Boxes() const {
+    std::vector<DescriptionBox*> boxes;
+    hub->object().GetComponentsInChildren(boxes, true);
+    return boxes;
+  }
+
+  Runtime rt;
+  UIUtilsCtrler* hub = nullptr;
+  ItemFrameUI* slot = nullptr;
+};
+
+TEST_F(ItemSlot, ShowsCountNameAndQualityAndOpensOnlyForAStack) {
+  struct Case {
+    int stack;
+    const char* count;
+    bool opens;
+  };
+  for (Case c : {Case{1, "", true}, Case{12, "12", true}, Case{0, "0", false}}) {
+    SCOPED_TRACE(c.stack);
+    slot->SetItem(Stack("回春丹", c.stack, 1));
+    EXPECT_EQ(slot->numtext->text, c.count);
+    EXPECT_EQ(slot->nameText->text, "回春丹");
+    EXPECT_EQ(slot->qualityImage->color, glm::vec4(0.3f, 0.8f, 0.5f, 1));
+    const size_t before = Boxes().size();
+    slot->button->Press();
+    EXPECT_EQ(Boxes().size(), before + (c.opens ? 1 : 0));
+  }
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back()->rectBox->anchoredPosition, glm::vec2(40, -60));
+
+  // A quality past the catalogue's colours falls back to white instead of reading past the list.
+  slot->SetItem(Stack("残卷", 3, 7));
+  EXPECT_EQ(slot->qualityImage->color, glm::vec4(1));
+}
+
+TEST_F(ItemSlot, AnEmptySlotShowsTheEmptyPictureAndOpensNothing) {
+  auto empty = Sprite::Whole(Texture::FromPixels(1, 1, std::vector<uint8_t>(4, 255).data(), false), 100);
+  slot->nullSprite = empty;
+  slot->type = ItemFrameUI::AdventureEquipment;
+  slot->SetItem(Stack("回春丹", 2));
+  EXPECT_FALSE(slot->face->enabled());  // items have no picture yet: no blank square either
+  slot->SetItem(nullptr);
+  EXPECT_EQ(slot->face->sprite, empty);
+  EXPECT_TRUE(slot->face->enabled());
+  EXPECT_EQ(slot->numtext->text, "");
+  EXPECT_EQ(slot->nameText->text, "");
+  slot->OnClick();
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST(Frames, ShowPreviewSwapsThePlaceholderAndFollowsTheFighter) {
+  Runtime rt;
+  const auto clips = ClipLibrary::Parse(R"(
+Empty: {frames: [placeholder 1]}
+idle: {frames: [placeholder 1], loop: loop}
+胜利: {frames: [pose_a 0.1, pose_b 0.1], loop: loop}
+)",
+                                        "clips");
+  Object* o = rt.CreateObject("Preview");
+  o->AddComponent<RectTransform>();
+  Object* body = rt.CreateObject("Body", o);
+  auto* animator = body->AddComponent<Animator>();
+  animator->SetClips(clips);
+  auto* preview = o->AddComponent<ShowFighterAnimation>();
+  preview->animator = animator;
+  preview->Spr = body->AddComponent<SpriteRenderer>();
+  preview->image = Picture(rt, o, "Image");
+  preview->nullSprite = Sprite::Whole(Texture::FromPixels(1, 1, std::vector<uint8_t>(4, 255).data(), false), 100);
+
+  auto* hero = rt.CreateObject("Hero")->AddComponent<FighterData>();
+  hero->HeadPos = {35, 210};
+  hero->showTouchPos = -80;
+  hero->ShowAnimation = std::shared_ptr<const AnimationClip>(clips, clips->Find("胜利"));
+  preview->SetFighterData(hero);
+  EXPECT_TRUE(preview->image->enabled());
+  EXPECT_EQ(preview->image->rectTransform()->anchoredPosition, glm::vec2(35, -80));
+  EXPECT_TRUE(animator->IsPlaying("idle"));
+  rt.Frame(0.15);
+  EXPECT_EQ(animator->currentFrame()->sprite, "pose_b");
+  // The base states are untouched: the next clip again replaces the placeholder, not the last clip.
+  EXPECT_EQ(clips->Find("idle")->frames.front().sprite, "placeholder");
+  preview->SetAnimation(std::shared_ptr<const AnimationClip>(clips, clips->Find("Empty")));
+  EXPECT_EQ(animator->currentFrame()->sprite, "placeholder");
+
+  preview->SetFighterData(nullptr);
+  EXPECT_FALSE(preview->image->enabled());
+  rt.Frame(0.02);
+  EXPECT_EQ(preview->Spr->sprite, preview->nullSprite);
+  EXPECT_EQ(preview->image->sprite, preview->nullSprite);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ RIFT_REGISTER(Dissolve, Component);
 void Dissolve::Awake() {
   _material = Material::Create(kShader);
   if (!_material) Log::Warning("{}: 没有溶解着色器 {}", object().name(), kShader);
+  // The sequences draw with a copy of `_material`, so the rim colour has to be on it to show at all.
+  if (_material) _material->SetColor("_OutLineColor", _color);
   spriteRenderer = object().GetComponent<SpriteRenderer>();
   if (SpriteRenderer* r = spriteRenderer.get()) {
     _defaultMaterial = r->sharedMaterial();
