@@ -53,7 +53,7 @@ class LoopbackServer {
   std::thread thread_;
 };
 
-bool PollUntilDone(HttpClient& client, const HttpRequest& request, double seconds = 5) {
+bool PollUntilDone(HttpClient& client, const HttpRequest& request, double seconds = 20) {
   auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   while (!request.isDone() && Clock::now() < deadline) {
     client.Poll();

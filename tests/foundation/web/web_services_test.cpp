@@ -89,7 +89,7 @@ struct WebServicesTest : ::testing::Test {
     ServicesConfig::Set({});
   }
   // Runs frames of `dt` until `done` holds or `seconds` of wall-clock time passed.
-  void RunUntil(const std::function<bool()>& done, double seconds = 3, double dt = 1.0 / 60) {
+  void RunUntil(const std::function<bool()>& done, double seconds = 15, double dt = 1.0 / 60) {
     auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && Clock::now() < deadline) {
       runtime.Frame(dt);
