@@ -10,7 +10,6 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/ui/animation/an_button.h"
 #include "foundation/ui/description_box.h"
-#include "foundation/ui/ui_utils.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "progression/items/item.h"
 #include "progression/items/item_database.h"
@@ -61,18 +60,10 @@ glm::vec4 QualityColor(int quality) {
 void ItemFrameUI::UpdateData() {
   const Item* shown = _item.get();
   if (Image* picture = face.get()) {
-    if (shown) {
-      // Items carry no picture yet: the slot keeps its frame and leaves the picture out rather than drawing a
-      // blank square. Once an item has one it is shown at width 90 keeping its aspect.
-      picture->sprite = nullptr;
-    } else {
-      picture->sprite = nullSprite;
-    }
+    // Items carry no picture of their own yet, so a filled slot leaves the picture out (rather than drawing a
+    // blank square) and shows its frame, count and name.
+    picture->sprite = shown ? nullptr : nullSprite;
     picture->SetEnabled(picture->sprite != nullptr);
-    if (shown && picture->sprite) {
-      picture->SetNativeSize();
-      UIUtils::CorrectSizeByX(picture->rectTransform(), kFaceWidth);
-    }
   }
   if (Text* count = numtext.get()) count->text = shown && shown->stack != 1 ? std::to_string(shown->stack) : "";
   if (Text* name = nameText.get()) name->text = shown ? shown->name : "";

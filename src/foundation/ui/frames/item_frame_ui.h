@@ -31,8 +31,6 @@ class ItemFrameUI : public Component {
   // The press animation on the slot's button, if it has one.
   AN_Button* anButton() const;
 
-  static constexpr float kFaceWidth = 90;
-
   Ref<Image> face;  // 必填项
   Ref<Image> superImage;
   std::shared_ptr<Sprite> nullSprite;
