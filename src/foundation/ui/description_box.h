@@ -30,6 +30,8 @@ class DescriptionBox : public Component {
   // Wires the close button; invoked by name once the opening is over.
   void Intial();
   RectTransform* rectTransform() const;
+  // Once closing, a box ignores its buttons: the second click of a double click acts on nothing.
+  bool isClosing() const { return closing_; }
 
   Ref<RectTransform> rectBox;
   Ref<Text> titleText;

@@ -10,7 +10,9 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/core/type.h"
 #include "foundation/global_data.h"
+#include "foundation/ui/description_adv_item_box.h"
 #include "foundation/ui/description_box.h"
+#include "foundation/ui/description_item_box.h"
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/tip_box_ctrler.h"
 #include "foundation/ui/ui_tween.h"
@@ -27,6 +29,9 @@ void UIUtilsCtrler::Register(Type<UIUtilsCtrler>& type) {
       .Field("tip", &UIUtilsCtrler::tip)
       .Field("tipBox", &UIUtilsCtrler::tipBox)
       .Field("descriptionBox", &UIUtilsCtrler::descriptionBox)
+      .Field("descriptionItemBox", &UIUtilsCtrler::descriptionItemBox)
+      .Field("descriptionAdvItemBox", &UIUtilsCtrler::descriptionAdvItemBox)
+      .Field("descriptionSkillBox", &UIUtilsCtrler::descriptionSkillBox)
       .Field("back", &UIUtilsCtrler::back)
       .Field("loadState", &UIUtilsCtrler::loadState)
       .Event("FinishLoad", &UIUtilsCtrler::FinishLoad);
@@ -153,6 +158,30 @@ DescriptionBox* UIUtilsCtrler::CreatDescriptionBox(const std::string& title, con
   Object* made = Create(descriptionBox, "descriptionBox");
   auto* box = made ? made->GetComponent<DescriptionBox>() : nullptr;
   if (box) box->SetDescription(title, content);
+  return box;
+}
+
+DescriptionItemBox* UIUtilsCtrler::CreatDescriptionItemBox(std::shared_ptr<Item> item) {
+  if (!item) return nullptr;
+  Object* made = Create(descriptionItemBox, "descriptionItemBox");
+  auto* box = made ? made->GetComponent<DescriptionItemBox>() : nullptr;
+  if (box) box->SetItem(std::move(item));
+  return box;
+}
+
+DescriptionItemBox* UIUtilsCtrler::CreatDescriptionAdvItemBox(std::shared_ptr<Item> data) {
+  if (!data) return nullptr;
+  Object* made = Create(descriptionAdvItemBox, "descriptionAdvItemBox");
+  auto* box = made ? made->GetComponent<DescriptionAdvItemBox>() : nullptr;
+  if (box) box->SetItem(std::move(data));
+  return box;
+}
+
+DescriptionSkillBox* UIUtilsCtrler::CreatDescriptionSkillBox(std::shared_ptr<Sprite> sprite,
+                                                             const SkillTextData& data) {
+  Object* made = Create(descriptionSkillBox, "descriptionSkillBox");
+  auto* box = made ? made->GetComponent<DescriptionSkillBox>() : nullptr;
+  if (box) box->SetSkillData(std::move(sprite), data);
   return box;
 }
 

@@ -22,6 +22,11 @@ class TipBoxCtrler;
 class LoadingState;
 class FpsShow;
 class DescriptionBox;
+class DescriptionItemBox;
+class DescriptionSkillBox;
+class Item;
+class Sprite;
+struct SkillTextData;
 
 class UIUtilsCtrler final : public Component {
  public:
@@ -44,6 +49,11 @@ class UIUtilsCtrler final : public Component {
   // A back button under `parent` (not under the hub); `call` is added to its clicks.
   Object* CreatBack(Object* parent, std::function<void()> call = {});
   DescriptionBox* CreatDescriptionBox(const std::string& title, const std::string& content);
+  // Null, and nothing created, for no item.
+  DescriptionItemBox* CreatDescriptionItemBox(std::shared_ptr<Item> item);
+  // The adventure's item box, with its actions; null, and nothing created, for no item.
+  DescriptionItemBox* CreatDescriptionAdvItemBox(std::shared_ptr<Item> data);
+  DescriptionSkillBox* CreatDescriptionSkillBox(std::shared_ptr<Sprite> sprite, const SkillTextData& data);
 
   // Scene switches. Each is refused (returns null) while a loading screen exists.
   LoadingState* CreatLoadState(const std::string& loadScene);
@@ -59,6 +69,9 @@ class UIUtilsCtrler final : public Component {
   std::shared_ptr<Template> tip;
   std::shared_ptr<Template> tipBox;
   std::shared_ptr<Template> descriptionBox;
+  std::shared_ptr<Template> descriptionItemBox;
+  std::shared_ptr<Template> descriptionAdvItemBox;
+  std::shared_ptr<Template> descriptionSkillBox;
   std::shared_ptr<Template> back;
   std::shared_ptr<Template> loadState;
   // Run-time state.

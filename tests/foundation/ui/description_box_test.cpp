@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/ui/description_adv_item_box.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "foundation/ui/widgets/button_ctrler.h"
+#include "progression/items/equipment.h"
+
+namespace rift {
+namespace {
+
+// A consumable whose use spends one of the stack.
+class Potion final : public Item {
+ public:
+  void OnUse() override { --stack; }
+};
+
+// The adventure's bag and slots, kept as plain lists; selling pays currency and takes the stack out.
+class FakeStore final : public AdventureItemStore {
+ public:
+  std::shared_ptr<Item> GetItem(const std::string& area, int index) const override {
+    const auto& list = area == "bag" ? bag : equiped;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
+  }
+  void SellItem(const std::shared_ptr<Item>& item) override {
+    ++sales;
+    currency += item->value * item->stack;
+    std::erase(bag, item);
+  }
+  void UnEquip(int) override {}
+  void UpdateUI() override { ++redraws; }
+
+  std::vector<std::shared_ptr<Item>> bag, equiped;
+  int sales = 0, currency = 0, redraws = 0;
+};
+
+template <class T>
+std::shared_ptr<Item> MakeItem(int id, int stack, int value, const char* area, int index = 0) {
+  auto item = std::make_shared<T>();
+  item->id = id;
+  item->name = "回春丹";
+  item->stack = stack;
+  item->value = value;
+  item->areaName = area;
+  item->index = index;
+  return item;
+}
+
+class AdvItemBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousRoot_ = Resources::Root();
+    Resources::SetRoot(std::string(RIFT_SOURCE_ASSETS) + "/../tests/foundation/ui/fixtures");
+    Object* root = rt.CreateObject("UIRoot");
+    root->AddComponent<RectTransform>();
+    hub = root->AddComponent<UIUtilsCtrler>();
+    hub->descriptionAdvItemBox = Resources::Load<Template>("Prefabs/AdvItemBox");
+    DescriptionAdvItemBox::SetStore(store);
+  }
+  void TearDown() override {
+    DescriptionAdvItemBox::SetStore({});
+    Resources::SetRoot(previousRoot_);
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.01f) rt.Frame(0.01);
+  }
+  DescriptionAdvItemBox* Open(std::shared_ptr<Item> item) {
+    return static_cast<DescriptionAdvItemBox*>(hub->CreatDescriptionAdvItemBox(std::move(item)));
+  }
+
+  Runtime rt;
+  UIUtilsCtrler* hub = nullptr;
+  std::shared_ptr<FakeStore> store = std::make_shared<FakeStore>();
+
+ private:
+  std::string previousRoot_;
+};
+
+TEST_F(AdvItemBoxTest, ADoubleClickOnSellSellsOnce) {
+  store->bag.push_back(MakeItem<Potion>(7, 3, 10, "bag"));
+  Ref<DescriptionAdvItemBox> box = Open(store->bag[0]);
+  ASSERT_TRUE(box);
+  Button* sell = box->sellbutton->button.get();
+  sell->Press();
+  sell->Press();
+  sell->onClick.Invoke();  // a click that reaches the button whatever its state
+  box->usebutton->button->Press();
+  EXPECT_EQ(store->sales, 1);
+  EXPECT_EQ(store->currency, 30);
+  EXPECT_EQ(store->bag.size(), 0u);
+  EXPECT_TRUE(box->isClosing());
+  Run(0.95f);
+  EXPECT_TRUE(box);
+  Run(0.1f);
+  EXPECT_FALSE(box);
+}
+
+TEST_F(AdvItemBoxTest, UseKeepsTheBoxOpenWhileTheStackLastsInItsPlace) {
+  store->bag.push_back(MakeItem<Potion>(7, 2, 10, "bag"));
+  Ref<DescriptionAdvItemBox> box = Open(store->bag[0]);
+  Button* use = box->usebutton->button.get();
+  use->Press();
+  EXPECT_FALSE(box->isClosing());
+  EXPECT_EQ(box->numText->text, "数量:1");
+  use->Press();
+  EXPECT_TRUE(box->isClosing());
+  use->Press();  // the box is closing: the empty stack is not used again
+  EXPECT_EQ(store->bag[0]->stack, 0);
+
+  // Another item taking the shown item's place closes the box too.
+  store->bag[0] = MakeItem<Potion>(7, 5, 10, "bag");
+  Ref<DescriptionAdvItemBox> second = Open(store->bag[0]);
+  store->bag[0] = MakeItem<Potion>(8, 5, 10, "bag");
+  second->UseItem();
+  EXPECT_TRUE(second->isClosing());
+  EXPECT_EQ(store->bag[0]->stack, 5);
+}
+
+TEST_F(AdvItemBoxTest, ButtonsFollowTheItemsKindPlaceAndValue) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<Item> item;
+    const char* useLabel;
+    bool canSell;
+    const char* count;
+    const char* value;
+  };
+  auto worn = MakeItem<Equipment>(30, 1, 40, "equiped");
+  worn->quality = 1;
+  const Case cases[] = {
+      {"potion in the bag", MakeItem<Potion>(7, 4, 10, "bag"), "使用", true, "数量:4", "价值:10"},
+      {"unsellable potion", MakeItem<Potion>(9, 1, -1, "bag"), "使用", false, "数量:1", "价值:无法出售"},
+      {"equipment in the bag", MakeItem<Equipment>(31, 1, 40, "bag"), "装备", true, "普通装备", "价值:40"},
+      {"equipment worn", worn, "卸下", false, "精致装备", "价值:40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store->bag = {c.item};
+    store->equiped = {c.item};
+    Ref<DescriptionAdvItemBox> box = Open(c.item);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isClosing());
+    EXPECT_EQ(box->usebutton->txt->text, c.useLabel);
+    EXPECT_EQ(box->sellbutton->object().activeSelf(), c.canSell);
+    EXPECT_EQ(box->usebutton->rectTransform()->anchoredPosition.x, c.canSell ? -150.0f : 0.0f);
+    EXPECT_EQ(box->numText->text, c.count);
+    EXPECT_EQ(box->valueText->text, c.value);
+    rt.Destroy(&box->object());
+    rt.Frame(0.01);
+  }
+  EXPECT_EQ(hub->CreatDescriptionAdvItemBox(nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace rift
