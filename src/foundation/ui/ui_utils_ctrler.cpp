@@ -10,9 +10,12 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/core/type.h"
 #include "foundation/global_data.h"
+#include "foundation/ui/achieve_notice_ui.h"
 #include "foundation/ui/description_adv_item_box.h"
 #include "foundation/ui/description_box.h"
 #include "foundation/ui/description_item_box.h"
+#include "foundation/ui/frames/portrait_ui_ctrler.h"
+#include "foundation/ui/get_new_role_ui.h"
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/tip_box_ctrler.h"
 #include "foundation/ui/ui_tween.h"
@@ -32,6 +35,8 @@ void UIUtilsCtrler::Register(Type<UIUtilsCtrler>& type) {
       .Field("descriptionItemBox", &UIUtilsCtrler::descriptionItemBox)
       .Field("descriptionAdvItemBox", &UIUtilsCtrler::descriptionAdvItemBox)
       .Field("descriptionSkillBox", &UIUtilsCtrler::descriptionSkillBox)
+      .Field("achieveNotice", &UIUtilsCtrler::achieveNotice)
+      .Field("newRolePanel", &UIUtilsCtrler::newRolePanel)
       .Field("back", &UIUtilsCtrler::back)
       .Field("loadState", &UIUtilsCtrler::loadState)
       .Event("FinishLoad", &UIUtilsCtrler::FinishLoad);
@@ -175,6 +180,23 @@ DescriptionItemBox* UIUtilsCtrler::CreatDescriptionAdvItemBox(std::shared_ptr<It
   auto* box = made ? made->GetComponent<DescriptionAdvItemBox>() : nullptr;
   if (box) box->SetItem(std::move(data));
   return box;
+}
+
+AchieveNoticeUI* UIUtilsCtrler::CreatAchieveUI(const Achievement& achievement) {
+  if (!achieveNoticeUI) {
+    Object* made = Create(achieveNotice, "achieveNotice");
+    achieveNoticeUI = made ? made->GetComponent<AchieveNoticeUI>() : nullptr;
+  }
+  AchieveNoticeUI* notice = achieveNoticeUI.get();
+  if (notice) notice->AddData(achievement);
+  return notice;
+}
+
+GetNewRoleUI* UIUtilsCtrler::CreatGetNewRoleUI(FighterData* fighterData) {
+  Object* made = Create(newRolePanel, "newRolePanel");
+  auto* panel = made ? made->GetComponent<GetNewRoleUI>() : nullptr;
+  if (panel && panel->portrait) panel->portrait->RenderPort(fighterData);
+  return panel;
 }
 
 DescriptionSkillBox* UIUtilsCtrler::CreatDescriptionSkillBox(std::shared_ptr<Sprite> sprite,

@@ -21,7 +21,11 @@ class SceneLoadOperation;
 class TipBoxCtrler;
 class LoadingState;
 class FpsShow;
+class AchieveNoticeUI;
 class DescriptionBox;
+class FighterData;
+class GetNewRoleUI;
+struct Achievement;
 class DescriptionItemBox;
 class DescriptionSkillBox;
 class Item;
@@ -53,6 +57,9 @@ class UIUtilsCtrler final : public Component {
   DescriptionItemBox* CreatDescriptionItemBox(std::shared_ptr<Item> item);
   // The adventure's item box, with its actions; null, and nothing created, for no item.
   DescriptionItemBox* CreatDescriptionAdvItemBox(std::shared_ptr<Item> data);
+  // Queues `achievement` into the notice pop-up, creating the pop-up when none is up.
+  AchieveNoticeUI* CreatAchieveUI(const Achievement& achievement);
+  GetNewRoleUI* CreatGetNewRoleUI(FighterData* fighterData);
   DescriptionSkillBox* CreatDescriptionSkillBox(std::shared_ptr<Sprite> sprite, const SkillTextData& data);
 
   // Scene switches. Each is refused (returns null) while a loading screen exists.
@@ -72,9 +79,12 @@ class UIUtilsCtrler final : public Component {
   std::shared_ptr<Template> descriptionItemBox;
   std::shared_ptr<Template> descriptionAdvItemBox;
   std::shared_ptr<Template> descriptionSkillBox;
+  std::shared_ptr<Template> achieveNotice;
+  std::shared_ptr<Template> newRolePanel;
   std::shared_ptr<Template> back;
   std::shared_ptr<Template> loadState;
   // Run-time state.
+  Ref<AchieveNoticeUI> achieveNoticeUI;
   Ref<LoadingState> loading;
   Ref<AudioSource> source;
   Ref<FpsShow> fpsShow;

@@ -5,6 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/image.h"
+#include "foundation/ui/achieve_notice_ui.h"
 #include "foundation/ui/description_adv_item_box.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
@@ -50,7 +52,7 @@ std::shared_ptr<Item> MakeItem(int id, int stack, int value, const char* area, i
   return item;
 }
 
-class AdvItemBoxTest : public ::testing::Test {
+class HubPopups : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
@@ -80,7 +82,7 @@ class AdvItemBoxTest : public ::testing::Test {
   std::string previousRoot_;
 };
 
-TEST_F(AdvItemBoxTest, ADoubleClickOnSellSellsOnce) {
+TEST_F(HubPopups, ADoubleClickOnSellSellsOnce) {
   store->bag.push_back(MakeItem<Potion>(7, 3, 10, "bag"));
   Ref<DescriptionAdvItemBox> box = Open(store->bag[0]);
   ASSERT_TRUE(box);
@@ -99,7 +101,7 @@ TEST_F(AdvItemBoxTest, ADoubleClickOnSellSellsOnce) {
   EXPECT_FALSE(box);
 }
 
-TEST_F(AdvItemBoxTest, UseKeepsTheBoxOpenWhileTheStackLastsInItsPlace) {
+TEST_F(HubPopups, UseKeepsTheBoxOpenWhileTheStackLastsInItsPlace) {
   store->bag.push_back(MakeItem<Potion>(7, 2, 10, "bag"));
   Ref<DescriptionAdvItemBox> box = Open(store->bag[0]);
   Button* use = box->usebutton->button.get();
@@ -120,7 +122,7 @@ TEST_F(AdvItemBoxTest, UseKeepsTheBoxOpenWhileTheStackLastsInItsPlace) {
   EXPECT_EQ(store->bag[0]->stack, 5);
 }
 
-TEST_F(AdvItemBoxTest, ButtonsFollowTheItemsKindPlaceAndValue) {
+TEST_F(HubPopups, ButtonsFollowTheItemsKindPlaceAndValue) {
   struct Case {
     const char* what;
     std::shared_ptr<Item> item;
@@ -153,6 +155,31 @@ TEST_F(AdvItemBoxTest, ButtonsFollowTheItemsKindPlaceAndValue) {
     rt.Frame(0.01);
   }
   EXPECT_EQ(hub->CreatDescriptionAdvItemBox(nullptr), nullptr);
+}
+
+TEST_F(HubPopups, AchievementsFinishedTogetherShowOneAfterAnotherOnOnePanel) {
+  hub->achieveNotice = Resources::Load<Template>("Prefabs/AchieveNotice");
+
+  Ref<AchieveNoticeUI> first = hub->CreatAchieveUI({.title = "初出茅庐", .targetValue = 1, ._currentValue = 1});
+  hub->CreatAchieveUI({.title = "百战老兵", .targetValue = 100, ._currentValue = 250});
+  AchieveNoticeUI* third = hub->CreatAchieveUI({.title = "连胜", .targetValue = 10, ._currentValue = 4});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(third, first.get());
+  EXPECT_EQ(first->achievements.size(), 3u);
+  EXPECT_EQ(first->titleText->text, "初出茅庐");
+
+  Run(3.6f);
+  EXPECT_EQ(first->titleText->text, "百战老兵");
+  EXPECT_EQ(first->processImage->fillAmount, 1.0f);  // progress past the target shows a full bar
+  EXPECT_EQ(first->processText->text, "250/100");
+  Run(3.5f);
+  EXPECT_EQ(first->titleText->text, "连胜");
+  EXPECT_FLOAT_EQ(first->processImage->fillAmount, 0.4f);
+  Run(3.5f);
+  EXPECT_FALSE(first);  // the queue ran empty
+
+  // The next achievement brings a new panel.
+  EXPECT_NE(hub->CreatAchieveUI({.title = "再战"}), nullptr);
 }
 
 }  // namespace

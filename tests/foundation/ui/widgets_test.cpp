@@ -10,7 +10,9 @@
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/dropdown_ui.h"
+#include "foundation/global_data.h"
 #include "foundation/ui/widgets/enable_box.h"
+#include "foundation/ui/widgets/key_tip_ui.h"
 
 namespace rift {
 namespace {
@@ -128,6 +130,53 @@ TEST(Widgets, ScreenTextDropsCallsWhileItShows) {
   hub->ScreenText("第1波开始，共生成3个敌人");
   EXPECT_EQ(text->text, "第1波开始，共生成3个敌人");
   EXPECT_TRUE(caption->activeSelf());
+}
+
+TEST(Widgets, KeyTipNamesTheKeyTheWayPlayersReadIt) {
+  const std::pair<KeyCode, const char*> cases[] = {
+      {KeyCode::Keypad1, "Num1"},         {KeyCode::Space, "空格"},          {KeyCode::W, "W"},
+      {KeyCode::UpArrow, "UpArrow"},      {KeyCode::Backspace, "Backspace"},  // the match is case-sensitive
+      {KeyCode::KeypadEnter, "NumEnter"},
+  };
+  for (auto [code, text] : cases) EXPECT_EQ(KeyTipUI::GetKeyDescription(code), text);
+}
+
+TEST(Widgets, KeyTipShowsOnlyOnComputersWithTipsOnAndAKeyBound) {
+  struct Case {
+    KeyCode key;
+    int platformType;
+    bool tipsOn;
+    bool shown;
+  };
+  const Case cases[] = {
+      {KeyCode::J, 0, true, true},
+      {KeyCode::None, 0, true, false},
+      {KeyCode::J, 1, true, false},
+      {KeyCode::J, 0, false, false},
+  };
+  Runtime rt;
+  auto* data = rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
+  Object* tipObject = rt.CreateObject("KeyTip");
+  tipObject->SetActive(false);
+  auto* tip = tipObject->AddComponent<KeyTipUI>();
+  Object* frame = rt.CreateObject("Frame", tipObject);
+  tip->mainRect = frame->AddComponent<RectTransform>();
+  Object* key = rt.CreateObject("Key", frame);
+  key->AddComponent<RectTransform>();
+  tip->keyText = key->AddComponent<Text>();
+  tipObject->SetActive(true);
+  EXPECT_FALSE(frame->activeSelf());  // no key bound yet
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "platform " << c.platformType << ", tips " << c.tipsOn);
+    data->platformType = c.platformType;
+    data->config->isDisplayKeyTip = c.tipsOn;
+    tip->SetKey(c.key);
+    EXPECT_EQ(frame->activeSelf(), c.shown);
+    if (c.key != KeyCode::None) {
+      EXPECT_EQ(tip->keyText->text, "J");
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "foundation/ui/widgets/key_tip_ui.h"
 
 namespace rift {
 
@@ -15,6 +16,7 @@ void ButtonCtrler::Register(Type<ButtonCtrler>& type) {
   type.Field("btnSprites", &ButtonCtrler::btnSprites)
       .Field("txt", &ButtonCtrler::txt)
       .Field("audioClip", &ButtonCtrler::audioClip)
+      .Field("keyTip", &ButtonCtrler::keyTip)
       .Event("PlaySound", &ButtonCtrler::PlaySound);
 }
 RIFT_REGISTER(ButtonCtrler, Component);

@@ -15,6 +15,7 @@ namespace rift {
 class AudioClip;
 class Button;
 class Image;
+class KeyTipUI;
 class RectTransform;
 class Sprite;
 class Text;
@@ -42,6 +43,7 @@ class ButtonCtrler : public Component {
   Ref<Button> button;
   Ref<Text> txt;
   std::shared_ptr<AudioClip> audioClip;
+  Ref<KeyTipUI> keyTip;  // optional; the select screen shows the key beside the button
 };
 
 }  // namespace rift

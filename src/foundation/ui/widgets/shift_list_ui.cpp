@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/ui/widgets/key_tip_ui.h"
 
 namespace rift {
 
@@ -12,7 +13,8 @@ void ShiftListUI::Register(Type<ShiftListUI>& t) {
       .Field("backImage", &ShiftListUI::backImage)
       .Field("EnableSprite", &ShiftListUI::EnableSprite)
       .Field("DisableSprite", &ShiftListUI::DisableSprite)
-      .Field("Txt", &ShiftListUI::Txt);
+      .Field("Txt", &ShiftListUI::Txt)
+      .Field("keyTip", &ShiftListUI::keyTip);
 }
 RIFT_REGISTER(ShiftListUI, Component);
 

@@ -10,6 +10,7 @@
 namespace rift {
 
 class Image;
+class KeyTipUI;
 class Sprite;
 class Text;
 
@@ -28,6 +29,7 @@ class ShiftListUI : public Component {
   std::shared_ptr<Sprite> EnableSprite;
   std::shared_ptr<Sprite> DisableSprite;
   Ref<Text> Txt;
+  Ref<KeyTipUI> keyTip;  // set by the owning screen
 };
 
 }  // namespace rift

@@ -1,0 +1,74 @@
+#include "foundation/ui/achieve_notice_ui.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/runtime.h"
+#include "engine/core/tween.h"
+#include "engine/media/audio_clip.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+
+namespace rift {
+
+namespace {
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kShownSeconds = 2.5f;
+constexpr float kGoneSeconds = 1.0f;
+constexpr float kHiddenY = 150;  // above the top edge
+}  // namespace
+
+void AchieveNoticeUI::Register(Type<AchieveNoticeUI>& type) {
+  type.Field("iconImage", &AchieveNoticeUI::iconImage)
+      .Field("titleText", &AchieveNoticeUI::titleText)
+      .Field("descriptionText", &AchieveNoticeUI::descriptionText)
+      .Field("processImage", &AchieveNoticeUI::processImage)
+      .Field("processText", &AchieveNoticeUI::processText)
+      .Field("audioSource", &AchieveNoticeUI::audioSource);
+}
+RIFT_REGISTER(AchieveNoticeUI, Component);
+
+void AchieveNoticeUI::SetData(const Achievement& a) {
+  if (titleText) titleText->text = a.title;
+  if (descriptionText) descriptionText->text = a.description;
+  // Progress past the target shows a full bar; a target of 0 counts as reached.
+  if (processImage)
+    processImage->fillAmount =
+        a.targetValue > 0 ? std::clamp(static_cast<float>(a._currentValue) / a.targetValue, 0.0f, 1.0f) : 1.0f;
+  if (processText) processText->text = fmt::format("{}/{}", a._currentValue, a.targetValue);
+}
+
+void AchieveNoticeUI::AddData(const Achievement& a) {
+  achievements.push_back(a);
+  if (displaying_) return;
+  displaying_ = true;
+  StartSequence(Display());
+}
+
+RectTransform* AchieveNoticeUI::Rect() const { return object().GetComponent<RectTransform>(); }
+
+void AchieveNoticeUI::SlideTo(float y, float seconds) {
+  RectTransform* rect = Rect();
+  if (!rect) return;
+  Ref<RectTransform> target(rect);
+  glm::vec2 to{rect->anchoredPosition.x, y};
+  Tween::Value(rect, rect->anchoredPosition, to, seconds, [target](glm::vec2 p) {
+    if (target) target->anchoredPosition = p;
+  });
+}
+
+Sequence AchieveNoticeUI::Display() {
+  while (!achievements.empty()) {
+    SetData(achievements.front());
+    SlideTo(0, kSlideSeconds);
+    if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->PlayAudioOnce(audioSource);
+    co_await WaitSeconds{kShownSeconds};
+    SlideTo(kHiddenY, kSlideSeconds);
+    co_await WaitSeconds{kGoneSeconds};
+    achievements.pop_front();
+  }
+  Runtime::Get().Destroy(&object());
+}
+
+}  // namespace rift

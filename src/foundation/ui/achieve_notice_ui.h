@@ -1,0 +1,43 @@
+// The pop-up that slides in from the top when an achievement is finished, anywhere in the game. Achievements
+// finished together queue and show one after another; the pop-up removes itself once its queue is empty.
+#pragma once
+#include <deque>
+#include <memory>
+
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "engine/core/type.h"
+#include "progression/records/achievement_data_group.h"
+
+namespace rift {
+
+class AudioClip;
+class Image;
+class RectTransform;
+class Text;
+
+class AchieveNoticeUI final : public Component {
+ public:
+  static void Register(Type<AchieveNoticeUI>& type);
+
+  // Fills the card: title, description, progress bar and "current/target".
+  void SetData(const Achievement& a);
+  // Queues `a`; the first one starts the display.
+  void AddData(const Achievement& a);
+
+  Ref<Image> iconImage;
+  Ref<Text> titleText;
+  Ref<Text> descriptionText;
+  Ref<Image> processImage;
+  Ref<Text> processText;
+  std::shared_ptr<AudioClip> audioSource;  // the pop-up sound
+  std::deque<Achievement> achievements;
+
+ private:
+  Sequence Display();
+  RectTransform* Rect() const;
+  void SlideTo(float y, float seconds);
+  bool displaying_ = false;
+};
+
+}  // namespace rift
