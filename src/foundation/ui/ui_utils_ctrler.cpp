@@ -15,6 +15,7 @@
 #include "foundation/ui/description_box.h"
 #include "foundation/ui/description_item_box.h"
 #include "foundation/ui/frames/portrait_ui_ctrler.h"
+#include "foundation/ui/get_item_tips_ui.h"
 #include "foundation/ui/get_new_role_ui.h"
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/tip_box_ctrler.h"
@@ -37,6 +38,7 @@ void UIUtilsCtrler::Register(Type<UIUtilsCtrler>& type) {
       .Field("descriptionSkillBox", &UIUtilsCtrler::descriptionSkillBox)
       .Field("achieveNotice", &UIUtilsCtrler::achieveNotice)
       .Field("newRolePanel", &UIUtilsCtrler::newRolePanel)
+      .Field("getItemTips", &UIUtilsCtrler::getItemTips)
       .Field("back", &UIUtilsCtrler::back)
       .Field("loadState", &UIUtilsCtrler::loadState)
       .Event("FinishLoad", &UIUtilsCtrler::FinishLoad);
@@ -197,6 +199,13 @@ GetNewRoleUI* UIUtilsCtrler::CreatGetNewRoleUI(FighterData* fighterData) {
   auto* panel = made ? made->GetComponent<GetNewRoleUI>() : nullptr;
   if (panel && panel->portrait) panel->portrait->RenderPort(fighterData);
   return panel;
+}
+
+GetItemTipsUI* UIUtilsCtrler::CreatGetNewItemUI(const std::shared_ptr<Item>& item) {
+  Object* made = Create(getItemTips, "getItemTips");
+  auto* toast = made ? made->GetComponent<GetItemTipsUI>() : nullptr;
+  if (toast) toast->SetData(item);
+  return toast;
 }
 
 DescriptionSkillBox* UIUtilsCtrler::CreatDescriptionSkillBox(std::shared_ptr<Sprite> sprite,

@@ -24,6 +24,7 @@ class FpsShow;
 class AchieveNoticeUI;
 class DescriptionBox;
 class FighterData;
+class GetItemTipsUI;
 class GetNewRoleUI;
 struct Achievement;
 class DescriptionItemBox;
@@ -60,6 +61,8 @@ class UIUtilsCtrler final : public Component {
   // Queues `achievement` into the notice pop-up, creating the pop-up when none is up.
   AchieveNoticeUI* CreatAchieveUI(const Achievement& achievement);
   GetNewRoleUI* CreatGetNewRoleUI(FighterData* fighterData);
+  // The got-item toast; it removes itself after a moment.
+  GetItemTipsUI* CreatGetNewItemUI(const std::shared_ptr<Item>& item);
   DescriptionSkillBox* CreatDescriptionSkillBox(std::shared_ptr<Sprite> sprite, const SkillTextData& data);
 
   // Scene switches. Each is refused (returns null) while a loading screen exists.
@@ -81,6 +84,7 @@ class UIUtilsCtrler final : public Component {
   std::shared_ptr<Template> descriptionSkillBox;
   std::shared_ptr<Template> achieveNotice;
   std::shared_ptr<Template> newRolePanel;
+  std::shared_ptr<Template> getItemTips;
   std::shared_ptr<Template> back;
   std::shared_ptr<Template> loadState;
   // Run-time state.

@@ -8,6 +8,8 @@
 #include "engine/ui/graphics/image.h"
 #include "foundation/ui/achieve_notice_ui.h"
 #include "foundation/ui/description_adv_item_box.h"
+#include "foundation/ui/frames/item_frame_ui.h"
+#include "foundation/ui/get_item_tips_ui.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "progression/items/equipment.h"
@@ -180,6 +182,44 @@ TEST_F(HubPopups, AchievementsFinishedTogetherShowOneAfterAnotherOnOnePanel) {
 
   // The next achievement brings a new panel.
   EXPECT_NE(hub->CreatAchieveUI({.title = "再战"}), nullptr);
+}
+
+TEST_F(HubPopups, GotItemToastLaysOutByCharactersSlidesInAndRemovesItself) {
+  hub->getItemTips = Resources::Load<Template>("Prefabs/GetItemTips");
+  struct Case {
+    const char* name;
+    int stack;
+    float labelX;  // the label is 360 wide
+  };
+  const Case cases[] = {
+      {"丹", 1, 180},       // "丹 x 1": five characters, no shift
+      {"回春丹", 1, 130},   // seven characters: two over, 25 each
+      {"回春丹", 12, 105},  // a two-digit count is one more
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto item = MakeItem<Potion>(7, c.stack, 10, "bag");
+    item->name = c.name;
+    GetItemTipsUI* toast = hub->CreatGetNewItemUI(item);
+    ASSERT_TRUE(toast);
+    auto* label = toast->text->object().GetComponent<RectTransform>();
+    EXPECT_EQ(label->anchoredPosition, glm::vec2(c.labelX, 0));
+    EXPECT_EQ(toast->itemFrameUI->rectTransform()->anchoredPosition, glm::vec2(c.labelX - 180 - 50, 0));
+    rt.Destroy(&toast->object());
+  }
+
+  Ref<GetItemTipsUI> toast = hub->CreatGetNewItemUI(MakeItem<Potion>(7, 1, 10, "bag"));
+  EXPECT_EQ(toast->text->text, "回春丹 x 1");
+  auto* rect = toast->object().GetComponent<RectTransform>();
+  rt.Frame(0.01);
+  EXPECT_NEAR(rect->anchoredPosition.y, -200, 10);  // starts below its place
+  Run(0.6f);
+  EXPECT_EQ(rect->anchoredPosition, glm::vec2(-130, 200));
+  Run(0.8f);
+  ASSERT_TRUE(toast);
+  EXPECT_LT(toast->text->color.a, 0.5f);  // fading out
+  Run(0.15f);
+  EXPECT_FALSE(toast);
 }
 
 }  // namespace
