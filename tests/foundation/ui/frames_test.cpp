@@ -11,7 +11,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/roles/base_role_data.h"
-#include "foundation/ui/description_box.h"
+#include "foundation/ui/description_adv_item_box.h"
+#include "foundation/ui/description_item_box.h"
 #include "foundation/ui/frames/item_frame_ui.h"
 #include "foundation/ui/frames/portrait_ui_ctrler.h"
 #include "foundation/ui/frames/role_frame_ui.h"
@@ -96,18 +97,15 @@ std::shared_ptr<Item> Stack(const char* name, int stack, int quality = 0) {
   return item;
 }
 
-// A slot under a hub whose description box is a bare template, so that opened boxes can be counted.
+// A slot under a hub whose item boxes are bare templates, so that opened boxes can be counted.
 class ItemSlot : public ::testing::Test {
  protected:
   void SetUp() override {
     Object* root = rt.CreateObject("UIRoot");
     root->AddComponent<RectTransform>();
     hub = root->AddComponent<UIUtilsCtrler>();
-    auto box = std::make_shared<Template>();
-    box->root = rt.CreateTemplate("DescriptionBox");
-    auto* boxRect = box->root->AddComponent<RectTransform>();
-    box->root->AddComponent<DescriptionBox>()->rectBox = boxRect;
-    hub->descriptionBox = box;
+    hub->descriptionItemBox = BareBox<DescriptionItemBox>("DescriptionItemBox");
+    hub->descriptionAdvItemBox = BareBox<DescriptionAdvItemBox>("DescriptionAdvItemBox");
     rt.CreateObject("Items")->AddComponent<ItemDatabase>()->qualityColors = {{1, 1, 1, 1}, {0.3f, 0.8f, 0.5f, 1}};
 
     Object* o = rt.CreateObject("Slot");
@@ -122,6 +120,14 @@ class ItemSlot : public ::testing::Test {
     b->AddComponent<RectTransform>();
     slot->button = b->AddComponent<Button>();
     o->SetActive(true);
+  }
+  template <typename Box>
+  std::shared_ptr<Template> BareBox(const char* name) {
+    auto box = std::make_shared<Template>();
+    box->root = rt.CreateTemplate(name);
+    auto* boxRect = box->root->AddComponent<RectTransform>();
+    box->root->AddComponent<Box>()->rectBox = boxRect;
+    return box;
   }
   std::vector<DescriptionBox*> Boxes() const {
     std::vector<DescriptionBox*> boxes;
@@ -152,6 +158,11 @@ TEST_F(ItemSlot, ShowsCountNameAndQualityAndOpensOnlyForAStack) {
   }
   ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes().back()->rectBox->anchoredPosition, glm::vec2(40, -60));
+  EXPECT_EQ(dynamic_cast<DescriptionAdvItemBox*>(Boxes().back()), nullptr);
+  slot->type = ItemFrameUI::AdventureEquipment;
+  slot->SetItem(Stack("回春丹", 2, 1));
+  slot->OnClick();
+  EXPECT_NE(dynamic_cast<DescriptionAdvItemBox*>(Boxes().back()), nullptr);
 
   // A quality past the catalogue's colours falls back to white instead of reading past the list.
   slot->SetItem(Stack("残卷", 3, 7));

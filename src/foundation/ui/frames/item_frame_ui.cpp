@@ -9,7 +9,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/ui/animation/an_button.h"
-#include "foundation/ui/description_box.h"
+#include "foundation/ui/description_adv_item_box.h"
+#include "foundation/ui/description_item_box.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "progression/items/item.h"
 #include "progression/items/item_database.h"
@@ -74,8 +75,11 @@ void ItemFrameUI::OnClick() {
   if (Item::IsNull(_item.get())) return;
   UIUtilsCtrler* hub = UIUtilsCtrler::I();
   if (!hub) return;
-  if (type != Display && type != AdventureEquipment) return;
-  DescriptionBox* box = hub->CreatDescriptionBox(_item->name, _item->GetDescription());
+  DescriptionBox* box = nullptr;
+  if (type == Display)
+    box = hub->CreatDescriptionItemBox(_item);
+  else if (type == AdventureEquipment)
+    box = hub->CreatDescriptionAdvItemBox(_item);
   if (!box) return;
   if (RectTransform* rect = rectTransform()) box->SetBoxPos(rect->anchoredPosition);
 }
