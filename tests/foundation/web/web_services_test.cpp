@@ -38,9 +38,9 @@ class ServicesServer {
     });
     server_.Post("/dau", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
-      ++posts;
       postedBody = req.body;
       postedType = req.get_header_value("Content-Type");
+      ++posts;  // last, so that a reader who sees the count sees the body too
       res.set_content(R"({"code":0})", "application/json");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
@@ -187,7 +187,8 @@ TEST_F(WebServicesTest, DailyActiveReportsOncePerRun) {
   auto* first = Make<GameDauManager>("dau");
   auto* second = Make<GameDauManager>("dau (2)");
   EXPECT_EQ(GameDauManager::Instance.get(), first);
-  RunUntil([&] { return first->TodayTotalDau() != 0 && server.posts > 0; });
+  // The report counts once its reply has been handled, not when the server received it.
+  RunUntil([&] { return first->TodayTotalDau() != 0 && Logged("云端：日活上报成功！"); });
   EXPECT_EQ(first->TodayTotalDau(), 12);
   EXPECT_EQ(first->TodayPcDau(), 7);
   EXPECT_EQ(first->TodayMobileDau(), 5);
