@@ -65,12 +65,14 @@ bool PollUntilDone(HttpClient& client, const HttpRequest& request, double second
 TEST(HttpClientTest, GetPostAndErrorStatus) {
   LoopbackServer server;
   HttpClient client;
+  // A reply that is held back must not hold up the others: requests are in flight side by side.
+  auto held = client.Get(server.Url("/slow"), {.timeoutSeconds = 20});
   auto ok = client.Get(server.Url("/ok"), {.timeoutSeconds = 5});
   auto missing = client.Get(server.Url("/missing"));
   auto post = client.Post(server.Url("/echo"), R"({"player_id":"甲"})",
                           {.timeoutSeconds = 5, .headers = {{"Content-Type", "application/json"}}});
-  EXPECT_EQ(client.activeCount(), 3u);  // in flight side by side
   for (auto* r : {ok.get(), missing.get(), post.get()}) ASSERT_TRUE(PollUntilDone(client, *r)) << r->url;
+  EXPECT_FALSE(held->isDone());
 
   EXPECT_EQ(ok->result(), HttpResult::Success);
   EXPECT_EQ(ok->responseCode(), 200);
@@ -83,7 +85,7 @@ TEST(HttpClientTest, GetPostAndErrorStatus) {
 
   EXPECT_EQ(post->result(), HttpResult::Success);
   EXPECT_EQ(post->text(), R"(application/json|{"player_id":"甲"})");
-  EXPECT_EQ(client.activeCount(), 0u);
+  EXPECT_EQ(client.activeCount(), 1u);  // only the held one
 }
 
 TEST(HttpClientTest, ConnectionFailuresAndTimeOut) {
