@@ -46,7 +46,7 @@ TEST_P(EveryPose, PaintsAWholeFighter) {
   std::cout << "sheet: " << out.string() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EveryPose, ::testing::Values("lanren", "tiezong"));
+INSTANTIATE_TEST_SUITE_P(Looks, EveryPose, ::testing::Values("lanren", "tiezong", "Ichigo", "Naruto"));
 
 }  // namespace
 }  // namespace rift::puppet
