@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include <algorithm>
 
+#include "fighter/body/clip_motion.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/display/fighter_display.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
@@ -185,43 +186,14 @@ void FighterCtrler::DisableBoxVO(const std::string& id) {
   }
 }
 
-void FighterCtrler::MoveX(float num) {
-  if (FighterMain* f = Main_Data.get()) {
-    f->SetDampX(0);
-    f->SetVelX(num * static_cast<float>(f->direct()));
-  }
-}
-
-void FighterCtrler::MoveY(float num) {
-  if (FighterMain* f = Main_Data.get()) {
-    f->SetDampY(0);
-    f->SetVelY(num);
-  }
-}
-
-void FighterCtrler::MovePercentX(float num) {
-  if (FighterMain* f = Main_Data.get()) MoveX(f->speed() * num);
-}
-
-void FighterCtrler::MovePercentY(float num) {
-  if (FighterMain* f = Main_Data.get()) MoveY(f->speed() * num);
-}
-
-void FighterCtrler::DampX(float num) {
-  if (FighterMain* f = Main_Data.get()) f->SetDampX(num);
-}
-
-void FighterCtrler::DampY(float num) {
-  if (FighterMain* f = Main_Data.get()) f->SetDampY(num);
-}
-
-void FighterCtrler::DampPercentX(float num) {
-  if (FighterMain* f = Main_Data.get()) f->SetDampX(f->speed() * num);
-}
-
-void FighterCtrler::DampPercentY(float num) {
-  if (FighterMain* f = Main_Data.get()) f->SetDampY(f->speed() * num);
-}
+void FighterCtrler::MoveX(float num) { ClipMotion::MoveX(Main_Data.get(), num); }
+void FighterCtrler::MoveY(float num) { ClipMotion::MoveY(Main_Data.get(), num); }
+void FighterCtrler::MovePercentX(float num) { ClipMotion::MovePercentX(Main_Data.get(), num); }
+void FighterCtrler::MovePercentY(float num) { ClipMotion::MovePercentY(Main_Data.get(), num); }
+void FighterCtrler::DampX(float num) { ClipMotion::DampX(Main_Data.get(), num); }
+void FighterCtrler::DampY(float num) { ClipMotion::DampY(Main_Data.get(), num); }
+void FighterCtrler::DampPercentX(float num) { ClipMotion::DampPercentX(Main_Data.get(), num); }
+void FighterCtrler::DampPercentY(float num) { ClipMotion::DampPercentY(Main_Data.get(), num); }
 
 void FighterCtrler::StopMove() {
   if (FighterMain* f = Main_Data.get()) f->StopMove();

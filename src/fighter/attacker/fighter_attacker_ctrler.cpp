@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
+#include "fighter/body/clip_motion.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/display/fighter_attacker_display.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
@@ -129,43 +130,14 @@ void FighterAttackerCtrler::DisableBoxVO(const std::string& id) {
     if (BoxCollider* c = box->Box()) c->SetColliderEnabled(false);
 }
 
-void FighterAttackerCtrler::MoveX(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) {
-    a->SetDampX(0);
-    a->SetVelX(num * Facing(a));
-  }
-}
-
-void FighterAttackerCtrler::MoveY(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) {
-    a->SetDampY(0);
-    a->SetVelY(num);
-  }
-}
-
-void FighterAttackerCtrler::MovePercentX(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) MoveX(a->speed() * num);
-}
-
-void FighterAttackerCtrler::MovePercentY(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) MoveY(a->speed() * num);
-}
-
-void FighterAttackerCtrler::DampX(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) a->SetDampX(num);
-}
-
-void FighterAttackerCtrler::DampY(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) a->SetDampY(num);
-}
-
-void FighterAttackerCtrler::DampPercentX(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) a->SetDampX(a->speed() * num);
-}
-
-void FighterAttackerCtrler::DampPercentY(float num) {
-  if (FighterAttacker* a = Attacker_Data.get()) a->SetDampY(a->speed() * num);
-}
+void FighterAttackerCtrler::MoveX(float num) { ClipMotion::MoveX(Attacker_Data.get(), num); }
+void FighterAttackerCtrler::MoveY(float num) { ClipMotion::MoveY(Attacker_Data.get(), num); }
+void FighterAttackerCtrler::MovePercentX(float num) { ClipMotion::MovePercentX(Attacker_Data.get(), num); }
+void FighterAttackerCtrler::MovePercentY(float num) { ClipMotion::MovePercentY(Attacker_Data.get(), num); }
+void FighterAttackerCtrler::DampX(float num) { ClipMotion::DampX(Attacker_Data.get(), num); }
+void FighterAttackerCtrler::DampY(float num) { ClipMotion::DampY(Attacker_Data.get(), num); }
+void FighterAttackerCtrler::DampPercentX(float num) { ClipMotion::DampPercentX(Attacker_Data.get(), num); }
+void FighterAttackerCtrler::DampPercentY(float num) { ClipMotion::DampPercentY(Attacker_Data.get(), num); }
 
 void FighterAttackerCtrler::Move(float x, float y, float z) {
   if (FighterAttacker* a = Attacker_Data.get()) a->SetVelocity(x * Facing(a), y, z);
