@@ -87,6 +87,7 @@ void FighterMain::Initialize(const Object& templ, TeamVO* side) {
     if (Object* drawn = ctrler->GetFighterTransform()) {
       SetRenderer(drawn);
       if (SpriteRenderer* r = spriteRenderer.get()) r->sortingLayerName = "Fighter";
+      if (FighterControl* control = GetFighterControl()) control->SetAIRectsByTransform(drawn->Find("AIRect"));
     }
   }
   mainCtrler_->Idle();
