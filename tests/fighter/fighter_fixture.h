@@ -95,18 +95,24 @@ struct Arena {
       box->AddComponent<BoxCollider>()->size = {1, 2};
       box->AddComponent<BeHitVO>();
     }
+    FighterMain* fighter = Place(*templ, side);
+    // A copied animator keeps its clip path, not the library; content loads clips by path, a test hands them over.
+    fighter->animator()->SetClips(ClipLibrary::Parse(kFighterClips, "Roles/test/clips.yaml"));
+    fighter->Main_Ctrler()->Idle();
+    fighter->SetPos(x, 0, z);
+    templates.push_back(std::move(templ));
+    return fighter;
+  }
+
+  // A fighter of `side` made from a character template, set up but not yet placed.
+  FighterMain* Place(const Object& templ, const std::string& side) {
     Object* shell = rt.CreateObject(side, game->GameState.get());
     shell->AddComponent<Rigidbody2D>();
     auto* fighter = shell->AddComponent<FighterMain>();
     TeamVO* team = game->GetTeam(side);
     team->AddMember(fighter);
     game->AddToFighterList(fighter);
-    fighter->Initialize(*templ, team);
-    // A copied animator keeps its clip path, not the library; content loads clips by path, a test hands them over.
-    fighter->animator()->SetClips(ClipLibrary::Parse(kFighterClips, "Roles/test/clips.yaml"));
-    fighter->Main_Ctrler()->Idle();
-    fighter->SetPos(x, 0, z);
-    templates.push_back(std::move(templ));
+    fighter->Initialize(templ, team);
     return fighter;
   }
 

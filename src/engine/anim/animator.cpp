@@ -17,7 +17,8 @@ void Animator::Register(Type<Animator>& type) {
       .Field("defaultState", &Animator::defaultState)
       .Field("speed", &Animator::speed)
       .Field("unscaledTime", &Animator::unscaledTime)
-      .Field("receiver", &Animator::receiver);
+      .Field("receiver", &Animator::receiver)
+      .Field("parameters", &Animator::parameters);
 }
 
 // Advances the enabled animators of one runtime, in the order they were first enabled.
@@ -377,6 +378,8 @@ int Animator::CheckEvents() const {
 }
 
 void Animator::Awake() {
+  // What code has set already stays.
+  for (const auto& [name, value] : parameters) parameters_.emplace(name, value);
   if (!library_ && !clips.empty()) {
     library_ = ClipLibrary::Load(clips);
     if (!library_) Log::Error("{}: 找不到动作文件 {}", object().Path(), clips);

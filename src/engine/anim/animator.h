@@ -29,6 +29,8 @@ class Animator : public Component {
   float speed = 1;           // fighters set 0 while paused
   bool unscaledTime = false;
   std::string receiver;  // a child whose components also receive the events
+  // Starting values of parameters, such as a bool that is true until code says otherwise (1 for true).
+  std::map<std::string, float> parameters;
 
   // States
   void SetClips(std::shared_ptr<const ClipLibrary> library);

@@ -41,7 +41,8 @@ const bool templateLoaderRegistered [[maybe_unused]] = [] {
       .extensions = {".yaml"},
       .decode = [](const std::string& file) -> std::shared_ptr<void> { return ParseContentFile(file); },
       .finish = FinishTemplate,
-      .folders = {"Prefabs/"},
+      // Roles keep their character templates beside their clips: Roles/<Id>/<Id>.yaml and Roles/<Id>/Attackers/.
+      .folders = {"Prefabs/", "Roles/"},
       .dependencies =
           [](const std::shared_ptr<void>& decoded) {
             return std::static_pointer_cast<ParsedContent>(decoded)->dependencies;

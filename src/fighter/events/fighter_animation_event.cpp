@@ -66,7 +66,8 @@ void FighterAnimationEvent::Register(Type<FighterAnimationEvent>& type) {
       .Event("Fall", &FighterAnimationEvent::Fall)
       .Event("ClearTouch", &FighterAnimationEvent::ClearTouch)
       .Event("Idle", &FighterAnimationEvent::Idle)
-      .Event("SetApplyG", &FighterAnimationEvent::SetApplyG);
+      .Event("SetApplyG", &FighterAnimationEvent::SetApplyG)
+      .Event("EndShowAction", &FighterAnimationEvent::EndShowAction);
 }
 
 void FighterAnimationEvent::SetDirectControl() {
@@ -159,6 +160,9 @@ void FighterAnimationEvent::Idle() {
 }
 void FighterAnimationEvent::SetApplyG(int enable) {
   if (fighterCtrler && (enable == 0 || enable == 1)) fighterCtrler->SetApplyG(enable == 1);
+}
+void FighterAnimationEvent::EndShowAction(std::string label) {
+  if (fighterCtrler && fighterCtrler->Main_Data) fighterCtrler->Main_Data->EndShowAction(label);
 }
 
 // ---- Fighter, single numbers ----

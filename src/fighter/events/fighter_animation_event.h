@@ -45,6 +45,7 @@ class FighterAnimationEvent : public Component {
   void ClearTouch();
   void Idle();
   void SetApplyG(int enable);
+  void EndShowAction(std::string label);
 };
 
 class FighterExtraAnimationEvent : public Component {
