@@ -2,6 +2,8 @@
 // character assists, each called once. A call spawns the assist 0.2 s of the caller's own time later.
 #include <algorithm>
 
+#include "control/ai/fighter_ai_rect.h"
+#include "control/input/fighter_control.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
@@ -28,6 +30,15 @@ FighterAssisterDisplay* ScriptOf(const Template* templ) {
   return ctrler ? dynamic_cast<FighterAssisterDisplay*>(ctrler->GetFighterAttackerDisplay()) : nullptr;
 }
 
+// Replaces the input source's box `name` by a clone of the assist template's box under that name.
+void ReplaceAssistBox(FighterControl* control, const Template* templ, const std::string& name) {
+  if (!control) return;
+  control->RemoveAIRect(name);
+  if (FighterAttackerCtrler* ctrler = CtrlerOf(templ))
+    if (Object* clone = control->AddAIRect(ctrler->GetAIRect())) clone->SetName(name);
+  control->UpdateAIRect();
+}
+
 bool IsTrainingFight() {
   GameCtrl* game = GameCtrl::I();
   return game && game->runData ? game->runData->currentMode.IsTraining() : GameMode::IsTraining(0);
@@ -46,6 +57,7 @@ void FighterMain::SetSkillAssister(std::shared_ptr<Template> templ) {
     slot.SetMainIcon(data->GetFaceIcon(GetFighterData()));
     slot.CDMax = data->AssistCD;
   }
+  ReplaceAssistBox(GetFighterControl(), templ.get(), "assistSkill");
   if (FighterAssisterDisplay* script = ScriptOf(templ.get())) script->OnStartRound(this);
 }
 
@@ -72,6 +84,7 @@ void FighterMain::UpdateCharAssisterState() {
   FighterAttackerCtrler* ctrler = CtrlerOf(CharAssister.front().get());
   if (AssisterData* data = ctrler ? ctrler->GetAssisterData() : nullptr)
     mainCtrler_->Action.assistChar->SetMainIcon(data->GetFaceIcon(GetFighterData()));
+  ReplaceAssistBox(GetFighterControl(), CharAssister.front().get(), "assistChar");
 }
 
 void FighterMain::NextCharAssister() {

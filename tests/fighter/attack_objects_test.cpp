@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "control/ai/fighter_ai_rect.h"
+#include "control/input/fighter_control.h"
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
@@ -48,7 +50,13 @@ struct Templates {
     ctrler->initPos = initPos;
     t->root->template AddComponent<Script>();
     t->root->template AddComponent<AttackerAnimationEvent>();
-    if (isAssist) ctrler->SetAssisterData(t->root->template AddComponent<AssisterData>());
+    if (isAssist) {
+      ctrler->SetAssisterData(t->root->template AddComponent<AssisterData>());
+      // The assist's reach for the computer player.
+      Object* range = arena.rt.CreateObject("Range", arena.rt.CreateObject("AIRect", t->root.get()));
+      range->AddComponent<BoxCollider>()->size = {float(made.size() + 1), 1};
+      range->AddComponent<FighterAIRect>();
+    }
     made.push_back(t);
     return t;
   }
@@ -141,6 +149,47 @@ TEST(Assists, CharacterQueueMovesUpAndKeepsAFourth) {
   EXPECT_EQ(f->CharAssister[0], c);
   arena.Seconds(0.5);
   EXPECT_EQ(arena.game->FighterList.size(), before + 1);
+}
+
+// The computer player's boxes: the character's own, then a clone of the skill assist's reach and of the next
+// character assist's, each replaced when its assist changes, and switched on only while the computer drives.
+TEST(Assists, TheComputerPlayerKnowsTheReachOfTheAssists) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* f = arena.AddFighter("P1", 0);
+  FighterControl& control = *f->GetFighterControl();
+  ASSERT_EQ(control.AIRects.size(), 1u);
+  EXPECT_EQ(control.AIRects[0]->owner.get(), f);
+  auto widthOf = [&](const char* name) {
+    FighterAIRect* rect = control.GetAIRect(name);
+    return rect ? rect->box()->size.x : -1.f;
+  };
+
+  auto skillA = t.Make("SkillA", true), skillB = t.Make("SkillB", true);
+  control.SetControlType(false);
+  f->SetSkillAssister(skillA);
+  f->SetSkillAssister(skillB);
+  EXPECT_EQ(widthOf("assistSkill"), 2);  // B's reach replaced A's
+  ASSERT_EQ(control.AIRects.size(), 2u);
+  EXPECT_EQ(control.AIRects[1]->owner.get(), f);
+  EXPECT_EQ(control.AIRects[1]->gameObject()->parent(), control.AIRect_ExternalTrans.get());
+  EXPECT_TRUE(control.AIRects[1]->box()->colliderEnabled());
+
+  auto a = t.Make("A", true), b = t.Make("B", true);
+  f->SetCharAssister(a, b, nullptr);
+  EXPECT_EQ(widthOf("assistChar"), 3);
+  f->NextCharAssister();
+  EXPECT_EQ(widthOf("assistChar"), 4);
+  EXPECT_EQ(control.AIRects.size(), 3u);
+
+  control.SetControlType(true);
+  for (auto& rect : control.AIRects) EXPECT_FALSE(rect->box()->colliderEnabled());
+
+  // A template without the box: the warning, and no box added.
+  auto bare = t.Make("Bare");
+  EXPECT_EQ(bare->root->GetComponent<FighterAttackerCtrler>()->GetAIRect(), nullptr);
+  f->SetSkillAssister(bare);
+  EXPECT_EQ(control.GetAIRect("assistSkill"), nullptr);
 }
 
 TEST(Buffs, EndAfterTheirDurationOnceAndClearByKind) {

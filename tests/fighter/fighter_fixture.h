@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "control/ai/fighter_ai_rect.h"
+#include "control/input/fighter_control.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -95,6 +97,11 @@ struct Arena {
       box->AddComponent<BoxCollider>()->size = {1, 2};
       box->AddComponent<BeHitVO>();
     }
+    // The computer player's own reach: one box for the first skill.
+    Object* ai = rt.CreateObject("AIRect", sprite);
+    Object* reach = rt.CreateObject("skill1", ai);
+    reach->AddComponent<BoxCollider>()->size = {4, 2};
+    reach->AddComponent<FighterAIRect>();
     FighterMain* fighter = Place(*templ, side);
     // A copied animator keeps its clip path, not the library; content loads clips by path, a test hands them over.
     fighter->animator()->SetClips(ClipLibrary::Parse(kFighterClips, "Roles/test/clips.yaml"));
@@ -108,6 +115,7 @@ struct Arena {
   FighterMain* Place(const Object& templ, const std::string& side) {
     Object* shell = rt.CreateObject(side, game->GameState.get());
     shell->AddComponent<Rigidbody2D>();
+    shell->AddComponent<FighterControl>();
     auto* fighter = shell->AddComponent<FighterMain>();
     TeamVO* team = game->GetTeam(side);
     team->AddMember(fighter);

@@ -47,7 +47,7 @@ TEST(ShowActions, TheExitTakesSixTenthsOfFighterTimeAndPausesStretchIt) {
 TEST(ShowActions, ASteeredMoveFollowsTheHeldKeysUntilItsTimeIsUsed) {
   Arena arena;
   FighterMain* f = arena.AddFighter("P1", 0);
-  auto* control = f->object().AddComponent<FighterControl>();
+  FighterControl* control = f->GetFighterControl();
   control->held = {.left = true, .right = true, .up = true};
   f->ControlingMove(10, 5, 0.2f);
   arena.Seconds(0.5);

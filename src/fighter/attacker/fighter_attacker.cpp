@@ -90,6 +90,11 @@ void FighterAttacker::Hit(HitVO* hitVO) {
   if (hitGetQiCtrler_ && hitVO) hitGetQiCtrler_->Hit(*hitVO);
 }
 
+FighterAIRect* FighterAssister::GetAIRect() const {
+  FighterAttackerCtrler* ctrler = GetCtrler();
+  return ctrler ? ctrler->GetAIRect() : nullptr;
+}
+
 void FighterAttacker::RemoveSelf() {
   if (GameCtrl* game = GameCtrl::I()) game->RemoveFromFighterList(this);
   BaseGameSprite::Destroy();

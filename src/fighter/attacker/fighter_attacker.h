@@ -8,6 +8,7 @@
 namespace rift {
 
 class AssisterData;
+class FighterAIRect;
 class FighterAttackerCtrler;
 class FighterAttackerMainCtrler;
 class HitGetQiAttackerCtrler;
@@ -49,6 +50,9 @@ class FighterAttacker : public BaseFighter {
 class FighterAssister : public FighterAttacker {
  public:
   static void Register(Type<FighterAssister>& type);
+
+  // The trigger box of the assist's template ("AIRect/Range" under its controller's object).
+  FighterAIRect* GetAIRect() const;
 };
 
 }  // namespace rift

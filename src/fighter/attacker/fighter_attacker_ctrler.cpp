@@ -1,5 +1,6 @@
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 
+#include "control/ai/fighter_ai_rect.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
@@ -41,6 +42,20 @@ FighterAttackerMainCtrler* FighterAttackerCtrler::Main_Ctrler() const {
 AssisterData* FighterAttackerCtrler::GetAssisterData() const { return assisterData_.get(); }
 
 void FighterAttackerCtrler::SetAssisterData(AssisterData* data) { assisterData_ = data; }
+
+FighterAIRect* FighterAttackerCtrler::GetAIRect() const {
+  Object* rect = object().Find("AIRect");
+  if (!rect) {
+    Log::Warning("未获取到rect对象");
+    return nullptr;
+  }
+  Object* range = rect->Find("Range");
+  if (!range) {
+    Log::Warning("未获取到range对象");
+    return nullptr;
+  }
+  return range->GetComponent<FighterAIRect>();
+}
 
 void FighterAttackerCtrler::Initialize(FighterAttackerMainCtrler* mainCtrler) {
   FighterAttacker* a = mainCtrler ? mainCtrler->main() : nullptr;

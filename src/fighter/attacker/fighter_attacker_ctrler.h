@@ -17,6 +17,7 @@ class FighterEffectCtrl;
 class FighterAttacker;
 class FighterAttackerDisplay;
 class FighterAttackerMainCtrler;
+class FighterAIRect;
 class Template;
 
 class FighterAttackerCtrler : public Component {
@@ -41,6 +42,8 @@ class FighterAttackerCtrler : public Component {
   FighterAttackerMainCtrler* Main_Ctrler() const;
   AssisterData* GetAssisterData() const;
   void SetAssisterData(AssisterData* data);
+  // The computer player's trigger box carried by an assist template: "AIRect/Range" under this object.
+  FighterAIRect* GetAIRect() const;
 
   void Initialize(FighterAttackerMainCtrler* mainCtrler);
   Object* GetFighterTransform() const;
