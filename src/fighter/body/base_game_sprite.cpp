@@ -14,6 +14,7 @@
 #include "foundation/utils.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/stage/map_main.h"
 
 namespace rift {
 
@@ -243,10 +244,24 @@ void BaseGameSprite::RenderBox(Collider* other) {
   // Without a map the depth range is open on both sides.
   float mapMin = -std::numeric_limits<float>::infinity();
   float mapMax = std::numeric_limits<float>::infinity();
+  if (MapMain* map = MapMain::I()) {
+    mapMin = map->MapZ_Min;
+    mapMax = map->MapZ_Max;
+  }
   float nearEdge = z_ - depth / 2;
   float farEdge = z_ + depth / 2;
   if (nearEdge > mapMin && sprite->z() > nearEdge - margin && z_ > sprite->z()) sprite->SetZ(nearEdge - margin);
   if (farEdge < mapMax && sprite->z() < farEdge + margin && z_ < sprite->z()) sprite->SetZ(farEdge + margin);
+}
+
+bool BaseGameSprite::IsTouchWallX() const {
+  MapMain* map = MapMain::I();
+  return map && map->IsTouchWallX(this);
+}
+
+bool BaseGameSprite::IsTouchWallZ() const {
+  MapMain* map = MapMain::I();
+  return map && map->IsTouchWallZ(this);
 }
 
 // ---- Scripted moves ----

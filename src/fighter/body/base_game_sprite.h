@@ -124,6 +124,9 @@ class BaseGameSprite : public Component {
   void AddTouchFloorGeneralEvent(std::function<void()> call) { touchFloorGeneralEvent_.push_back(std::move(call)); }
   void ClearTouchFloorActionEvent() { touchFloorActionEvent_.clear(); }
   void ClearTouchFloorGeneralEvent() { touchFloorGeneralEvent_.clear(); }
+  // Whether the shown arena says this object is at a side wall or a depth bound; false without an arena.
+  bool IsTouchWallX() const;
+  bool IsTouchWallZ() const;
 
   // ---- Pause and hit-stop ----
   virtual void Pause(bool isForcePause);

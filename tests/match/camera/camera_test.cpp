@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/render/render_texture.h"
+#include "match/stage_fixture.h"
+
+namespace rift {
+namespace {
+
+using test::Stage;
+
+TEST(FightCamera, FollowStepIsATenthOfTheDistanceUpToTheFullStepAndRunsTwicePerPhysicsStep) {
+  struct Case {
+    float target, afterOneStep;
+  } cases[] = {
+      {20, 0.6f},            // far: the full 15 x 0.02 each follow step
+      {1, 0.03f + 0.0291f},  // near: a tenth of the distance, measured again for the second follow
+  };
+  for (auto c : cases) {
+    Stage s;
+    Object* target = s.rt.CreateObject("Target");
+    target->localPosition = {c.target, 0, 0};
+    s.view->SetFocusTarget(target, false);
+    s.Frames(1);
+    EXPECT_NEAR(s.cameraX(), c.afterOneStep, 1e-5) << "target at " << c.target;
+  }
+}
+
+TEST(FightCamera, SpeedChoosesBetweenEasingJumpingAndHolding) {
+  Stage s;
+  s.view->SetCameraBottomX({5, -5});
+  Object* target = s.rt.CreateObject("Target");
+  target->localPosition = {30, 4, 0};
+  s.view->SetFocusTarget(target, false);
+  s.view->transitionSpeed = -1;
+  s.Frames(1);
+  EXPECT_FLOAT_EQ(s.cameraX(), 5);  // jumps, but only to the limit
+  EXPECT_FLOAT_EQ(s.view->object().WorldPosition().y, 0);
+  s.view->isAllowFollowYPos = true;
+  s.view->foucusOffset = {1, -1};
+  s.view->isAllowIgnoreBottomX = true;
+  EXPECT_EQ(s.view->CameraBottomX(), glm::vec2(999, -999));
+  s.Frames(1);
+  EXPECT_FLOAT_EQ(s.cameraX(), 31);  // limits ignored, offset added
+  EXPECT_FLOAT_EQ(s.view->object().WorldPosition().y, 3);
+  s.view->transitionSpeed = 0;
+  target->localPosition = {-20, 0, 0};
+  s.Frames(3);
+  EXPECT_FLOAT_EQ(s.cameraX(), 31);  // a focused camera at speed 0 holds still
+}
+
+TEST(FightCamera, MidpointViewEasesTowardBothLeadersAndStaysInsideTheLimitsEvenWhenHeld) {
+  Stage s;
+  FighterMain* a = s.AddFighter("P1", -2);
+  FighterMain* b = s.AddFighter("P2", 8);
+  s.view->InitialTarget(a->gameObject(), b->gameObject());
+  ASSERT_EQ(s.view->currentfocusTarget.get(), nullptr);  // no default target: the midpoint view
+  s.view->SetCameraBottomX({2, -2});
+  s.Frames(1);
+  EXPECT_NEAR(s.view->MidPoint, 3, 1e-5);
+  EXPECT_NEAR(s.cameraX(), 0.3f, 1e-5);  // 15 x 0.02 a step, not a tenth of the distance
+  s.Frames(50);
+  EXPECT_FLOAT_EQ(s.cameraX(), 2);
+  s.view->transitionSpeed = 0;
+  s.PlaceCamera(-9);
+  s.Frames(1);
+  EXPECT_FLOAT_EQ(s.cameraX(), -2);
+}
+
+TEST(FightCamera, LeadGoesAheadOfAFighterByItsFacingAndOfAnyOtherObjectByItsScale) {
+  Stage s;
+  s.view->transitionSpeed = -1;
+  FighterMain* f = s.AddFighter("P1", 0);
+  f->FaceTo(-1);
+  s.view->SetFocusTarget(f->gameObject(), true);
+  s.Frames(1);
+  EXPECT_FLOAT_EQ(s.cameraX(), -8);
+  Object* thing = s.rt.CreateObject("Thing");
+  thing->localScale = {0.5f, 1, 1};
+  s.view->SetFocusTarget(thing, true);
+  s.Frames(1);
+  EXPECT_FLOAT_EQ(s.cameraX(), 4);
+}
+
+TEST(FightCamera, LimitsComeFromTheArenaAtTheViewSizeOfTheCall) {
+  Stage s(-30, 40);
+  s.map->CameraBottomOffsetX = {1, -2};
+  s.camera->orthographicSize = 8;
+  s.view->BottomRatio = 1.5f;
+  s.view->ResetCameraBottomX();
+  EXPECT_EQ(s.view->CameraBottomX(), glm::vec2(40 - 12 + 1 + 6, -30 + 12 - 2 - 6));
+  s.camera->orthographicSize = 2;  // a later zoom does not move them
+  s.Frames(1);
+  EXPECT_EQ(s.view->CameraBottomX(), glm::vec2(35, -26));
+}
+
+TEST(FightCamera, ArenaNarrowerThanTheViewKeepsTheCameraBetweenItsLimits) {
+  Stage s;
+  s.view->SetCameraBottomX({-4, 6});
+  s.view->transitionSpeed = -1;
+  Object* target = s.rt.CreateObject("Target");
+  target->localPosition = {9, 0, 0};
+  s.view->SetFocusTarget(target, false);
+  s.Frames(1);
+  EXPECT_FLOAT_EQ(s.cameraX(), 1);
+}
+
+TEST(FightCamera, DefaultFocusFollowsTheMode) {
+  struct Case {
+    int mode;
+    bool withDefaultTarget;
+    const char* focus;  // "P1", "default" or "" for the midpoint view
+  } cases[] = {
+      {10, true, ""}, {20, true, ""}, {11, true, "P1"}, {33, false, "P1"}, {40, true, "default"}, {40, false, ""},
+  };
+  for (auto c : cases) {
+    Stage s;
+    s.Hub(c.mode);
+    FighterMain* a = s.AddFighter("P1", -2);
+    FighterMain* b = s.AddFighter("P2", 2);
+    Object* other = s.rt.CreateObject("Other");
+    s.view->transitionSpeed = 1000;
+    s.view->SetZoom(3);
+    s.view->isAllowIgnoreBottomX = true;
+    s.view->InitialCamera(c.withDefaultTarget ? other : nullptr, a->gameObject(), b->gameObject());
+    Object* expected = std::string(c.focus) == "P1"        ? a->gameObject()
+                       : std::string(c.focus) == "default" ? other
+                                                           : nullptr;
+    EXPECT_EQ(s.view->currentfocusTarget.get(), expected) << "mode " << c.mode;
+    EXPECT_EQ(s.view->isDyDirect, expected != nullptr) << "mode " << c.mode;
+    EXPECT_EQ(s.view->transitionSpeed, 15);
+    EXPECT_EQ(s.view->zoom(), 8.5f);
+    EXPECT_FALSE(s.view->isAllowIgnoreBottomX);
+  }
+}
+
+TEST(FightCamera, TimedZoomKeepsTheLaterReturnAndThenRestoresTheDefaultView) {
+  Stage s;
+  s.view->ZoomCamera(0.5f, 4, 1);
+  s.Seconds(0.2);
+  s.view->ZoomCamera(0.2f, 6, 0.1f);  // replaces the running zoom, keeps the return 1.5 s after the first call
+  EXPECT_FLOAT_EQ(s.view->resetTime(), 1.5f - 0.2f);
+  s.Seconds(0.4);
+  EXPECT_FLOAT_EQ(s.view->zoom(), 6);
+  s.view->transitionSpeed = -1;
+  s.Seconds(0.8);
+  EXPECT_TRUE(s.view->isResetZoom());
+  s.Seconds(0.2);
+  EXPECT_FALSE(s.view->isResetZoom());
+  EXPECT_EQ(s.view->zoom(), 8.5f);
+  EXPECT_EQ(s.view->transitionSpeed, 15);
+}
+
+TEST(FightCamera, RestoreZoomEasesBackWithoutTouchingFocusOrThePendingReturn) {
+  Stage s;
+  s.view->ZoomCamera(0, 5, 3);
+  s.Frames(1);
+  Object* target = s.rt.CreateObject("Target");
+  s.view->SetFocusTarget(target, false);
+  s.view->RestoreZoom(0.4f);
+  s.Seconds(0.2);
+  EXPECT_NEAR(s.view->zoom(), 6.75f, 0.2f);
+  s.Seconds(0.3);
+  EXPECT_EQ(s.view->zoom(), 8.5f);
+  EXPECT_EQ(s.view->currentfocusTarget.get(), target);
+  EXPECT_TRUE(s.view->isResetZoom());
+}
+
+TEST(FightCamera, PunchesRiseAndFallByTheShakeStrengthAndStayOffWithoutShake) {
+  Stage s;
+  s.Hub(10, 0.5f);
+  s.view->ShakeZoom(0.4f, 0.2f);
+  float peak = 0;
+  for (int i = 0; i < 30; ++i) {
+    s.Frames(1);
+    peak = std::max(peak, s.view->shakeZoom);
+  }
+  EXPECT_NEAR(peak, 8.5f * 0.2f * 0.5f, 1e-4);
+  EXPECT_EQ(s.view->shakeZoom, 0);
+
+  s.view->ShakeZoomLoop(0.2f, 0.2f, 3);  // three punches back to back
+  s.Seconds(0.5);
+  EXPECT_GT(s.view->shakeZoom, 0);
+  s.Seconds(0.3);
+  EXPECT_EQ(s.view->shakeZoom, 0);
+
+  s.view->ShakeZoomLoop(0.2f, 0.2f, 0);
+  s.Hub(10, 0);
+  s.view->ShakeZoom(0.4f, 0.2f);
+  s.view->ShakeZoomLoop(0.4f, 0.2f, 2);
+  s.Frames(5);
+  EXPECT_EQ(s.view->shakeZoom, 0);
+}
+
+TEST(FightCamera, ViewShowsTheFixedWorldWidthUnlessTheScreenIsTooNarrow) {
+  Stage s;
+  s.view->FOVWidth = 32;
+  s.Frames(1);
+  float aspect = s.camera->aspect();
+  EXPECT_NEAR(s.camera->orthographicSize * aspect * 2, 32, 1e-3);
+  s.view->shakeZoom = 1;
+  s.Frames(1);
+  EXPECT_NEAR(s.camera->orthographicSize, 16 / aspect / 8.5f * 9.5f, 1e-4);
+  s.view->FOVWidth = 4;  // the world width would need a smaller view than the zoom itself
+  s.Frames(1);
+  EXPECT_FLOAT_EQ(s.camera->orthographicSize, 9.5f);
+}
+
+TEST(FightCamera, PostProcessingCameraDrawsIntoATextureOfTheScreensShapeAndLetsGoOfIt) {
+  Runtime rt;
+  std::vector<std::string> errors;
+  int listener = Log::AddListener([&](LogLevel level, std::string_view m) {
+    if (level == LogLevel::Error) errors.emplace_back(m);
+  });
+  {
+    Object* eye = rt.CreateObject("Eye");
+    eye->AddComponent<Camera>()->orthographicSize = 6;
+    eye->AddComponent<CameraCtrl>();
+    EXPECT_EQ(errors, std::vector<std::string>{"后处理摄像机未绑定，请手动绑定！"});
+  }
+  Object* post = rt.CreateObject("Post");
+  Camera* postCamera = post->AddComponent<Camera>();
+  Object* eye = rt.CreateObject("Eye");
+  eye->SetActive(false);  // wakes once its fields are set, as a loaded scene object would
+  eye->AddComponent<Camera>()->orthographicSize = 6;
+  auto* view = eye->AddComponent<CameraCtrl>();
+  view->PostProcessingCamera = postCamera;
+  eye->SetActive(true);
+  ASSERT_TRUE(view->rt);
+  EXPECT_EQ(view->rt->width(), 600);
+  EXPECT_EQ(view->rt->height(), 337);  // 600 / (16 / 9), truncated
+  EXPECT_EQ(postCamera->targetTexture, view->rt);
+  EXPECT_FLOAT_EQ(view->zoom(), 6);
+  EXPECT_FLOAT_EQ(postCamera->orthographicSize, 6);
+  // The texture is a shade wider than the screen: it fills the width and is letterboxed in height.
+  EXPECT_EQ(postCamera->rect.z, 1);
+  EXPECT_NEAR(postCamera->rect.w, (16.0f / 9) / (600.0f / 337), 1e-5);
+  EXPECT_NEAR(postCamera->rect.y, (1 - postCamera->rect.w) / 2, 1e-6);
+  rt.Destroy(eye);
+  rt.Frame(TimeState::kStep);
+  EXPECT_EQ(postCamera->targetTexture, nullptr);
+  EXPECT_EQ(errors.size(), 1u);
+  Log::RemoveListener(listener);
+}
+
+}  // namespace
+}  // namespace rift
