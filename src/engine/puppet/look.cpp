@@ -31,6 +31,53 @@ const Pose* FindPose(const Look& look, const PoseLibrary& library, std::string_v
 
 namespace {
 
+// `own` moved by what `variant` changes from `base`: numbers by their difference, letters where they differ.
+Pose Offset(const Pose& own, const Pose& base, const Pose& variant) {
+  auto d = [](double o, double b, double v) { return o + (v - b); };
+  auto hand = [&](const HandTarget& o, const HandTarget& b, const HandTarget& v) {
+    return HandTarget{d(o.angle, b.angle, v.angle), d(o.reach, b.reach, v.reach), d(o.bend, b.bend, v.bend)};
+  };
+  auto foot = [&](const FootTarget& o, const FootTarget& b, const FootTarget& v) {
+    return FootTarget{d(o.x, b.x, v.x), d(o.y, b.y, v.y), d(o.angle, b.angle, v.angle), d(o.knee, b.knee, v.knee)};
+  };
+  Pose p = own;
+  p.rootX = d(own.rootX, base.rootX, variant.rootX);
+  p.rootY = d(own.rootY, base.rootY, variant.rootY);
+  p.lean = d(own.lean, base.lean, variant.lean);
+  p.curve = d(own.curve, base.curve, variant.curve);
+  p.twist = d(own.twist, base.twist, variant.twist);
+  p.head = d(own.head, base.head, variant.head);
+  p.nearHand = hand(own.nearHand, base.nearHand, variant.nearHand);
+  p.farHand = hand(own.farHand, base.farHand, variant.farHand);
+  p.nearFoot = foot(own.nearFoot, base.nearFoot, variant.nearFoot);
+  p.farFoot = foot(own.farFoot, base.farFoot, variant.farFoot);
+  p.weapon = d(own.weapon, base.weapon, variant.weapon);
+  p.windAngle = d(own.windAngle, base.windAngle, variant.windAngle);
+  p.windStrength = d(own.windStrength, base.windStrength, variant.windStrength);
+  if (variant.nearGrip != base.nearGrip) p.nearGrip = variant.nearGrip;
+  if (variant.farGrip != base.farGrip) p.farGrip = variant.farGrip;
+  if (variant.face != base.face) p.face = variant.face;
+  if (variant.smear != base.smear) p.smear = variant.smear;
+  return p;
+}
+
+}  // namespace
+
+std::optional<Pose> ResolvePose(const Look& look, const PoseLibrary& library, std::string_view name) {
+  if (auto it = look.poses.find(name); it != look.poses.end()) return it->second;
+  const Pose* shared = library.Find(name);
+  if (!shared) return std::nullopt;
+  for (size_t cut = name.rfind('.'); cut != std::string_view::npos && cut > 0; cut = name.rfind('.', cut - 1)) {
+    const std::string_view base = name.substr(0, cut);
+    auto own = look.poses.find(base);
+    const Pose* sharedBase = library.Find(base);
+    if (own != look.poses.end() && sharedBase) return Offset(own->second, *sharedBase, *shared);
+  }
+  return *shared;
+}
+
+namespace {
+
 // A key of a map, or an undefined node when the map itself is missing, so optional sections chain safely.
 YAML::Node Child(const YAML::Node& node, const char* key) {
   if (!node || !node.IsMap()) return YAML::Node(YAML::NodeType::Undefined);

@@ -124,6 +124,12 @@ struct Look {
 // A look's own pose first, then the shared library's; null when neither has the name.
 const Pose* FindPose(const Look& look, const PoseLibrary& library, std::string_view name);
 
+// The pose a look is drawn in. A look that redraws a pose has redrawn its variants too: a shared pose named
+// "<base>.<variant>" ("idle.breathe", "run.pass", "run.pass.b") that the look lacks is the nearest base the look
+// has, moved by what the variant changes from that base in the shared library. So an in-between of a look's own
+// idle and the shared breath never mixes two stances. Nothing when neither has the name.
+std::optional<Pose> ResolvePose(const Look& look, const PoseLibrary& library, std::string_view name);
+
 // Reads a look from YAML text; mistakes are reported as "file:line: message" and make it return null.
 std::shared_ptr<Look> ReadLook(const std::string& text, const std::string& file, std::vector<std::string>* errors);
 std::shared_ptr<Look> LoadLookFile(const std::string& path, std::vector<std::string>* errors = nullptr);

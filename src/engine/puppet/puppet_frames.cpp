@@ -66,9 +66,9 @@ std::string PuppetFrames::KeyOf(const PoseFrame& want) const {
 
 std::shared_ptr<Sprite> PuppetFrames::Frame(const PoseFrame& want, const std::shared_ptr<Sprite>& standIn) {
   if (!drawing_ || !settings_.look || !settings_.poses) return nullptr;
-  const Pose* a = FindPose(*settings_.look, *settings_.poses, want.pose);
+  const std::optional<Pose> a = ResolvePose(*settings_.look, *settings_.poses, want.pose);
   if (!a) return nullptr;
-  const Pose* b = want.blendTo.empty() ? a : FindPose(*settings_.look, *settings_.poses, want.blendTo);
+  const std::optional<Pose> b = want.blendTo.empty() ? a : ResolvePose(*settings_.look, *settings_.poses, want.blendTo);
   if (!b) return nullptr;
   Pose pose = Blend(*a, *b, want.blend);
   // A frame tagged as a strike takes the trail of whichever key names one, or a slash, the commonest strike.
@@ -103,7 +103,7 @@ std::shared_ptr<Sprite> PuppetFrames::Resolve(const AnimationFrame& frame, const
 
 std::shared_ptr<Sprite> PuppetFrames::Portrait(double scale, const Crop& crop, std::string_view pose) {
   if (!drawing_ || !settings_.look || !settings_.poses) return nullptr;
-  const Pose* p = FindPose(*settings_.look, *settings_.poses, pose);
+  const std::optional<Pose> p = ResolvePose(*settings_.look, *settings_.poses, pose);
   if (!p) return nullptr;
   std::string key = fmt::format("{}|{}|crop {:g} {:g} {:g} {:g}|{:.4f}", settings_.look->id, pose, crop.halfWidth,
                                 crop.halfHeight, crop.offsetX, crop.offsetY, scale);

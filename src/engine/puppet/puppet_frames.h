@@ -1,5 +1,5 @@
 // The animator's frame provider for drawn fighters: a clip frame that names a pose ("slash", or
-// "run 0.04 blend run_pass 0.5" for an in-between) becomes a cached sprite of one look at one scale.
+// "run 0.04 blend run.pass 0.5" for an in-between) becomes a cached sprite of one look at one scale.
 //
 // Frames are rasterised on worker threads. Preload a look's clips while loading; during play a frame not yet
 // painted shows the previous picture for the moment it takes. A run that draws nothing paints nothing.

@@ -52,15 +52,15 @@ bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<Po
   cairo_set_source(c, g);
   cairo_fill(c);
   cairo_pattern_destroy(g);
-  if (const Pose* bust = FindPose(look, poses, "portrait")) {
+  if (const std::optional<Pose> bust = ResolvePose(look, poses, "portrait")) {
     Figure figure(look, *bust);
     Stamp(c, Paint(figure, look, {.scale = o.portraitScale, .crop = Crop{.halfWidth = 62, .halfHeight = 62}}),
           portrait / 2, portrait * 0.62);
   }
   for (size_t i = 0; i < cells.size(); ++i) {
     const PoseFrame& cell = cells[i];
-    const Pose* a = FindPose(look, poses, cell.pose);
-    const Pose* b = cell.blendTo.empty() ? a : FindPose(look, poses, cell.blendTo);
+    const std::optional<Pose> a = ResolvePose(look, poses, cell.pose);
+    const std::optional<Pose> b = cell.blendTo.empty() ? a : ResolvePose(look, poses, cell.blendTo);
     if (!a || !b) continue;
     Pose pose = Blend(*a, *b, cell.blend);
     if (cell.smear && pose.smear.empty()) pose.smear = !a->smear.empty() ? a->smear : "slash";

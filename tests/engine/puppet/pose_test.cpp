@@ -97,5 +97,39 @@ TEST(PoseLibrary, SharedPosesAndLookOverrides) {
   EXPECT_EQ(FindPose(*look, library, "no_such_pose"), nullptr);
 }
 
+TEST(PoseLibrary, AVariantOfARedrawnPoseFollowsTheLooksOwnStance) {
+  PoseLibrary library;
+  ASSERT_TRUE(library.Add("run", "0 -170 40 -10 0 10|170 90|50 60|-160 -60 100|90 -60 20|180|ff n|186 .9"));
+  ASSERT_TRUE(library.Add("run.pass", "0 -190 36 -8 0 12|150 84|70 62|-60 -30 40 .4|40 0 10|170|fo n|186 .9"));
+  ASSERT_TRUE(library.Add("run.pass.b", "0 -186 36 -8 0 12|70 62|150 84|40 0 10|-60 -30 40 .4|190|ff n|186 .9"));
+  ASSERT_TRUE(library.Add("hurt_light", "-14 -178 -24 -20 0 -30|100 80|-10 70|-80 0 0 .4|92 0 0|30|fo h|10 .6"));
+  ASSERT_TRUE(library.Add("get.up", "-10 -110 30 30 .2 -10|80 90|100 80|-70 0 0 .7|60 0 -10 .5|40|fo n|176 .6"));
+  Look look;
+  ASSERT_TRUE(ParsePose("10 -150 60 -20 .2 20|200 88|220 86|-180 -50 96|100 -60 20|0|oo n|192 1", look.poses["run"]));
+  ASSERT_TRUE(ParsePose("0 -150 0 0 0 0|90 80|90 80|-80 0 0|80 0 0|0|ff n|180 .5", look.poses["get"]));
+  look.poses["hurt"] = look.poses["get"];
+
+  // run.pass: the look's run moved as the shared run.pass moves from the shared run.
+  std::optional<Pose> pass = ResolvePose(look, library, "run.pass");
+  ASSERT_TRUE(pass);
+  EXPECT_DOUBLE_EQ(pass->rootY, -150 + (-190 + 170));
+  EXPECT_DOUBLE_EQ(pass->lean, 60 - 4);
+  EXPECT_DOUBLE_EQ(pass->nearHand.angle, 200 - 20);
+  EXPECT_DOUBLE_EQ(pass->nearFoot.x, -180 + 100);
+  EXPECT_DOUBLE_EQ(pass->weapon, -10);
+  EXPECT_EQ(pass->nearGrip, 'o');  // the variant leaves it: the look's open hand stays open
+  EXPECT_EQ(pass->farGrip, 'o');   // the variant opens it
+  // Two levels down, the nearest base the look has is run; a letter the variant does not change stays the look's.
+  std::optional<Pose> b = ResolvePose(look, library, "run.pass.b");
+  ASSERT_TRUE(b);
+  EXPECT_DOUBLE_EQ(b->nearHand.angle, 200 + (70 - 170));
+  EXPECT_EQ(b->nearGrip, 'o');
+  // A look's own pose, a shared pose with no redrawn base, and a name that is nowhere.
+  EXPECT_EQ(ResolvePose(look, library, "run"), look.poses.at("run"));
+  EXPECT_EQ(ResolvePose(look, library, "get.up"), *library.Find("get.up"));          // "get" is no shared pose
+  EXPECT_EQ(ResolvePose(look, library, "hurt_light"), *library.Find("hurt_light"));  // a name, not a variant
+  EXPECT_FALSE(ResolvePose(look, library, "no_such_pose"));
+}
+
 }  // namespace
 }  // namespace rift::puppet

@@ -15,7 +15,7 @@ namespace {
 
 const char* kClips = R"(
 站立:
-  frames: [idle 0.2, idle 0.2 blend idle_breathe 0.5]
+  frames: [idle 0.2, idle 0.2 blend idle.breathe 0.5]
   loop: loop
 砍1:
   frames: [wind 0.08, slash 0.06 smear, slash_follow 0.2]
