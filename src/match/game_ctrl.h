@@ -1,61 +1,183 @@
-// The fight scene's controller, as far as the combat objects use it: the round's root object, the list of every
-// combat object, the two sides, object ids, the floor height, the round clock's work and the end of a round.
+// The fight scene's controller: picks the set-up flow by mode, owns the round's root object "GameState", every
+// combat object of the round and the two sides, creates fighters, attack objects and assists, runs the rounds and
+// the endings of the match, and offers the pauses that cinematic moves use.
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/sequence.h"
 #include "engine/core/type.h"
 #include "match/team_vo.h"
 
 namespace rift {
 
 class BaseFighter;
+class BaseGameSprite;
 class FightRunData;
 class FighterAttacker;
 class FighterMain;
 class Object;
+class Template;
+class TrainingCtrler;
+
+// A one-shot round event: its subscribers run once, at the next round start or end, and are dropped. A
+// subscriber given an owner is skipped when the owner is gone by then.
+class RoundEvent {
+ public:
+  void push_back(std::function<void()> call) { calls_.push_back({{}, false, std::move(call)}); }
+  void Add(const Tracked& owner, std::function<void()> call) {
+    calls_.push_back({owner.life(), true, std::move(call)});
+  }
+  bool empty() const { return calls_.empty(); }
+  size_t size() const { return calls_.size(); }
+  // Runs and clears; subscribers added while it runs wait for the next time.
+  void Invoke();
+
+ private:
+  struct Call {
+    std::weak_ptr<Tracked::Life> owner;
+    bool hasOwner;
+    std::function<void()> call;
+  };
+  std::vector<Call> calls_;
+};
+
+// The per-frame fight event; listeners stay until they remove themselves by the id Add gave.
+class FightEvent {
+ public:
+  int Add(std::function<void()> call);
+  void Remove(int id);
+  void Invoke();
+  size_t size() const { return listeners_.size(); }
+
+ private:
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  int next_ = 0;
+};
 
 class GameCtrl : public Component {
  public:
   static void Register(Type<GameCtrl>& type);
   static GameCtrl* I();
 
-  // A body below this height counts as standing on the floor.
+  // The draw order step per unit of depth.
+  static constexpr int eachLayersLevel = 10;
+  // A round starts this long after "Ready".
+  static constexpr float kCountdown = 3.5f;
+
+  // A body at or below this height counts as standing on the floor.
   float touchFloorY = 0.1f;
-  Ref<FightRunData> runData;
   Ref<Object> GameState;
+  Ref<Object> Canvas;
   std::vector<Ref<BaseFighter>> FighterList;
+  std::vector<std::unique_ptr<TeamVO>> TeamData;
+  RoundEvent OnStartRoundAction;
+  RoundEvent OnEndRoundAction;
+  FightEvent FightUpdateEvent;
+  Ref<FightRunData> runData;
+  Ref<TrainingCtrler> training;
   int existedObjectsNumber = 0;
-  // Called when a round ends with a winner (none for a draw); the round flow hangs its ending here.
-  std::function<void(TeamVO*)> onEndRound;
-  // One-shot round events: their listeners run once, at the next round start or end, and are dropped.
-  std::vector<std::function<void()>> OnStartRoundAction;
-  std::vector<std::function<void()>> OnEndRoundAction;
-  void RunStartRoundAction();
-  void RunEndRoundAction();
+  // When set, the set-up waits for a call to Begin instead of starting when the scene starts (tests).
+  bool isManualStart = false;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
+  void FixedUpdate() override;
 
-  TeamVO* GetTeam(std::string_view name);
+  // Chooses and starts the set-up flow for the game mode.
+  void Begin();
+
+  // ---- Set-up ----
+  Sequence InitialFightDuel(std::string mapid);
+  Sequence InitialGameState();
+  TeamVO* CreatTeam(std::string_view name);
+  // The first side of that name; null with a warning.
+  TeamVO* GetTeamData(std::string_view name);
+  Sequence RenderCreatDuelFighter();
+  void OnCreatInitialFighter(FighterMain* fighter1, FighterMain* fighter2);
+  void SetDuelUICtrler();
+  Sequence ReloadDuelSense();
+
+  // ---- Rounds ----
+  void DoStartRound();
+  Sequence RenderStartRound();
+  Sequence WaitAllPlayerStart();
+  Sequence WaitFighterIdle();
+  Sequence WaitFighterEndShowAct();
+  // Ends when the condition holds (tested once a frame) or, with a warning, after `timeout` seconds.
+  static Sequence WaitForCondition(std::function<bool()> condition, float timeout);
+  void OnStartRound();
+  void OnEndRound();
+  // A round won by `team`; only the first ending of a round counts.
+  void DoEndRound(TeamVO* team);
+  void DoTimeOver();
+  void DoDrawRound();
+  Sequence RenderEndRound(Ref<TeamVO> winner);
+  Sequence RenderDrawRound();
+  Sequence RenderDoSettleAction(std::string winTeam);
+  // Null for a drawn match.
+  void DoGameOver(TeamVO* team);
+  void QuitGameSense();
+  void DoEndTrial(TeamVO* team);
+  void DoEndEndless(TeamVO* team);
+  // Called when the match is over; the fight scene is left from here.
+  std::function<void()> onGameOver;
+
+  // ---- Combat objects ----
+  // `spawnPos` (x, height, depth) replaces the side's start place unless it is zero.
+  FighterMain* AddFighter(std::string_view team, bool isLeader, Object* fighter, bool isPlayer, glm::vec3 spawnPos,
+                          bool isShowAppearAction);
+  FighterAttacker* AddAttacker(const Object& templ, FighterMain* owner);
+  FighterAttacker* AddAttacker(const Object* templ, FighterMain* owner);
+  FighterAttacker* AddAttackerByAttacker(const Object& templ, FighterAttacker* mainAttacker);
+  FighterAttacker* AddAttackerByAttacker(const Object* templ, FighterAttacker* mainAttacker);
+  void InitAttacker(FighterAttacker* attacker, FighterMain* owner);
+  void InitAttackerByAttacker(FighterAttacker* attacker, FighterAttacker* mainAttacker);
+  static void InheritOwner(const BaseFighter* owner, FighterAttacker* attacker);
+  FighterAttacker* AddAssister(const Object& templ, FighterMain* owner);
   int DistributeObjectID() { return ++existedObjectsNumber; }
+  void DistributeObjectID(BaseGameSprite* sprite);
   void AddToFighterList(BaseFighter* fighter);
   void RemoveFromFighterList(BaseFighter* fighter);
-  void DoEndRound(TeamVO* winner);
-  // Attack objects and assists: a shell at the spawner's place and facing, on the owner's side, set up with the
-  // template and given the spawner's stats. An assist starts 3 units ahead of its owner.
-  FighterAttacker* AddAttacker(const Object& templ, FighterMain* owner);
-  FighterAttacker* AddAttackerByAttacker(const Object& templ, FighterAttacker* spawner);
-  FighterAttacker* AddAssister(const Object& templ, FighterMain* owner);
-  // The short pause of every combat object that a hit asks for; those that ignore pauses go on.
-  void PauseAllFighterFrame(float time, bool isForce, bool isAllowBeHit);
+  void RemoveFighter(FighterMain* fighter);
+  void SetFighterAssist(std::string_view team, Object* assSkill, Object* assChar1, Object* assChar2, Object* assChar3);
+  void EnableAllTeamCtrl(bool isEnable);
+  void EnableAllTeamLeaderCtrl(bool isEnable);
+  void EnableTeamCtrl(std::string_view id, bool isEnable);
+  void PauseFighter(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit);
+  void PauseAllFighter(bool isForcePause, bool isAllowBeHit);
+  void ResumeFighter(BaseFighter* fighter);
+  void ResumeAllFighter();
+  void JustRenderTeam(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit);
+  void JustRenderFighter(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit);
+  // The short pause of every combat object that a hit asks for.
+  void PauseAllFighterFrame(float time, bool isForcePause, bool isAllowBeHit);
+  void RemoveAllFighterProtectTime(float time);
+  // Draw order by depth: nearer sprites over farther ones.
+  void SortFighters();
+
+  // ---- The in-fight screens ----
+  void ShowRoundTime(float seconds);
+  // A boss-relay member came in: the side's screens and the camera follow it.
+  void OnRelayed(TeamVO* team, FighterMain* fighter, int index);
 
  private:
-  FighterAttacker* Spawn(const Object& templ, FighterMain* owner, BaseFighter* spawner, bool isAssist);
-  std::unique_ptr<TeamVO> p1_ = std::make_unique<TeamVO>("P1");
-  std::unique_ptr<TeamVO> p2_ = std::make_unique<TeamVO>("P2");
+  Sequence RunFlow();
+  Sequence EnterNextRound();
+  // The new leaders get their hooks and screens, drop in, and the round starts.
+  Sequence BringInLeaders();
+  bool CanSpawn(const Object* templ, const void* source) const;
+  bool AnyLeaderHasLabel(const char* label);
+  bool IsEveryLeader(const std::function<bool(const FighterMain&)>& test);
+  FighterAttacker* SpawnAttacker(const Object& templ, const char* shell, bool isAssist);
+  Object* LoadShell(const char* path);
+
+  SequenceHandle flow_;
 };
 
 }  // namespace rift

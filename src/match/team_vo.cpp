@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_main.h"
 
 namespace rift {
@@ -39,8 +40,26 @@ void TeamVO::ClearAllMember() {
   leader_.reset();
 }
 
-int TeamVO::IsNumTeam() const { return Name == "P1" ? 1 : -1; }
+void TeamVO::EnableRelayFighter() { relayFighter = std::make_unique<RelayFighterVO>(this); }
 
-void TeamVO::FixedUpdate() { lastHitTime += TimeState::kStep; }
+FighterAttacker* TeamVO::GetAttackerByName(std::string_view name) const {
+  for (auto& member : TeamMemberList)
+    if (auto* attacker = dynamic_cast<FighterAttacker*>(member.get());
+        attacker && attacker->FighterObject && attacker->FighterObject->name() == name)
+      return attacker;
+  return nullptr;
+}
+
+FighterAttacker* TeamVO::GetAttackerByID(int id) const {
+  for (auto& member : TeamMemberList)
+    if (auto* attacker = dynamic_cast<FighterAttacker*>(member.get()); attacker && attacker->GetUniqueID() == id)
+      return attacker;
+  return nullptr;
+}
+
+void TeamVO::FixedUpdate() {
+  lastHitTime += TimeState::kStep;
+  if (relayFighter) relayFighter->FixedUpdate();
+}
 
 }  // namespace rift

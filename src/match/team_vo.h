@@ -1,14 +1,19 @@
-// One side of a fight: its combat objects, its leader, the opposing side, and the counters the side keeps.
+// One side of a fight: its combat objects, its leader, the opposing side, the relay of the boss team relay, and
+// the counters and numbers the side keeps for the whole fight.
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "match/relay_fighter_vo.h"
 
 namespace rift {
 
 class BaseFighter;
+class FighterAttacker;
 class FighterMain;
 
 class TeamVO final : public Tracked {
@@ -16,11 +21,15 @@ class TeamVO final : public Tracked {
   explicit TeamVO(std::string name) : Name(std::move(name)) {}
 
   std::string Name;
+  // The side's fighters, attack objects and assists.
   std::vector<Ref<BaseFighter>> TeamMemberList;
+  std::unique_ptr<RelayFighterVO> relayFighter;
   Ref<TeamVO> TargetTeam;
+  // Seconds since a combat object of this side last landed a hit.
   float lastHitTime = 0;
   int useAssistSkillTime = 0;
   int useAssistCharTime = 0;
+  // Numbers that assist scripts keep for the side under their class names.
   std::map<std::string, float> customDictionary;
 
   // Unset, the leader is the first fighter among the members.
@@ -30,9 +39,13 @@ class TeamVO final : public Tracked {
   void AddMember(BaseFighter* member);
   void RemoveMember(BaseFighter* member);
   void ClearAllMember();
-  // 1 for "P1", -1 for "P2".
-  int IsNumTeam() const;
-  // The side's own tick, run by its leader every physics step.
+  void EnableRelayFighter();
+  FighterAttacker* GetAttackerByName(std::string_view name) const;
+  FighterAttacker* GetAttackerByID(int id) const;
+  // The side's facing sign: -1 for "P2", 1 for every other side.
+  static int IsNumTeam(std::string_view id) { return id == "P2" ? -1 : 1; }
+  int IsNumTeam() const { return IsNumTeam(Name); }
+  // The side's own tick, run by its leader every physics step while the leader is not paused.
   void FixedUpdate();
 
  private:

@@ -67,6 +67,13 @@ struct Arena {
 
   Arena() {
     game = rt.CreateObject("GameCtrl")->AddComponent<GameCtrl>();
+    // The fight is built by hand here, not by the controller's own set-up.
+    game->isManualStart = true;
+    game->GameState = rt.CreateObject("GameState");
+    TeamVO* p1 = game->CreatTeam("P1");
+    TeamVO* p2 = game->CreatTeam("P2");
+    p1->TargetTeam = p2;
+    p2->TargetTeam = p1;
     game->runData->SetRunState(FightRunData::kFighting, "测试");
     game->runData->isRenderTime = true;
   }
@@ -117,7 +124,7 @@ struct Arena {
     shell->AddComponent<Rigidbody2D>();
     shell->AddComponent<FighterControl>();
     auto* fighter = shell->AddComponent<FighterMain>();
-    TeamVO* team = game->GetTeam(side);
+    TeamVO* team = game->GetTeamData(side);
     team->AddMember(fighter);
     game->AddToFighterList(fighter);
     fighter->Initialize(templ, team);

@@ -1,0 +1,435 @@
+// The fight controller's set-up by mode, the round cycle of duels and the endings of a match.
+#include <fmt/format.h>
+
+#include "control/input/fighter_control.h"
+#include "control/net/player_main.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "fighter/fighter_main.h"
+#include "fighter/net/fighter_net.h"
+#include "foundation/global_data.h"
+#include "foundation/ui/widgets/fps_show.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "match/fight_run_data.h"
+#include "match/game_ctrl.h"
+#include "match/game_mode.h"
+#include "match/training_ctrler.h"
+
+namespace rift {
+
+namespace {
+
+// How long the last round's poses stay before the fight scene is left (no result screen yet).
+constexpr float kResultTime = 3.0f;
+
+FighterRunGroup* GroupOf(FightRunData* run, std::string_view side) {
+  return run ? run->GetFighterRunGroup(side) : nullptr;
+}
+
+std::string OtherSide(std::string_view side) { return side == "P1" ? "P2" : "P1"; }
+
+bool IsDownAndDead(const FighterMain& f) { return f.actionState() == kStateDown && f.isDie(); }
+
+PlayerMain* LocalPlayer() {
+  NetworkData* room = NetworkData::I();
+  return room ? room->GetLocalPlayer() : nullptr;
+}
+
+}  // namespace
+
+// ---- Choosing the flow ----
+
+void GameCtrl::Begin() {
+  if (flow_.running()) return;
+  flow_ = StartSequence(RunFlow());
+}
+
+Sequence GameCtrl::RunFlow() {
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->FinishLoad();
+  touchFloorY = 0.1f;
+  const int mode = GameMode::GetMode();
+  switch (mode) {
+    case 30:
+    case 31:
+    case 33:
+      // The wave modes are set up by the enemy waves, which this fight scene does not have yet.
+      Log::Error("波数模式尚未开放，无法载入战斗：{}", mode);
+      QuitGameSense();
+      co_return;
+    default:
+      co_await InitialFightDuel({});
+  }
+}
+
+// ---- Set-up ----
+
+Sequence GameCtrl::InitialFightDuel(std::string mapid) {
+  (void)mapid;
+  co_await WaitSeconds{0.001f};
+  FightRunData* run = runData.get();
+  if (!run) co_return;
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I(); ui && ui->fpsShow)
+    ui->fpsShow->object().SetActive(GameMode::IsTraining(0));
+  while (!GlobalData::I() || !GlobalData::I()->config) co_await WaitFrame{};
+  co_await InitialGameState();
+  run->Initial();
+  // Without a fighter on either side there is no fight to set up.
+  if (!run->p1FighterGroup.GetCurrentPrefab("Fighter") || !run->p2FighterGroup.GetCurrentPrefab("Fighter")) {
+    Log::Error("没有可出战的人物，离开战斗");
+    QuitGameSense();
+    co_return;
+  }
+  TeamVO* p1 = CreatTeam("P1");
+  TeamVO* p2 = CreatTeam("P2");
+  p1->TargetTeam = p2;
+  p2->TargetTeam = p1;
+  co_await RenderCreatDuelFighter();
+  co_await BringInLeaders();
+}
+
+Sequence GameCtrl::InitialGameState() {
+  const bool network = GameMode::IsNetworkMode();
+  if (network && FighterNet::Role() != NetRole::Host && runData) runData->defaultMapid.clear();
+  FighterList.clear();
+  for (auto& side : TeamData) side->ClearAllMember();
+  if (GameState && network) {
+    if (PlayerMain* local = LocalPlayer()) local->CmdClearFighter();
+    while (true) {
+      bool anyFighter = false;
+      if (NetworkData* room = NetworkData::I())
+        for (auto& p : room->players)
+          if (p && p->fighterMain) anyFighter = true;
+      if (!anyFighter) break;
+      Log::Info("等待所有玩家初始化场景...");
+      co_await WaitSeconds{1};
+      co_await WaitFrame{};
+    }
+  }
+  if (GameState) Runtime::Get().Destroy(GameState.get());
+  GameState = Runtime::Get().CreateObject("GameState");
+}
+
+Sequence GameCtrl::RenderCreatDuelFighter() {
+  FightRunData* run = runData.get();
+  if (!run) co_return;
+  if (!GameMode::IsNetworkMode()) {
+    AddFighter("P1", true, run->p1FighterGroup.GetCurrentPrefab("Fighter"), true, glm::vec3(0), false);
+    const bool p2Player = GameMode::IsVsPeople() || run->currentMode.IsTraining();
+    AddFighter("P2", true, run->p2FighterGroup.GetCurrentPrefab("Fighter"), p2Player, glm::vec3(0), false);
+  } else {
+    NetworkData* room = NetworkData::I();
+    if (PlayerMain* local = LocalPlayer()) local->CmdRequestFighter();
+    Ref<PlayerMain> p1 = room ? room->GetPlayMain("P1") : nullptr;
+    Ref<PlayerMain> p2 = room ? room->GetPlayMain("P2") : nullptr;
+    auto missing = [](const Ref<PlayerMain>& p, bool fighter) {
+      return !p || !(fighter ? static_cast<bool>(p->fighterMain) : static_cast<bool>(p->NetworkfighterObject));
+    };
+    while (missing(p1, false) || missing(p2, false)) {
+      Log::Info("等待fighterObject加载中...\n1p:{} 2p:{}", missing(p1, false) ? "True" : "False",
+                missing(p2, false) ? "True" : "False");
+      co_await WaitSeconds{0.5f};
+    }
+    if (PlayerMain* local = LocalPlayer()) local->CmdInitFighter();
+    while (missing(p1, true) || missing(p2, true)) {
+      Log::Info("等待人物初始化中...\n1p:{} 2p:{}", missing(p1, true) ? "True" : "False",
+                missing(p2, true) ? "True" : "False");
+      co_await WaitSeconds{0.5f};
+    }
+  }
+  Log::Info("人物初始化完成！");
+  co_await WaitSeconds{0.001f};
+  if (runData) runData->InheritAllFighterState();
+}
+
+void GameCtrl::OnCreatInitialFighter(FighterMain* fighter1, FighterMain* fighter2) {
+  // The adventure and the trial tower put their carried attributes and abilities on the new fighters here.
+  (void)fighter1;
+  (void)fighter2;
+}
+
+void GameCtrl::SetDuelUICtrler() {}
+
+Sequence GameCtrl::ReloadDuelSense() {
+  co_await InitialGameState();
+  FightRunData* run = runData.get();
+  if (!run) co_return;
+  run->Initial();
+  co_await WaitSeconds{0.5f};
+  co_await RenderCreatDuelFighter();
+  co_await BringInLeaders();
+}
+
+// ---- Round start ----
+
+void GameCtrl::DoStartRound() {
+  FightRunData* run = runData.get();
+  if (!run) return;
+  if (run->currentMode.IsTraining()) {
+    run->isRenderTime = true;
+    EnableAllTeamLeaderCtrl(true);
+    run->SetRunState(FightRunData::kFighting, "训练模式");
+    return;
+  }
+  StartSequence(RenderStartRound());
+}
+
+Sequence GameCtrl::RenderStartRound() {
+  if (GameMode::IsNetworkMode()) {
+    if (PlayerMain* local = LocalPlayer()) local->CmdSetState("startRound");
+    co_await WaitAllPlayerStart();
+  }
+  co_await WaitFighterIdle();
+  FightRunData* run = runData.get();
+  if (!run) co_return;
+  run->SetRunState(FightRunData::kReady, "战斗准备");
+  Log::Info("第{}回合", run->IsLastRound() ? -1 : run->round);
+  co_await WaitSeconds{kCountdown};
+  EnableAllTeamLeaderCtrl(true);
+  run->isRenderTime = true;
+  run->SetRunState(FightRunData::kFighting, "战斗开始！");
+  OnStartRound();
+}
+
+Sequence GameCtrl::WaitAllPlayerStart() {
+  float elapsed = 0;
+  while (true) {
+    NetworkData* room = NetworkData::I();
+    if (!room || room->IsAllPlayerState("startRound")) co_return;
+    if (elapsed > 7.5f) {
+      Log::Warning("等待开始超时：有玩家仍然未准备开始");
+      co_return;
+    }
+    co_await WaitFrame{};
+    elapsed += Runtime::Get().time.deltaTime;
+  }
+}
+
+Sequence GameCtrl::WaitForCondition(std::function<bool()> condition, float timeout) {
+  float elapsed = 0;
+  while (true) {
+    if (elapsed >= timeout) {
+      Log::Warning("等待超时，取消等待！");
+      co_return;
+    }
+    if (!condition || condition()) co_return;
+    elapsed += Runtime::Get().time.deltaTime;
+    co_await WaitFrame{};
+  }
+}
+
+bool GameCtrl::IsEveryLeader(const std::function<bool(const FighterMain&)>& test) {
+  for (auto& side : TeamData)
+    if (FighterMain* leader = side->Leader(); leader && !test(*leader)) return false;
+  return true;
+}
+
+bool GameCtrl::AnyLeaderHasLabel(const char* label) {
+  for (auto& side : TeamData)
+    if (FighterMain* leader = side->Leader(); leader && leader->IsHasLabelAction(label)) return true;
+  return false;
+}
+
+Sequence GameCtrl::WaitFighterIdle() {
+  co_await WaitForCondition(
+      [this] {
+        return IsEveryLeader([](const FighterMain& f) { return f.actionState() == kStateIdle || IsDownAndDead(f); });
+      },
+      10);
+  if (GameMode::IsNetworkMode())
+    if (PlayerMain* local = LocalPlayer()) co_await local->WaitAllPlayerState("fightSettle", {}, 10);
+}
+
+Sequence GameCtrl::WaitFighterEndShowAct() {
+  co_await WaitForCondition(
+      [this] {
+        return IsEveryLeader([](const FighterMain& f) {
+          return f.actionState() == kStateIdle || f.actionState() == kStateAfterPose || IsDownAndDead(f);
+        });
+      },
+      10);
+}
+
+void GameCtrl::OnStartRound() {
+  auto list = FighterList;
+  for (auto& ref : list)
+    if (BaseFighter* f = ref.get()) f->OnStartRound();
+  OnStartRoundAction.Invoke();
+}
+
+void GameCtrl::OnEndRound() {
+  auto list = FighterList;
+  for (auto& ref : list)
+    if (BaseFighter* f = ref.get()) f->OnEndRound();
+  OnEndRoundAction.Invoke();
+}
+
+// ---- Round end ----
+
+void GameCtrl::DoEndRound(TeamVO* team) {
+  if (!team) {
+    DoDrawRound();
+    return;
+  }
+  StartSequence(RenderEndRound(team));
+}
+
+void GameCtrl::DoTimeOver() {
+  FighterMain* best = TeamData.empty() ? nullptr : TeamData.front()->Leader();
+  for (auto& side : TeamData)
+    if (FighterMain* leader = side->Leader(); leader && (!best || leader->hp() > best->hp())) best = leader;
+  FighterMain* opponent = best ? best->GetTargetMain() : nullptr;
+  if (!best || (opponent && best->hp() == opponent->hp())) {
+    DoDrawRound();
+  } else {
+    DoEndRound(best->team.get());
+  }
+}
+
+void GameCtrl::DoDrawRound() { StartSequence(RenderDrawRound()); }
+
+Sequence GameCtrl::RenderEndRound(Ref<TeamVO> winner) {
+  EnableAllTeamCtrl(false);
+  FightRunData* run = runData.get();
+  if (!run || !winner || run->runState() == FightRunData::kEnd) co_return;
+  run->SetRunState(FightRunData::kEnd, winner->Name + "胜利！");
+  run->SetWinnerTeam(winner.get());
+  run->isRenderTime = false;
+  OnEndRound();
+  co_await WaitEndOfFrame{};
+  run->RecordAllFighterState();
+  if (run->isAoyiFinality)
+    if (FighterRunGroup* group = GroupOf(run, winner->Name)) group->recordFighter.qi += 100;
+  co_await WaitSeconds{1};
+  co_await WaitFighterIdle();
+  co_await RenderDoSettleAction(winner->Name);
+  co_await WaitSeconds{2};
+  if (GameMode::IsTrialMode()) {
+    DoEndTrial(winner.get());
+    co_return;
+  }
+  FighterRunGroup* loser = GroupOf(run, OtherSide(winner->Name));
+  if (loser && loser->IsLastFighter()) {
+    DoGameOver(run->currentRoundWinnerTeam());
+  } else {
+    co_await EnterNextRound();
+  }
+}
+
+Sequence GameCtrl::RenderDrawRound() {
+  FightRunData* run = runData.get();
+  if (!run || run->runState() == FightRunData::kEnd) co_return;
+  run->SetRunState(FightRunData::kEnd, "平局！！");
+  run->SetWinnerTeam(nullptr);
+  EnableAllTeamCtrl(false);
+  run->isRenderTime = false;
+  run->RecordAllFighterState();
+  co_await WaitFighterIdle();
+  co_await WaitSeconds{2};
+  if (GameMode::IsTrialMode()) {
+    DoEndTrial(GetTeamData("P2"));
+  } else if (run->IsLastRound()) {
+    DoGameOver(nullptr);
+  } else if (!run->IsHasGroupLastFighter()) {
+    co_await EnterNextRound();
+  } else {
+    // One side is on its last fighter: a drawn round is a lost one for it, so the match goes to the other side.
+    DoGameOver(GetTeamData(run->p1FighterGroup.IsLastFighter() ? "P2" : "P1"));
+  }
+}
+
+Sequence GameCtrl::RenderDoSettleAction(std::string winTeam) {
+  if (!AnyLeaderHasLabel("胜利")) co_return;
+  for (auto& side : TeamData) {
+    FighterMain* leader = side->Leader();
+    if (!leader) continue;
+    if (side->Name == winTeam) {
+      leader->DoWinAction();
+    } else {
+      leader->DoLoseAction();
+    }
+  }
+  co_await WaitFighterEndShowAct();
+}
+
+Sequence GameCtrl::EnterNextRound() {
+  co_await InitialGameState();
+  FightRunData* run = runData.get();
+  if (!run) co_return;
+  run->NextRound();
+  co_await WaitSeconds{0.5f};
+  co_await RenderCreatDuelFighter();
+  co_await BringInLeaders();
+}
+
+Sequence GameCtrl::BringInLeaders() {
+  TeamVO* p1 = GetTeamData("P1");
+  TeamVO* p2 = GetTeamData("P2");
+  FighterMain* l1 = p1 ? p1->Leader() : nullptr;
+  FighterMain* l2 = p2 ? p2->Leader() : nullptr;
+  OnCreatInitialFighter(l1, l2);
+  SetDuelUICtrler();
+  if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
+  if (l1) l1->DoAppearAction(false);
+  if (l2) l2->DoAppearAction(false);
+  co_await WaitSeconds{1};
+  DoStartRound();
+}
+
+// ---- Endings ----
+
+void GameCtrl::DoGameOver(TeamVO* team) {
+  FightRunData* run = runData.get();
+  if (!run) return;
+  if (team) {
+    Log::Info("游戏结束，{}获得本局胜利！！！", team->Name);
+    FighterRunGroup* group = GroupOf(run, team->Name);
+    run->isPerfact = group && group->currentFighterIndex == 0;
+    run->finalWinnerTeam = team;
+  } else {
+    Log::Info("游戏结束，平局");
+    run->isPerfact = false;
+  }
+  if (onGameOver) onGameOver();
+  StartSequence([](GameCtrl* self) -> Sequence {
+    co_await WaitSeconds{kResultTime};
+    self->QuitGameSense();
+  }(this));
+}
+
+void GameCtrl::QuitGameSense() {
+  if (GameMode::IsNetworkMode()) {
+    Log::Warning("当前已断开连接");
+    return;
+  }
+  // The select screen of the mode comes later; until then a finished fight goes back to the main menu.
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatLoadState("MainMenu");
+}
+
+void GameCtrl::DoEndTrial(TeamVO* team) {
+  if (!team || (team->Name != "P1" && team->Name != "P2")) return;
+  Log::Info("试炼之塔本层结束：{}", team->Name);
+  QuitGameSense();
+}
+
+void GameCtrl::DoEndEndless(TeamVO* team) {
+  FightRunData* run = runData.get();
+  if (!run || run->runState() == FightRunData::kEnd) return;
+  run->SetRunState(FightRunData::kEnd, "波数模式结束");
+  run->SetWinnerTeam(team);
+  run->isRenderTime = false;
+  OnEndRound();
+  EnableAllTeamCtrl(false);
+  if (onGameOver) onGameOver();
+}
+
+// ---- The in-fight screens ----
+
+void GameCtrl::ShowRoundTime(float seconds) { (void)seconds; }
+
+void GameCtrl::OnRelayed(TeamVO* team, FighterMain* fighter, int index) {
+  (void)team;
+  (void)fighter;
+  (void)index;
+}
+
+}  // namespace rift
