@@ -101,11 +101,16 @@ TeamVO* GameCtrl::CreatTeam(std::string_view name) {
   return TeamData.back().get();
 }
 
-TeamVO* GameCtrl::GetTeamData(std::string_view name) {
+TeamVO* GameCtrl::GetTeam(std::string_view name) const {
   for (auto& side : TeamData)
     if (side->Name == name) return side.get();
-  Log::Warning("未创建队伍 {}", name);
   return nullptr;
+}
+
+TeamVO* GameCtrl::GetTeamData(std::string_view name) {
+  TeamVO* side = GetTeam(name);
+  if (!side) Log::Warning("未创建队伍 {}", name);
+  return side;
 }
 
 // ---- Fighters ----

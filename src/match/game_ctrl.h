@@ -98,6 +98,8 @@ class GameCtrl : public Component {
   TeamVO* CreatTeam(std::string_view name);
   // The first side of that name; null with a warning.
   TeamVO* GetTeamData(std::string_view name);
+  // The same without the warning, for readers that may run before the sides exist.
+  TeamVO* GetTeam(std::string_view name) const;
   Sequence RenderCreatDuelFighter();
   void OnCreatInitialFighter(FighterMain* fighter1, FighterMain* fighter2);
   void SetDuelUICtrler();
