@@ -2,6 +2,7 @@
 // there, for reviewing the drawing beside the reference art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,7 +22,7 @@ TEST_P(EveryPose, PaintsAWholeFighter) {
   PoseLibrary library;
   ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
   std::vector<std::string> errors;
-  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/" + GetParam() + ".yaml", &errors);
+  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/" + GetParam() + ".yaml", &errors);
   ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
   for (const std::string& name : library.Names()) {
     Figure figure(*look, *FindPose(*look, library, name));
@@ -41,12 +42,15 @@ TEST_P(EveryPose, PaintsAWholeFighter) {
   for (double t : {0.0, 0.34, 0.67})
     cells.push_back({.pose = "slash", .blendTo = "slash_follow", .blend = t, .smear = t == 0});
   for (double t : {0.0, 0.5, 1.0}) cells.push_back({.pose = "slash_follow", .blendTo = "idle", .blend = t});
-  auto out = std::filesystem::path(dir) / (std::string(GetParam()) + ".png");
+  std::string file = GetParam();
+  std::replace(file.begin(), file.end(), '/', '_');
+  auto out = std::filesystem::path(dir) / (file + ".png");
   EXPECT_TRUE(WriteSheet(*look, library, cells, out.string()));
   std::cout << "sheet: " << out.string() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EveryPose, ::testing::Values("lanren", "tiezong", "Ichigo", "Naruto"));
+INSTANTIATE_TEST_SUITE_P(Looks, EveryPose, ::testing::Values("Puppets/lanren", "Puppets/tiezong", "Roles/Ichigo/look",
+                                                          "Puppets/Naruto"));
 
 }  // namespace
 }  // namespace rift::puppet
