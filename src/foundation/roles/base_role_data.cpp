@@ -14,7 +14,9 @@ void BaseRoleData::Register(Type<BaseRoleData>& type) {
       .Field("isAllowDisplay", &BaseRoleData::isAllowDisplay)
       .Field("isDefaultUnlock", &BaseRoleData::isDefaultUnlock)
       .Field("unlockTip", &BaseRoleData::unlockTip)
-      .Field("affix", &BaseRoleData::affix);
+      .Field("affix", &BaseRoleData::affix)
+      .Field("faceIcon", &BaseRoleData::faceIcon)
+      .Field("AdditonalIcons", &BaseRoleData::AdditonalIcons);
 }
 
 void FighterData::Register(Type<FighterData>& type) {
@@ -25,7 +27,12 @@ void FighterData::Register(Type<FighterData>& type) {
       .Field("ShowAnimation", &FighterData::ShowAnimation)
       .Field("Skill1CD", &FighterData::Skill1CD)
       .Field("Skill2CD", &FighterData::Skill2CD)
-      .Field("Skill3CD", &FighterData::Skill3CD);
+      .Field("Skill3CD", &FighterData::Skill3CD)
+      .Field("Portrait", &FighterData::Portrait)
+      .Field("Skill1Icon", &FighterData::Skill1Icon)
+      .Field("Skill2Icon", &FighterData::Skill2Icon)
+      .Field("Skill3Icon", &FighterData::Skill3Icon)
+      .Field("AoyiIcon", &FighterData::AoyiIcon);
 }
 
 void AssisterData::Register(Type<AssisterData>& type) {

@@ -10,6 +10,7 @@
 #include "fighter/effects/fighter_effecter.h"
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
+#include "roster/bleach/hit_records.h"
 
 namespace rift {
 
@@ -20,29 +21,12 @@ RIFT_REGISTER(Attacker_YueYaTianChongAoyi, FighterAttackerDisplay);
 
 namespace {
 
+using records::Shaken;
+using records::Zoomed;
+
+// Every wave also catches a fighter on the floor.
 HitVODef Record(const char* id, int power, int level, int effect, float rehit, float x, float y) {
-  HitVODef d;
-  d.id = id;
-  d.power = power;
-  d.attackLevel = level;
-  d.beHitEffectID = effect;
-  d.ignoreHitTime = rehit;
-  d.hitX = x;
-  d.hitY = y;
-  d.isSweep = true;  // every wave also catches a fighter on the floor
-  return d;
-}
-
-HitVODef Shaken(HitVODef d, float magnitude) {
-  d.screenShakeX = magnitude;
-  d.screenShakeY = magnitude;
-  return d;
-}
-
-HitVODef Zoomed(HitVODef d, float scale, float time = 0.1f) {
-  d.screenZoomScale = scale;
-  d.screenZoomTime = time;
-  return d;
+  return records::Hit(id, power, level, effect, rehit, x, y, true);
 }
 
 // The wave's picture to transparent white over `time` seconds.
@@ -92,6 +76,7 @@ void Attacker_YueYaTianChong::Start() {
   hitup.getQiGroup = "skill2";
   hitup.pauseTime = 0.2f;
   m->DefineHitVO(hitup);
+  m->EnableAllBoxCollider(false);
 }
 
 void Attacker_YueYaTianChong::Hit() {
@@ -117,6 +102,7 @@ void Attacker_YueYaTianChongBisha::Start() {
   m->DefineHitVO(Zoomed(Record("hit", 275, 1, 20, 0.125f, 5, 5), 0.035f));
   m->DefineHitVO(Zoomed(Shaken(Record("hit1", 800, 1, 20, 0.3f, 8, 30), 0.3f), 0.055f));
   m->SetAllBreakArmor(3);
+  m->EnableAllBoxCollider(false);
 }
 
 // ---- The ultimate's wave ----
@@ -142,6 +128,7 @@ void Attacker_YueYaTianChongAoyi::Start() {
   HitVODef hit2 = Zoomed(Record("hit2", 800, 3, 10, 0.5f, 25, 20), 0.1f);
   hit2.hitZRange = 4.25f;
   m->DefineHitVO(hit2);
+  m->EnableAllBoxCollider(false);
 }
 
 void Attacker_YueYaTianChongAoyi::SetSpeedX(float speed) {

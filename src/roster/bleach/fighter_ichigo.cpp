@@ -13,6 +13,7 @@
 #include "foundation/roles/base_role_data.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/game_mode.h"
+#include "roster/bleach/hit_records.h"
 
 namespace rift {
 
@@ -34,29 +35,12 @@ void Fighter_Ichigo::Register(Type<Fighter_Ichigo>& type) {
       .Event("K3Effect", &Fighter_Ichigo::K3Effect)
       .Event("K4Effect", &Fighter_Ichigo::K4Effect)
       .Event("XiaoBoEffect", &Fighter_Ichigo::XiaoBoEffect)
-      .Event("Aoyi1Effect", &Fighter_Ichigo::Aoyi1Effect);
+      .Event("Aoyi1Effect", &Fighter_Ichigo::Aoyi1Effect)
+      .Event("SetAppearFocus", &Fighter_Ichigo::SetAppearFocus)
+      .Event("Test", &Fighter_Ichigo::Test);
 }
 
 namespace {
-
-// The records every move shares unless its row says otherwise.
-HitVODef Record(const char* id, int power, int level, int effect, float rehit, float x, float y) {
-  HitVODef d;
-  d.id = id;
-  d.power = power;
-  d.attackLevel = level;
-  d.beHitEffectID = effect;
-  d.ignoreHitTime = rehit;
-  d.hitX = x;
-  d.hitY = y;
-  return d;
-}
-
-HitVODef Zoomed(HitVODef d, float scale, float time = 0.1f) {
-  d.screenZoomScale = scale;
-  d.screenZoomTime = time;
-  return d;
-}
 
 const std::string& RoleId(const FighterMain* fighter) {
   static const std::string none;
@@ -70,6 +54,8 @@ void Fighter_Ichigo::Start() {
   if (!Main_Data) return;
   DefineRecords();
   HitModel& model = hits();
+  // Every box waits for the clip that opens it.
+  model.EnableAllBoxCollider(false);
   if (FighterAttackBoxVO* defense = model.GetBoxVO("defense")) {
     Ref<Fighter_Ichigo> self(this);
     defense->AddHitTeammateAction([self](FighterMain* ally) {
@@ -93,33 +79,35 @@ void Fighter_Ichigo::Start() {
 }
 
 void Fighter_Ichigo::DefineRecords() {
+  using records::Hit;
+  using records::Zoomed;
   HitModel& m = hits();
   // The basic chain: two cuts, a rising cut, a spinning low sweep and its last turn.
-  HitVODef k1 = Zoomed(Record("k1", 150, 1, 20, 0.3f, 3, 0), 0.05f);
+  HitVODef k1 = Zoomed(Hit("k1", 150, 1, 20, 0.3f, 3, 0), 0.05f);
   k1.hitAirY = 10;
   k1.hurtTime = 0.6f;
   m.DefineHitVO(k1);
-  HitVODef k2 = Zoomed(Record("k2", 200, 1, 20, 0.8f, 6, 0), 0.05f);
+  HitVODef k2 = Zoomed(Hit("k2", 200, 1, 20, 0.8f, 6, 0), 0.05f);
   k2.hitAirY = 10;
   k2.hurtTime = 0.6f;
   k2.pauseTime = 0.05f;
   m.DefineHitVO(k2);
-  HitVODef k3 = Zoomed(Record("k3", 200, 1, 20, 0.3f, 5, 18), 0.05f);
+  HitVODef k3 = Zoomed(Hit("k3", 200, 1, 20, 0.3f, 5, 18), 0.05f);
   k3.hitDamTimeY = 1.5f;
   m.DefineHitVO(k3);
-  HitVODef k4 = Record("k4", 60, 1, 1, 0.125f, 0, 3);
+  HitVODef k4 = Hit("k4", 60, 1, 1, 0.125f, 0, 3);
   k4.isSweep = true;
   m.DefineHitVO(k4);
-  HitVODef k40 = Record("k40", 200, 1, 1, 0.5f, 3, 18);
+  HitVODef k40 = Hit("k40", 200, 1, 1, 0.5f, 3, 18);
   k40.isSweep = true;
   m.DefineHitVO(k40);
 
   // Skill 1: the probe of the dash, then the cut it turns into.
-  HitVODef sk10 = Record("sk10", 0, 2, 1, 0.3f, 0, 0);
+  HitVODef sk10 = Hit("sk10", 0, 2, 1, 0.3f, 0, 0);
   sk10.getQiGroup = "skill1";
   sk10.isSweep = true;
   m.DefineHitVO(sk10);
-  HitVODef sk11 = Record("sk11", 600, 2, 20, 0.5f, 8, 23);
+  HitVODef sk11 = Hit("sk11", 600, 2, 20, 0.5f, 8, 23);
   sk11.getQiGroup = "skill1";
   sk11.isSweep = true;
   sk11.pauseTime = 0.12f;
@@ -132,24 +120,24 @@ void Fighter_Ichigo::DefineRecords() {
   m.DefineRepelVO(zh1R);
 
   // Skill 2: the rising spin, the upper cut, the slam, the looping drill and its three-cut finish.
-  HitVODef sk20 = Record("sk20", 100, 2, 20, 0.125f, 0, 8);
+  HitVODef sk20 = Hit("sk20", 100, 2, 20, 0.125f, 0, 8);
   sk20.hitZRange = 2;
   sk20.getQiGroup = "skill2";
   sk20.isSweep = true;
   sk20.pauseTime = 0.05f;
   m.DefineHitVO(sk20);
-  HitVODef sk21 = Record("sk21", 200, 2, 20, 0.2f, 0, 20);
+  HitVODef sk21 = Hit("sk21", 200, 2, 20, 0.2f, 0, 20);
   sk21.hitZRange = 2.25f;
   sk21.getQiGroup = "skill2";
   sk21.isSweep = true;
   sk21.hitDamTimeY = 1.25f;
   sk21.pauseTime = 0.05f;
   m.DefineHitVO(sk21);
-  HitVODef sk22 = Record("sk22", 300, 2, 20, 0.3f, 5, 20);
+  HitVODef sk22 = Hit("sk22", 300, 2, 20, 0.3f, 5, 20);
   sk22.getQiGroup = "skill2";
   sk22.hitDamTimeY = 1.5f;
   m.DefineHitVO(sk22);
-  HitVODef zh20 = Zoomed(Record("zh20", 240, 2, 20, 0.125f, 10, 8), 0.05f);
+  HitVODef zh20 = Zoomed(Hit("zh20", 240, 2, 20, 0.125f, 10, 8), 0.05f);
   zh20.getQiGroup = "skill2";
   m.DefineHitVO(zh20);
   AttractVODef zh20Pull;
@@ -159,25 +147,25 @@ void Fighter_Ichigo::DefineRecords() {
   zh20Pull.speedY = 0.5f;
   zh20Pull.speedZ = 0.25f;
   m.DefineAttractVO(zh20Pull);
-  HitVODef zh2010 = Zoomed(Record("zh2010", 80, 2, 20, 0.15f, 0, -20), 0.05f);
+  HitVODef zh2010 = Zoomed(Hit("zh2010", 80, 2, 20, 0.15f, 0, -20), 0.05f);
   zh2010.getQiGroup = "skill2";
   m.DefineHitVO(zh2010);
-  HitVODef zh2011 = Record("zh2011", 120, 2, 20, 0.1f, 0, 5);
+  HitVODef zh2011 = Hit("zh2011", 120, 2, 20, 0.1f, 0, 5);
   zh2011.getQiGroup = "skill2";
   zh2011.isSweep = true;
   m.DefineHitVO(zh2011);
-  HitVODef zh2012 = Record("zh2012", 200, 2, 20, 0.5f, 5, 20);
+  HitVODef zh2012 = Hit("zh2012", 200, 2, 20, 0.5f, 5, 20);
   zh2012.getQiGroup = "skill2";
   zh2012.isSweep = true;
   m.DefineHitVO(zh2012);
 
   // The special move: a flurry and the cut that ends it, then the defence box of the guard.
-  HitVODef sk30 = Record("sk30", 150, 3, 1, 0.1f, 6, 5);
+  HitVODef sk30 = Hit("sk30", 150, 3, 1, 0.1f, 6, 5);
   sk30.hitZRange = 2.25f;
   sk30.isSweep = true;
   sk30.pauseTime = 0.05f;
   m.DefineHitVO(sk30);
-  HitVODef sk31 = Record("sk31", 200, 3, 1, 0.5f, 10, 20);
+  HitVODef sk31 = Hit("sk31", 200, 3, 1, 0.5f, 10, 20);
   sk31.hitZRange = 2.25f;
   sk31.isSweep = true;
   sk31.pauseTime = 0.05f;
@@ -189,7 +177,7 @@ void Fighter_Ichigo::DefineRecords() {
   m.DefineFighterBoxVO(defense);
 
   // The move of his own assist card: a pinning thrust that holds its victim, then two cuts.
-  HitVODef assk10 = Record("assk10", 750, 2, 1, 0.3f, 0, 0);
+  HitVODef assk10 = Hit("assk10", 750, 2, 1, 0.3f, 0, 0);
   assk10.hitAirY = 0;
   assk10.hitZRange = 1.8f;
   assk10.hurtTime = 0.55f;
@@ -203,12 +191,12 @@ void Fighter_Ichigo::DefineRecords() {
   assk11.breakArmor = 4;
   assk11.isSweep = true;
   m.DefineAttractVO(assk11);
-  HitVODef assk120 = Record("assk120", 270, 2, 20, 0.12f, 0, 4);
+  HitVODef assk120 = Hit("assk120", 270, 2, 20, 0.12f, 0, 4);
   assk120.hitZRange = 1.8f;
   assk120.hurtTime = 0.55f;
   assk120.isSweep = true;
   m.DefineHitVO(assk120);
-  HitVODef assk121 = Zoomed(Record("assk121", 500, 2, 20, 0.5f, 10, 25), 0.1f, 0.25f);
+  HitVODef assk121 = Zoomed(Hit("assk121", 500, 2, 20, 0.5f, 10, 25), 0.1f, 0.25f);
   assk121.hitZRange = 1.8f;
   assk121.hurtTime = 0.55f;
   assk121.isSweep = true;
@@ -235,7 +223,6 @@ bool Fighter_Ichigo::OnBeHit(HitVO* hitVO) {
   }
   return FighterDisplay::OnBeHit(hitVO);
 }
-
 
 // ---- The guard of teammates ----
 
@@ -303,11 +290,13 @@ void Fighter_Ichigo::SetSkill1Hit() {
 }
 
 void Fighter_Ichigo::SetSkill1Two() {
-  if (FighterMainCtrler* ctrl = Main_Ctrler()) ctrl->Action.skill1->SetLimitedTimeSkill(4, "skill11", -1, false, true, false);
+  if (FighterMainCtrler* ctrl = Main_Ctrler())
+    ctrl->Action.skill1->SetLimitedTimeSkill(4, "skill11", -1, false, true, false);
 }
 
 void Fighter_Ichigo::SetSkill2Two() {
-  if (FighterMainCtrler* ctrl = Main_Ctrler()) ctrl->Action.skill2->SetLimitedTimeSkill(4, "招21", -1, false, true, false);
+  if (FighterMainCtrler* ctrl = Main_Ctrler())
+    ctrl->Action.skill2->SetLimitedTimeSkill(4, "招21", -1, false, true, false);
 }
 
 // ---- Effects placed by the clips ----
@@ -348,5 +337,9 @@ void Fighter_Ichigo::Aoyi1Effect() {
   AddEffect(2);
   PlaceEffect(2, {5, 1, 0}, {-8, 8});
 }
+
+void Fighter_Ichigo::SetAppearFocus() {}
+
+void Fighter_Ichigo::Test() {}
 
 }  // namespace rift

@@ -41,6 +41,8 @@ class Fighter_Ichigo : public FighterDisplay {
   void K4Effect();
   void XiaoBoEffect();
   void Aoyi1Effect();
+  void SetAppearFocus();
+  void Test();
 
   // Armour 4 and half the damage taken for half a second of this fighter's own time.
   Sequence GuardAlly(Ref<FighterMain> ally);

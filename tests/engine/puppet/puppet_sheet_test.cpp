@@ -49,8 +49,8 @@ TEST_P(EveryPose, PaintsAWholeFighter) {
   std::cout << "sheet: " << out.string() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EveryPose, ::testing::Values("Puppets/lanren", "Puppets/tiezong", "Roles/Ichigo/look",
-                                                          "Puppets/Naruto"));
+INSTANTIATE_TEST_SUITE_P(Looks, EveryPose,
+                         ::testing::Values("Puppets/lanren", "Puppets/tiezong", "Roles/Ichigo/look", "Puppets/Naruto"));
 
 }  // namespace
 }  // namespace rift::puppet
