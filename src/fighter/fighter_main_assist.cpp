@@ -13,6 +13,7 @@
 #include "fighter/fighter_main_ctrler.h"
 #include "foundation/roles/base_role_data.h"
 #include "match/fight_run_data.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/game_ctrl.h"
 
 namespace rift {
@@ -122,6 +123,7 @@ void FighterMain::CreatSkillAssister() {
     Log::Info("未设置辅助，无法生成");
     return;
   }
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->AddReleaseAssSkill(this);
   if (GameCtrl* game = GameCtrl::I()) game->AddAssister(*SkillAssister->root, this);
 }
 
@@ -130,6 +132,7 @@ void FighterMain::CreatCharAssister() {
     Log::Info("未设置辅助，无法生成");
     return;
   }
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->AddReleaseAssChar(this);
   if (GameCtrl* game = GameCtrl::I()) game->AddAssister(*CharAssister.front()->root, this);
   NextCharAssister();
 }

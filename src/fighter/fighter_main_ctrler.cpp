@@ -11,6 +11,8 @@
 #include "fighter/fighter_main.h"
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "match/effects/effect_ctrl.h"
 
 namespace rift {
 
@@ -130,6 +132,7 @@ void FighterMainCtrler::LocDoSpecialSkill() {
   f->StopMove();
   f->SetActionState(kStateBusy);
   f->SetHurtProtection(0);
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->RenderSpecialSkill(f, qiBefore < 100);
   FighterSkill& slot = *Action.specialSkill;
   OnUseSkill(&slot);
   slot.Use();
@@ -137,6 +140,7 @@ void FighterMainCtrler::LocDoSpecialSkill() {
     f->AddQi(-100);
   } else {
     // A desperate counter costs no qi but doubles the cooldown and locks the face until it completes.
+    if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->ScreenText("<color=red>绝境反制！</color>", 0.5f, 0.25f, 0.25f);
     f->isInDeadlock = true;
     EnableDeadLock();
     deadLockCompleteListener_ = slot.OnCDComplete.Add([this] { DisableDeadLock(); });

@@ -15,6 +15,8 @@
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_vo.h"
+#include "match/effects/effect_ctrl.h"
+#include "match/effects/hit_effects.h"
 #include "match/game_ctrl.h"
 #include "match/team_vo.h"
 #include "match/training_ctrler.h"
@@ -75,6 +77,8 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
     hitvo->Crit(f);
     base = std::max(0, static_cast<int>(static_cast<float>(base) * attacker->critMultiplier()));
   }
+  EffectCtrl* effects = EffectCtrl::I();
+  HitEffectDisplay* hitEffect = effects ? effects->AddHitEffect(hitvo->beHitEffectID, f) : nullptr;
   if (hitvo->attackLevel() <= 2)
     if (FighterMain* receiver = QiReceiver(attacker); receiver && !receiver->isDie())
       receiver->AddQi(static_cast<float>(hitvo->power / 50));
@@ -120,17 +124,22 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
       f->ClearTouchAction();
       f->StopControlingMove();
       f->SetBaseArmor(0);
+      if (effects) effects->EndGhostShadow(f);
     }
-    // The hurt voice: a one-in-five chance until hit effects bring their own rate.
-    constexpr float kHurtVoiceRate = 0.2f;
-    if (num >= 1 && hitvo->hurtTime > 0 && kHurtVoiceRate > static_cast<float>(random.Range(0, 100)) / 100)
+    // The hurt voice, as likely as the hit effect says (one in five without one).
+    float voiceRate = hitEffect ? hitEffect->triggerHurtVoiceRate : 0.2f;
+    if (num >= 1 && hitvo->hurtTime > 0 && voiceRate > static_cast<float>(random.Range(0, 100)) / 100)
       if (FighterCtrler* ctrler = f->GetCtrler(); ctrler && !ctrler->HurtVoices.empty())
         Audio::PlayOneShot(Utils::RandomVoice(ctrler->HurtVoices), 1, AudioGroup::Sound);
     if (hitvo->hurtTime > 0 && hurtAction) hurtAction(hitvo);
   }
-  if (hitvo->pauseTime > 0)
-    if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighterFrame(hitvo->pauseTime, false, true);
-  if (hitvo->stopFrame > 0) f->StopFrame(hitvo->stopFrame);
+  if (effects) effects->StartScreenShake(0.1f, hitvo->screenShakeX, hitvo->screenShakeY);
+  // A cinematic move keeps its own timing: no hit pauses while one plays.
+  if (!effects || !effects->isPerform()) {
+    if (hitvo->pauseTime > 0)
+      if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighterFrame(hitvo->pauseTime, false, true);
+    if (hitvo->stopFrame > 0) f->StopFrame(hitvo->stopFrame);
+  }
 }
 
 void FighterMainCtrler::DoHitVelocity(HitVO* hitvo) {

@@ -7,12 +7,21 @@
 #include "engine/core/runtime.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "match/effects/effect_ctrl.h"
 
 namespace rift {
 
 namespace {
 const char* const kHurtStandLabels[] = {"受击1", "受击2", "受击3"};
+
+// The floor answers a landing body: a shake that fades with its distance from the camera, and dust.
+void LandingImpact(FighterMain* f, float magnitudeX, float magnitudeY) {
+  EffectCtrl* effects = EffectCtrl::I();
+  if (!effects) return;
+  effects->StartScreenShakeRange(f->gameObject(), 0.1f, magnitudeX, magnitudeY, 0.01f);
+  effects->TouchFloor(f);
 }
+}  // namespace
 
 // ---- Hurt poses ----
 
@@ -37,6 +46,7 @@ void FighterMain::LocBounceGround() {
   SetVelocity(v.x * 0.75f, lastHurtFlyTime * 12, v.z);  // a longer flight bounces higher
   SetDampY(0.4f);
   GoToAndPlay("浮空", 0, true);
+  LandingImpact(this, 0.025f, 0.05f);
   lastHurtFlyTime = 0;
   SetBallTime(false);
 }
@@ -49,6 +59,7 @@ void FighterMain::LocFallGround() {
   SetDampX(std::abs(Velocity().x) / 10);  // the slide stops in ten steps
   SetActionState(kStateDown);
   GoFrame("倒地");
+  LandingImpact(this, 0.05f, 0.1f);
 }
 
 void FighterMain::DoInjuredStand() {
@@ -79,12 +90,15 @@ void FighterMain::TouchWallX(int direct) {
 }
 
 void FighterMain::AddNumberObjectHit(int num) {
-  ServerRpcAction("System.Void FighterMain::RpcAddNumberObjectHit(System.Int32)", [num] { Log::Info("伤害 {}", num); });
+  ServerRpcAction("System.Void FighterMain::RpcAddNumberObjectHit(System.Int32)", [this, num] {
+    if (EffectCtrl* effects = EffectCtrl::I()) effects->AddNumberObjectHit(this, num);
+  });
 }
 
 void FighterMain::AddNumberObjectCrit(int num) {
-  ServerRpcAction("System.Void FighterMain::RpcAddNumberObjectCrit(System.Int32)",
-                  [num] { Log::Info("暴击 {}", num); });
+  ServerRpcAction("System.Void FighterMain::RpcAddNumberObjectCrit(System.Int32)", [this, num] {
+    if (EffectCtrl* effects = EffectCtrl::I()) effects->AddNumberObjectCrit(this, num);
+  });
 }
 
 // ---- Grabs ----

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "fighter/display/fighter_display.h"
 #include "fighter/fighter_main.h"
+#include "match/effects/effect_ctrl.h"
 #include "fighter/fighter_main_ctrler.h"
 
 namespace rift {
@@ -123,6 +124,7 @@ void FighterMain::Dash(float dashSpeed) {
   if (mainCtrler_) mainCtrler_->SetDirectControl();
   SetVelocity(speed() * static_cast<float>(direct()) * dashSpeed, 0, 0);
   SetApplyG(false);
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->AddDashEffect(this);
 }
 
 void FighterMain::ControlingMove(float speedX, float speedZ, float time) {

@@ -66,6 +66,7 @@ void FighterAttackerCtrler::Initialize(FighterAttackerMainCtrler* mainCtrler) {
   Audio_Ctrl = GetComponent<FighterAudioCtrl>();
   if (shadowScale == 0) shadowScale = 1;
   if (!shadowID.empty()) a->shadowID = shadowID;
+  a->SetRenderShadow(shadowID, shadowScale);
   a->layerLevel = layerOffset;
   mainCtrler->InitPos(initPos.x, initPos.y, initPos.z);
   a->SetApplyG(isApplyG);

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "fighter/fighter_main.h"
 #include "foundation/utils.h"
+#include "match/effects/ghost_shadow.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
 #include "match/stage/map_main.h"
@@ -344,6 +345,7 @@ void BaseGameSprite::Destroy() { Runtime::Get().Destroy(gameObject()); }
 void BaseGameSprite::InitialSprite() {
   displayColor = glm::vec4(1);
   if (shadowID.empty()) shadowID = "Default";
+  InitialShadow(kShadowTemplate, shadowID);
   if (GameCtrl* game = GameCtrl::I()) SetUniqueID(game->DistributeObjectID());
   SetRenderer(&object());
   SetMainColor(glm::vec4(1));
@@ -449,7 +451,29 @@ void BaseGameSprite::FixedUpdate() { MotionStep(); }
 
 void BaseGameSprite::Update() { HitStopCountdown(); }
 
-void BaseGameSprite::OnDestroy() {}
+void BaseGameSprite::OnDestroy() {
+  if (ShadowCtrler* shadow = shadowCtrler.get()) Runtime::Get().Destroy(shadow->gameObject());
+}
+
+void BaseGameSprite::InitialShadow(const std::string& link, const std::string& id) {
+  GameCtrl* game = GameCtrl::I();
+  Object* root = game ? game->GameState.get() : nullptr;
+  if (!root) return;
+  Object* templ = Utils::LoadPrefab(link);
+  if (!templ) return;
+  Object* shadow = Runtime::Get().Instantiate(*templ, root);
+  shadow->SetName(templ->name());
+  shadowCtrler = shadow->GetComponent<ShadowCtrler>();
+  if (ShadowCtrler* ctrler = shadowCtrler.get()) ctrler->Inital(id, this);
+}
+
+void BaseGameSprite::SetRenderShadow(const std::string& id, float scale) {
+  ShadowCtrler* shadow = shadowCtrler.get();
+  if (!shadow) return;
+  shadow->RenderANtor(id.empty() ? "Default" : id);
+  glm::vec3& s = shadow->object().localScale;
+  s = scale < 0 ? glm::vec3(0) : s * scale;
+}
 
 // ---- Depth box ----
 

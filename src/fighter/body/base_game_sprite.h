@@ -14,6 +14,8 @@
 
 namespace rift {
 
+class ShadowCtrler;
+
 class Animator;
 class Collider;
 class Rigidbody2D;
@@ -70,6 +72,7 @@ class BaseGameSprite : public Component {
   int layerLevel = 0;  // added to the draw order by the depth sort
   float stopFrameTime = 0;
   std::string shadowID;
+  Ref<ShadowCtrler> shadowCtrler;
   Ref<SpriteBoxCollisionZCtrler> collisionZCtrler;
   int uniqueID = -1;
   // Changed synchronised fields since the network layer last sent them.
@@ -186,6 +189,10 @@ class BaseGameSprite : public Component {
 
   void FixedUpdate() override;
   void Update() override;
+  // The ground shadow: made from the template under the round's root object and bound to this sprite.
+  void InitialShadow(const std::string& link, const std::string& id);
+  // Plays shadow look `id` ("Default" when empty); a negative scale hides it, otherwise its scale is multiplied.
+  void SetRenderShadow(const std::string& id, float scale);
   void OnDestroy() override;
 
  protected:

@@ -5,6 +5,7 @@
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main.h"
 #include "fighter/hits/hit_model.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/game_ctrl.h"
 
 namespace rift {
@@ -35,6 +36,10 @@ void FighterDisplay::Initialize(FighterCtrler* fighterCtrler) {
       if (self) self->OnEndRound();
     });
   }
+}
+
+void FighterDisplay::OnBlocked(HitVO*) {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->AddDefenseEffect(Main_Data.get());
 }
 
 FighterMain* FighterDisplay::GetTargetMain() const { return Main_Data ? Main_Data->GetTargetMain() : nullptr; }

@@ -52,7 +52,8 @@ class FighterDisplay : public Component {
   virtual bool OnBeHit(HitVO*) { return true; }
   virtual void OnBeHited(HitVO*) {}
   virtual void OnHurted(HitVO*) {}
-  virtual void OnBlocked(HitVO*) {}
+  // Shows the guard effect on the fighter.
+  virtual void OnBlocked(HitVO*);
   virtual void OnUseSkill(FighterSkill*, const std::string& currentAction) { (void)currentAction; }
   virtual void OnUsedSkill(FighterSkill*, const std::string& currentAction) { (void)currentAction; }
   virtual bool IsCanUseSkill1() { return true; }

@@ -9,7 +9,10 @@
 #include "fighter/effects/fighter_effecter.h"
 #include "foundation/utils.h"
 #include "match/fight_run_data.h"
+#include "fighter/fighter_main.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/game_ctrl.h"
+#include "match/sound/sound_ctrl.h"
 
 namespace rift {
 
@@ -94,6 +97,54 @@ void FighterEffectCtrl::ResumeGameTime() {
   if (game && game->runData && game->runData->IsFighting()) game->runData->isRenderTime = true;
 }
 
+void FighterEffectCtrl::Walk() {
+  SoundCtrl* sound = SoundCtrl::I();
+  if (sound && AudioCtrler) AudioCtrler->PlayRandomAudio(sound->stepClips);
+}
+
+void FighterEffectCtrl::Dash() {
+  auto* main = dynamic_cast<FighterMain*>(fighter.get());
+  if (EffectCtrl* effects = EffectCtrl::I(); effects && main) effects->AddDashEffect(main);
+}
+
+void FighterEffectCtrl::PauseScene() {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->PauseAllBut(fighter.get(), false, true);
+}
+
+void FighterEffectCtrl::ResumeScene() {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->ResumeAll();
+}
+
+void FighterEffectCtrl::ScreenShake(float duration, float magnitudeX, float magnitudeY) {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->StartScreenShake(duration, magnitudeX, magnitudeY);
+}
+
+void FighterEffectCtrl::Perform() {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->Perform(fighter.get());
+}
+
+void FighterEffectCtrl::EndPerform() {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->EndPerform();
+}
+
+GhostShadowCtrler* FighterEffectCtrl::GhostShadowLoop(float activeTime, float appearTime, float DecayTime) {
+  EffectCtrl* effects = EffectCtrl::I();
+  return effects ? effects->StartGhostShadow(fighter.get(), activeTime, appearTime, DecayTime) : nullptr;
+}
+
+void FighterEffectCtrl::EndGhostShadow() {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->EndGhostShadow(fighter.get());
+}
+
+GhostShadowObject* FighterEffectCtrl::GhostShadow(float DecayTime) {
+  EffectCtrl* effects = EffectCtrl::I();
+  return effects ? effects->GhostShadow(fighter.get(), DecayTime) : nullptr;
+}
+
+void FighterEffectCtrl::SlowTime(float Scale, float Time) {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->SlowTime(Scale, Time);
+}
+
 // ---- Sound ----
 
 void FighterAudioCtrl::Register(Type<FighterAudioCtrl>& type) {
@@ -102,7 +153,12 @@ void FighterAudioCtrl::Register(Type<FighterAudioCtrl>& type) {
 }
 
 void FighterAudioCtrl::PlayAudio(const std::shared_ptr<AudioClip>& audio) {
-  if (audio) Audio::PlayOneShot(audio);
+  if (!audio) return;
+  if (SoundCtrl* sound = SoundCtrl::I()) {
+    sound->PlayOnce(audio);
+  } else {
+    Audio::PlayOneShot(audio);
+  }
 }
 
 void FighterAudioCtrl::PlaySound(int num) {

@@ -14,6 +14,8 @@ class AudioSource;
 class BaseFighter;
 class FighterAudioCtrl;
 class FighterEffecter;
+class GhostShadowCtrler;
+class GhostShadowObject;
 
 class FighterEffectCtrl : public Component {
  public:
@@ -37,6 +39,22 @@ class FighterEffectCtrl : public Component {
   // Only while fighting; in any other state the round clock is left alone.
   void PauseGameTime();
   void ResumeGameTime();
+  // A random footstep of the fight's sound.
+  void Walk();
+  // The dash effect under a fighter.
+  void Dash();
+  // Every other fighter paused but hittable, or everybody resumed.
+  void PauseScene();
+  void ResumeScene();
+
+  // ---- The fight's effect service, with this object where it needs one ----
+  void ScreenShake(float duration = 1, float magnitudeX = 0.1f, float magnitudeY = 0.1f);
+  void Perform();
+  void EndPerform();
+  GhostShadowCtrler* GhostShadowLoop(float activeTime = 3, float appearTime = 1, float DecayTime = 1);
+  void EndGhostShadow();
+  GhostShadowObject* GhostShadow(float DecayTime = 1);
+  void SlowTime(float Scale, float Time);
 
  private:
   FighterEffecter* Create(Object* templ);

@@ -15,7 +15,16 @@ void FightEffectAnimationEvent::Register(Type<FightEffectAnimationEvent>& type) 
       .Event("RemoveEffecter", &FightEffectAnimationEvent::RemoveEffecter)
       .Event("RemoveEffecterByName", &FightEffectAnimationEvent::RemoveEffecterByName)
       .Event("PauseGameTime", &FightEffectAnimationEvent::PauseGameTime)
-      .Event("ResumeGameTime", &FightEffectAnimationEvent::ResumeGameTime);
+      .Event("ResumeGameTime", &FightEffectAnimationEvent::ResumeGameTime)
+      .Event("Walk", &FightEffectAnimationEvent::Walk)
+      .Event("Dash", &FightEffectAnimationEvent::Dash)
+      .Event("ScreenShake", &FightEffectAnimationEvent::ScreenShake)
+      .Event("Perform", &FightEffectAnimationEvent::Perform)
+      .Event("EndPerform", &FightEffectAnimationEvent::EndPerform)
+      .Event("PauseScene", &FightEffectAnimationEvent::PauseScene)
+      .Event("ResumeScene", &FightEffectAnimationEvent::ResumeScene)
+      .Event("GhostShadowLoop", &FightEffectAnimationEvent::GhostShadowLoop)
+      .Event("SlowTime", &FightEffectAnimationEvent::SlowTime);
 }
 
 void FightEffectAnimationEvent::AddEffecter(int index) {
@@ -35,6 +44,37 @@ void FightEffectAnimationEvent::PauseGameTime() {
 }
 void FightEffectAnimationEvent::ResumeGameTime() {
   if (effectCtrl) effectCtrl->ResumeGameTime();
+}
+
+void FightEffectAnimationEvent::Walk() {
+  if (effectCtrl) effectCtrl->Walk();
+}
+void FightEffectAnimationEvent::Dash() {
+  if (effectCtrl) effectCtrl->Dash();
+}
+void FightEffectAnimationEvent::ScreenShake(std::string params) {
+  auto p = Utils::SplitParamsToFloat(params, ',', std::vector<float>{1, 0.1f, 0.1f});
+  if (p && effectCtrl) effectCtrl->ScreenShake((*p)[0], (*p)[1], (*p)[2]);
+}
+void FightEffectAnimationEvent::Perform() {
+  if (effectCtrl) effectCtrl->Perform();
+}
+void FightEffectAnimationEvent::EndPerform() {
+  if (effectCtrl) effectCtrl->EndPerform();
+}
+void FightEffectAnimationEvent::PauseScene() {
+  if (effectCtrl) effectCtrl->PauseScene();
+}
+void FightEffectAnimationEvent::ResumeScene() {
+  if (effectCtrl) effectCtrl->ResumeScene();
+}
+void FightEffectAnimationEvent::GhostShadowLoop(std::string params) {
+  auto p = Utils::SplitParamsToFloat(params, ',', std::vector<float>{3, 1, 1});
+  if (p && effectCtrl) effectCtrl->GhostShadowLoop((*p)[0], (*p)[1], (*p)[2]);
+}
+void FightEffectAnimationEvent::SlowTime(std::string params) {
+  auto p = Utils::SplitParamsToFloat(params, ',', std::vector<float>{0.5f, 1});
+  if (p && effectCtrl) effectCtrl->SlowTime((*p)[0], (*p)[1]);
 }
 
 void FightAudioAnimationEvent::Register(Type<FightAudioAnimationEvent>& type) {

@@ -20,6 +20,18 @@ class FightEffectAnimationEvent : public Component {
   void RemoveEffecterByName(std::string name);
   void PauseGameTime();
   void ResumeGameTime();
+  void Walk();
+  void Dash();
+  // duration, magnitudeX, magnitudeY; defaults 1, 0.1, 0.1.
+  void ScreenShake(std::string params);
+  void Perform();
+  void EndPerform();
+  void PauseScene();
+  void ResumeScene();
+  // activeTime, appearTime, DecayTime; defaults 3, 1, 1.
+  void GhostShadowLoop(std::string params);
+  // Scale, Time; defaults 0.5, 1.
+  void SlowTime(std::string params);
 };
 
 class FightAudioAnimationEvent : public Component {

@@ -1,0 +1,331 @@
+#include "match/effects/effect_ctrl.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/display/fighter_attacker_display.h"
+#include "fighter/fighter_ctrler.h"
+#include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "foundation/global_data.h"
+#include "foundation/roles/base_role_data.h"
+#include "foundation/singleton.h"
+#include "foundation/utils.h"
+#include "match/effects/ghost_shadow.h"
+#include "match/effects/hit_effects.h"
+#include "match/game_ctrl.h"
+#include "match/sound/sound_ctrl.h"
+
+namespace rift {
+
+RIFT_REGISTER(EffectCtrl, Component);
+
+void EffectCtrl::Register(Type<EffectCtrl>& type) {
+  type.Field("SpecialSkill_N", &EffectCtrl::SpecialSkill_N)
+      .Field("SpecialSkill_B", &EffectCtrl::SpecialSkill_B)
+      .Field("SpecialSkill_O", &EffectCtrl::SpecialSkill_O)
+      .Field("SpecialSkill_Other", &EffectCtrl::SpecialSkill_Other)
+      .Field("releaseAssSkillPrefab", &EffectCtrl::releaseAssSkillPrefab)
+      .Field("releaseAssCharPrefab", &EffectCtrl::releaseAssCharPrefab)
+      .Field("AoyiPicture", &EffectCtrl::AoyiPicture)
+      .Field("effectObj", &EffectCtrl::effectObj)
+      .Field("buffPrefabs", &EffectCtrl::buffPrefabs);
+}
+
+EffectCtrl* EffectCtrl::I() { return FindSingleInstance(instance_); }
+
+namespace {
+
+GameConfig* Config() {
+  GlobalData* hub = GlobalData::I();
+  return hub ? hub->config.get() : nullptr;
+}
+
+float ShakeValue() {
+  GameConfig* config = Config();
+  return config ? config->fightShakeValue : 1.0f;
+}
+
+}  // namespace
+
+// ---- The performing fighter ----
+
+void EffectCtrl::PauseAllBut(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit) {
+  GameCtrl* game = GameCtrl::I();
+  if (!game) return;
+  for (auto& ref : game->FighterList)
+    if (BaseFighter* f = ref.get(); f && f != fighter) f->Pause(isForcePause, isAllowBeHit);
+  if (fighter) fighter->Resume();
+}
+
+void EffectCtrl::ResumeAll() {
+  currentPerformFighter_ = nullptr;
+  GameCtrl* game = GameCtrl::I();
+  if (!game) return;
+  for (auto& ref : game->FighterList)
+    if (BaseFighter* f = ref.get()) f->Resume();
+}
+
+void EffectCtrl::Perform(BaseFighter* fighter) {
+  PauseAllBut(fighter, false, true);
+  currentPerformFighter_ = fighter;
+}
+
+void EffectCtrl::EndPerform() { ResumeAll(); }
+
+void EffectCtrl::FixedUpdate() {
+  auto* main = dynamic_cast<FighterMain*>(currentPerformFighter_.get());
+  if (main && (main->IsHurting() || main->IsIdle())) EndPerform();
+}
+
+void EffectCtrl::OnDestroy() {
+  // A slow motion cut short with the scene must not leave the game slowed.
+  if (slowScale != 1 && Runtime::Exists()) Runtime::Get().time.timeScale = 1;
+}
+
+// ---- Camera ----
+
+Object* EffectCtrl::CameraObject() const {
+  Camera* camera = Camera::Main();
+  return camera ? camera->gameObject() : nullptr;
+}
+
+void EffectCtrl::StartScreenShake(float duration, float magnitudeX, float magnitudeY) {
+  float shake = ShakeValue();
+  if (shake <= 0) return;
+  StartSequence(RenderScreenShake(duration, shake * magnitudeX, shake * magnitudeY));
+}
+
+void EffectCtrl::StartScreenShakeRange(const Object* shakeTransform, float duration, float magnitudeX, float magnitudeY,
+                                       float rangeFade) {
+  float shake = ShakeValue();
+  if (!shakeTransform || shake <= 0) return;
+  float ax = shake * magnitudeX, ay = shake * magnitudeY;
+  if (Object* camera = CameraObject()) {
+    float d = std::abs(camera->WorldPosition().x - shakeTransform->WorldPosition().x);
+    if (d != 0) {
+      ax = Utils::Num_Attract(0, ax, d * rangeFade);
+      ay = Utils::Num_Attract(0, ay, d * rangeFade);
+    }
+  }
+  StartSequence(RenderScreenShake(duration, ax, ay));
+}
+
+Sequence EffectCtrl::RenderScreenShake(float duration, float amplitudeX, float amplitudeY) {
+  isScreenShaking = true;
+  float remaining = duration;
+  Runtime& rt = Runtime::Get();
+  while (remaining > 0 && isScreenShaking) {
+    if (rt.time.timeScale != 0)
+      if (Object* camera = CameraObject()) {
+        glm::vec3 p = camera->WorldPosition();
+        p.x += rt.random.Range(-1.0f, 1.0f) * amplitudeX;
+        p.y += rt.random.Range(-1.0f, 1.0f) * amplitudeY;
+        camera->SetWorldPosition(p);
+        remaining -= rt.time.deltaTime;
+      }
+    co_await WaitFrame{};
+  }
+}
+
+// ---- Time ----
+
+void EffectCtrl::SlowTime(float Scale, float STime) {
+  if (Scale < 0) {
+    Log::Info("慢动作效果不能为负数");
+    return;
+  }
+  if (STime < 0) Log::Info("慢动作时间确认为0吗？这会导致立刻结束函数！");
+  slowTime = STime;
+  slowScale = Scale;
+  StartSequence(RenderSlowTime(Scale, STime));
+}
+
+Sequence EffectCtrl::RenderSlowTime(float scale, float time) {
+  Runtime::Get().time.timeScale = scale;
+  co_await WaitRealSeconds{time};
+  Runtime::Get().time.timeScale = 1;
+  slowScale = 1;
+}
+
+// ---- Spawned effects ----
+
+FighterAttacker* EffectCtrl::SpawnFor(const std::shared_ptr<Template>& templ, FighterMain* owner) {
+  GameCtrl* game = GameCtrl::I();
+  if (!game || !owner || !templ || !templ->root) return nullptr;
+  return game->AddAttacker(*templ->root, owner);
+}
+
+namespace {
+
+std::shared_ptr<Template> EntryOf(const std::vector<std::shared_ptr<Template>>& list, size_t i) {
+  return i < list.size() ? list[i] : nullptr;
+}
+
+}  // namespace
+
+FighterAttacker* EffectCtrl::TouchFloor(FighterMain* main) { return SpawnFor(EntryOf(effectObj, 0), main); }
+FighterAttacker* EffectCtrl::AddDashEffect(FighterMain* main) { return SpawnFor(EntryOf(effectObj, 1), main); }
+FighterAttacker* EffectCtrl::AddDefenseEffect(FighterMain* main) { return SpawnFor(EntryOf(effectObj, 2), main); }
+
+FighterAttacker* EffectCtrl::AddReleaseAssSkill(FighterMain* main) {
+  FighterAttacker* flash = SpawnFor(releaseAssSkillPrefab, main);
+  if (flash) flash->MoveOnce(1.5f, 0, 0, true);
+  return flash;
+}
+
+FighterAttacker* EffectCtrl::AddReleaseAssChar(FighterMain* main) {
+  FighterAttacker* flash = SpawnFor(releaseAssCharPrefab, main);
+  if (flash) flash->MoveOnce(1.5f, 0, 0, true);
+  return flash;
+}
+
+// ---- Buffs ----
+
+FighterAttacker* EffectCtrl::ApplyBuff(int index, FighterMain* fighter, float power, float duration, float param1,
+                                       float param2, float param3, float param4) {
+  if (index < 0) return nullptr;
+  FighterAttacker* buff = SpawnFor(EntryOf(buffPrefabs, static_cast<size_t>(index)), fighter);
+  ApplyBuff(buff, power, duration, param1, param2, param3, param4);
+  return buff;
+}
+
+void EffectCtrl::ApplyBuff(FighterAttacker* attacker, float power, float duration, float param1, float param2,
+                           float param3, float param4) {
+  FighterAttackerMainCtrler* ctrler = attacker ? attacker->Main_Ctrler() : nullptr;
+  auto* buff = dynamic_cast<IBuffCtrler*>(ctrler ? ctrler->GetFighterAttackerDisplay() : nullptr);
+  if (buff) buff->StartBuff(power, duration, param1, param2, param3, param4);
+}
+
+// ---- The counter move ----
+
+void EffectCtrl::RenderSpecialSkill(FighterMain* main, bool isGain) {
+  if (!main) return;
+  float invincible = isGain ? 3.0f : 2.0f;
+  FighterData* data = main->GetFighterData();
+  FighterType franchise = data ? data->Cartoon_Type : FighterType::Other;
+  FighterMainCtrler* ctrl = main->Main_Ctrler();
+  switch (franchise) {
+    case FighterType::Naruto: {
+      SpawnFor(SpecialSkill_N, main);
+      FighterMain* target = main->GetTargetMain();
+      float d = target ? std::abs(main->x() - target->x()) : 0.0f;
+      main->MoveToFloor(0);
+      main->Squat(0.25f);
+      if (target && d <= 12.5f && ctrl) {
+        ctrl->MoveToTarget(-5.0f, std::nullopt, 0.0f, true);
+        ctrl->SetDirectToTarget();
+      }
+      break;
+    }
+    case FighterType::Bleach:
+      SpawnFor(SpecialSkill_B, main);
+      main->Fall("下落", "蹲下");
+      if (main->isInAir()) {
+        main->Move(0, -15, 0);
+        main->SetDamping(0, -2, 0);
+        if (main->y() >= 5) invincible += 0.5f;
+      }
+      break;
+    case FighterType::One_Plece:
+      SpawnFor(SpecialSkill_O, main);
+      main->MoveToFloor(0);
+      main->Dash(2);
+      break;
+    case FighterType::Other:
+      SpawnFor(SpecialSkill_Other, main);
+      break;
+  }
+  main->DoCantBeHit(invincible);
+}
+
+// ---- Pictures ----
+
+Sequence EffectCtrl::CreatAoyiPicture(const AoyiPictureData* data) {
+  if (!data || !data->picture || !data->blurPicture) co_return;
+  // The cut-in's own screen comes with the fight HUD; until then the pause and the quiet music carry it.
+  SoundCtrl* sound = SoundCtrl::I();
+  if (sound) sound->SetVolume(0.1f);
+  PauseAllBut(nullptr, true, true);
+  co_await WaitSeconds{3.5f};
+  ResumeAll();
+  if ((sound = SoundCtrl::I())) sound->ResetVolume();
+}
+
+// ---- Hit effects, numbers, after-images ----
+
+HitEffectDisplay* EffectCtrl::AddHitEffect(int HitID, BaseFighter* target) {
+  if (HitID == 0) return nullptr;
+  FightStatePools* pools = FightStatePools::OfRound();
+  HitEffectCtrler* ctrler = pools ? pools->hitEffectCtrler.get() : nullptr;
+  HitEffectVOPool* pool = ctrler ? ctrler->GetHitEffectVOPool(HitID) : nullptr;
+  HitEffectDisplay* display = pool ? pool->Get() : nullptr;
+  if (display) display->Initial(pool, target);
+  return display;
+}
+
+namespace {
+
+bool NumbersOn(int Num) {
+  GameConfig* config = Config();
+  return Num > 0 && (!config || config->isDisplayDamageNumber);
+}
+
+}  // namespace
+
+void EffectCtrl::AddNumberObjectHit(BaseFighter* fighter, int Num) {
+  FightStatePools* pools = NumbersOn(Num) ? FightStatePools::OfRound() : nullptr;
+  if (NumberPool_Hit* pool = pools ? pools->numberPool_Hit.get() : nullptr)
+    if (NumberCtrler_Hit* n = pool->Get()) n->Initial(pool, fighter, Num);
+}
+
+void EffectCtrl::AddNumberObjectCrit(BaseFighter* fighter, int Num) {
+  FightStatePools* pools = NumbersOn(Num) ? FightStatePools::OfRound() : nullptr;
+  if (NumberPool_Crit* pool = pools ? pools->numberPool_Crit.get() : nullptr)
+    if (NumberCtrler_Crit* n = pool->Get()) n->Initial(pool, fighter, Num);
+}
+
+void EffectCtrl::AddNumberObjectHeal(BaseFighter* fighter, int Num) {
+  FightStatePools* pools = NumbersOn(Num) ? FightStatePools::OfRound() : nullptr;
+  if (NumberPool_Heal* pool = pools ? pools->numberPool_Heal.get() : nullptr)
+    if (NumberCtrler_Heal* n = pool->Get()) n->Initial(pool, fighter, Num);
+}
+
+namespace {
+
+GhostShadowCtrler* GhostCtrlerOf(BaseFighter* target) {
+  if (!target) return nullptr;
+  GhostShadowCtrler* ctrler = target->GetComponent<GhostShadowCtrler>();
+  return ctrler ? ctrler : target->object().AddComponent<GhostShadowCtrler>();
+}
+
+}  // namespace
+
+GhostShadowCtrler* EffectCtrl::StartGhostShadow(BaseFighter* target, float activeTime, float appearTime,
+                                                float DecayTime) {
+  GhostShadowCtrler* ctrler = GhostCtrlerOf(target);
+  if (!ctrler) return nullptr;
+  ctrler->SetEnabled(true);
+  ctrler->activeTime = activeTime;
+  ctrler->appearTime = appearTime;
+  ctrler->decayTime = DecayTime;
+  return ctrler;
+}
+
+void EffectCtrl::EndGhostShadow(BaseFighter* target) {
+  if (GhostShadowCtrler* ctrler = GhostCtrlerOf(target)) ctrler->activeTime = 0;
+}
+
+GhostShadowObject* EffectCtrl::GhostShadow(BaseFighter* target, float DecayTime) {
+  GhostShadowCtrler* ctrler = GhostCtrlerOf(target);
+  if (!ctrler) return nullptr;
+  ctrler->decayTime = DecayTime;
+  return ctrler->CreatShadowObject();
+}
+
+}  // namespace rift

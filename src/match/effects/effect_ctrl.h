@@ -1,0 +1,105 @@
+// The fight's effect service: camera shakes and zoom punches, slow motion, the performing fighter of a cinematic,
+// the ultimate's cut-in, small spawned effects (landing dust, dash, guard, assist release), buffs by index, the
+// counter move's show by franchise, and the entry points of hit effects, damage numbers and after-images.
+// Everything runs alike on every device of a network match; nothing is sent.
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/sequence.h"
+#include "engine/core/type.h"
+
+namespace rift {
+
+class BaseFighter;
+class FighterAttacker;
+class FighterMain;
+class GhostShadowCtrler;
+class GhostShadowObject;
+class HitEffectDisplay;
+class Template;
+struct AoyiPictureData;
+
+class EffectCtrl : public Component {
+ public:
+  static void Register(Type<EffectCtrl>& type);
+  static EffectCtrl* I();
+
+  // The counter move's show for each franchise.
+  std::shared_ptr<Template> SpecialSkill_N, SpecialSkill_B, SpecialSkill_O, SpecialSkill_Other;
+  std::shared_ptr<Template> releaseAssSkillPrefab, releaseAssCharPrefab;
+  std::shared_ptr<Template> AoyiPicture;
+  // 0 landing dust, 1 dash, 2 guard.
+  std::vector<std::shared_ptr<Template>> effectObj;
+  std::vector<std::shared_ptr<Template>> buffPrefabs;
+
+  bool isScreenShaking = false;
+  float slowTime = 0, slowScale = 1;
+
+  // ---- The performing fighter ----
+  bool isPerform() const { return static_cast<bool>(currentPerformFighter_); }
+  BaseFighter* currentPerformFighter() const { return currentPerformFighter_.get(); }
+  void SetCurrentPerformFighter(BaseFighter* fighter) { currentPerformFighter_ = fighter; }
+  // Every other combat object paused (still hittable), the arena darkened, the camera on the performer.
+  void Perform(BaseFighter* fighter);
+  void EndPerform();
+  // Every combat object but `fighter` paused (`fighter` resumed); ResumeAll undoes it and ends a performance.
+  void PauseAllBut(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit);
+  void ResumeAll();
+
+  // ---- Camera ----
+  void StartScreenShake(float duration, float magnitudeX, float magnitudeY);
+  // The same, weaker the farther the source stands from the camera's focus.
+  void StartScreenShakeRange(const Object* shakeTransform, float duration, float magnitudeX, float magnitudeY,
+                             float rangeFade);
+  void EndScreenShake() { isScreenShaking = false; }
+
+  // ---- Time ----
+  // Slow motion measured in real seconds; every slow motion ends by setting the time scale back to 1.
+  void SlowTime(float Scale, float STime);
+
+  // ---- Pictures ----
+  // The ultimate's cut-in: every fighter paused (hittable) for 3.5 s with the music turned down.
+  Sequence CreatAoyiPicture(const AoyiPictureData* data);
+
+  // ---- Spawned effects ----
+  FighterAttacker* TouchFloor(FighterMain* main);
+  FighterAttacker* AddDashEffect(FighterMain* main);
+  FighterAttacker* AddDefenseEffect(FighterMain* main);
+  FighterAttacker* AddReleaseAssSkill(FighterMain* main);
+  FighterAttacker* AddReleaseAssChar(FighterMain* main);
+
+  // ---- Buffs ----
+  FighterAttacker* ApplyBuff(int index, FighterMain* fighter, float power, float duration, float param1 = 0,
+                             float param2 = 0, float param3 = 0, float param4 = 0);
+  void ApplyBuff(FighterAttacker* attacker, float power, float duration, float param1 = 0, float param2 = 0,
+                 float param3 = 0, float param4 = 0);
+
+  // ---- The counter move ----
+  // The franchise's show and 2 s of invincibility (3 s when desperate, half a second more for a high Bleach fall).
+  void RenderSpecialSkill(FighterMain* main, bool isGain);
+
+  // ---- Hit effects, numbers, after-images ----
+  HitEffectDisplay* AddHitEffect(int HitID, BaseFighter* target);
+  void AddNumberObjectHit(BaseFighter* fighter, int Num);
+  void AddNumberObjectCrit(BaseFighter* fighter, int Num);
+  void AddNumberObjectHeal(BaseFighter* fighter, int Num);
+  GhostShadowCtrler* StartGhostShadow(BaseFighter* target, float activeTime, float appearTime, float DecayTime);
+  void EndGhostShadow(BaseFighter* target);
+  GhostShadowObject* GhostShadow(BaseFighter* target, float DecayTime);
+
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  Sequence RenderScreenShake(float duration, float amplitudeX, float amplitudeY);
+  Sequence RenderSlowTime(float scale, float time);
+  FighterAttacker* SpawnFor(const std::shared_ptr<Template>& templ, FighterMain* owner);
+  Object* CameraObject() const;
+
+  Ref<BaseFighter> currentPerformFighter_;
+  static inline Ref<EffectCtrl> instance_;
+};
+
+}  // namespace rift
