@@ -123,7 +123,7 @@ TEST_F(ShuLinLook, LayersCoverTheViewWhereverTheCameraMayStand) {
   for (auto c : cases) {
     Build(c.width);
     if (dir) {
-      AddFighter("Puppets/Ichigo", map_->Player1InitPos, -2.5f, 1);
+      AddFighter("Roles/Ichigo/look", map_->Player1InitPos, -2.5f, 1);
       AddFighter("Puppets/Naruto", map_->Player2InitPos, -3.2f, -1);
     }
     glm::vec2 limits = view_->CameraBottomX();
