@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/runtime_service.h"
 #include "engine/core/tween.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace rift {
 
@@ -293,6 +294,9 @@ void Animator::ShowPose() {
       std::shared_ptr<Sprite> sprite = provider ? provider->Resolve(f, *this) : nullptr;
       if (!sprite && f.IsPicture()) sprite = LoadPictureFrame(f.sprite);
       sprite_ = std::move(sprite);
+      // The object's own sprite renderer shows the frame; a picture still being painted is not shown yet.
+      if (sprite_ && sprite_->texture)
+        if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->sprite = sprite_;
     }
   }
   ApplyCurves(clipTime);
