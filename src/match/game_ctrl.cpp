@@ -15,6 +15,7 @@
 #include "foundation/global_data.h"
 #include "foundation/host_services.h"
 #include "match/fight_run_data.h"
+#include "match/stage/map_main.h"
 #include "match/training_ctrler.h"
 
 namespace rift {
@@ -144,23 +145,25 @@ FighterMain* GameCtrl::AddFighter(std::string_view team, bool isLeader, Object* 
   if (control) control->SetEnabled(true);
   figObj->SetName("FighterObject");
 
+  // Each side at its start place of the map, on the floor at the map's middle depth.
+  MapMain* shown = map.get();
   float x = 0;
   int facing = main->direct();
   if (team == "P1") {
     facing = 1;
-    x = -6;
+    x = shown ? shown->Player1InitPos : -4;
   } else if (team == "P2") {
     facing = -1;
-    x = 6;
+    x = shown ? shown->Player2InitPos : 4;
   }
-  glm::vec3 place{x, 0, 0};
+  glm::vec3 place{x, 0, shown ? shown->GetMapCenter().z : 0};
   if (glm::dot(spawnPos, spawnPos) >= 9.9999994e-11f) place = spawnPos;
   main->FaceTo(facing);
   main->SetPos(place.x, place.y, place.z);
   main->shadowID = std::string(team);
   main->Initialize(*fighter, side);
   if (isShowAppearAction) main->DoAppearAction(false);
-  if (control) control->isPlayer = isPlayer;
+  if (control) control->SetControlType(isPlayer);
 
   if (side) {
     side->AddMember(main);

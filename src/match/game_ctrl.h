@@ -11,7 +11,9 @@
 
 #include "engine/core/sequence.h"
 #include "engine/core/type.h"
+#include "match/stage/map_main.h"
 #include "match/team_vo.h"
+#include "match/training_ctrler.h"
 
 namespace rift {
 
@@ -22,7 +24,6 @@ class FighterAttacker;
 class FighterMain;
 class Object;
 class Template;
-class TrainingCtrler;
 
 // A one-shot round event: its subscribers run once, at the next round start or end, and are dropped. A
 // subscriber given an owner is skipped when the owner is gone by then.
@@ -71,6 +72,9 @@ class GameCtrl : public Component {
 
   // A body at or below this height counts as standing on the floor.
   float touchFloorY = 0.1f;
+  // The map shown now, and maps made this round and kept hidden for a character to switch to.
+  Ref<MapMain> map;
+  std::vector<Ref<MapMain>> cacheMaps;
   Ref<Object> GameState;
   Ref<Object> Canvas;
   std::vector<Ref<BaseFighter>> FighterList;
@@ -162,6 +166,17 @@ class GameCtrl : public Component {
   void RemoveAllFighterProtectTime(float time);
   // Draw order by depth: nearer sprites over farther ones.
   void SortFighters();
+
+  // ---- Maps ----
+  // The round's map: the given id, else the fight's own, else a random one (in a network match the host's).
+  Sequence CreatMapMain(std::string id);
+  void CacheMap(std::string_view id);
+  MapMain* GetCacheMap(std::string_view id);
+  void SetMapMain(MapMain* map, float shiftTime);
+  void SetMapMain(std::string_view id, float shiftTime);
+  // Back to the fight's own map.
+  void SetDefaultMap();
+  MapMain* GetMapMain() const { return map.get(); }
 
   // ---- The in-fight screens ----
   void ShowRoundTime(float seconds);

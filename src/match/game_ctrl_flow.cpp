@@ -10,6 +10,7 @@
 #include "foundation/global_data.h"
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "match/camera/camera_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
@@ -79,17 +80,25 @@ Sequence GameCtrl::InitialFightDuel(std::string mapid) {
     QuitGameSense();
     co_return;
   }
+  co_await CreatMapMain({});
   TeamVO* p1 = CreatTeam("P1");
   TeamVO* p2 = CreatTeam("P2");
   p1->TargetTeam = p2;
   p2->TargetTeam = p1;
   co_await RenderCreatDuelFighter();
+  if (CameraCtrl* camera = CameraCtrl::I()) {
+    Object* o1 = p1->Leader() ? &p1->Leader()->object() : nullptr;
+    Object* o2 = p2->Leader() ? &p2->Leader()->object() : nullptr;
+    camera->InitialCamera(o1, o1, o2);
+  }
   co_await BringInLeaders();
 }
 
 Sequence GameCtrl::InitialGameState() {
   const bool network = GameMode::IsNetworkMode();
   if (network && FighterNet::Role() != NetRole::Host && runData) runData->defaultMapid.clear();
+  map.reset();
+  cacheMaps.clear();
   FighterList.clear();
   for (auto& side : TeamData) side->ClearAllMember();
   if (GameState && network) {
@@ -151,6 +160,7 @@ void GameCtrl::SetDuelUICtrler() {}
 
 Sequence GameCtrl::ReloadDuelSense() {
   co_await InitialGameState();
+  co_await CreatMapMain({});
   FightRunData* run = runData.get();
   if (!run) co_return;
   run->Initial();
@@ -353,6 +363,7 @@ Sequence GameCtrl::RenderDoSettleAction(std::string winTeam) {
 
 Sequence GameCtrl::EnterNextRound() {
   co_await InitialGameState();
+  co_await CreatMapMain({});
   FightRunData* run = runData.get();
   if (!run) co_return;
   run->NextRound();
@@ -368,6 +379,8 @@ Sequence GameCtrl::BringInLeaders() {
   FighterMain* l2 = p2 ? p2->Leader() : nullptr;
   OnCreatInitialFighter(l1, l2);
   SetDuelUICtrler();
+  if (CameraCtrl* camera = CameraCtrl::I())
+    camera->InitialTarget(l1 ? &l1->object() : nullptr, l2 ? &l2->object() : nullptr);
   if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
   if (l1) l1->DoAppearAction(false);
   if (l2) l2->DoAppearAction(false);
@@ -428,8 +441,9 @@ void GameCtrl::ShowRoundTime(float seconds) { (void)seconds; }
 
 void GameCtrl::OnRelayed(TeamVO* team, FighterMain* fighter, int index) {
   (void)team;
-  (void)fighter;
   (void)index;
+  if (CameraCtrl* camera = CameraCtrl::I(); camera && fighter)
+    camera->InitialCamera(&fighter->object(), &fighter->object(), nullptr);
 }
 
 }  // namespace rift

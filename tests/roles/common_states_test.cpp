@@ -11,6 +11,7 @@
 #include "engine/puppet/puppet_sprite.h"
 #include "engine/scene/template.h"
 #include "fighter/fighter_fixture.h"
+#include "fixtures/linked_assets.h"
 
 namespace rift {
 namespace {
@@ -20,25 +21,6 @@ namespace fs = std::filesystem;
 // The built assets with the fixture role added to their roles, in a folder of links.
 class CommonStates : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousRoot_ = Resources::Root();
-    root_ = fs::temp_directory_path() / ("rift-common-states-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "Roles");
-    const fs::path built(RIFT_BUILD_ASSETS);
-    for (const auto& entry : fs::directory_iterator(built))
-      if (entry.path().filename() != "Roles")
-        fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(built / "Roles"))
-      fs::create_directory_symlink(entry.path(), root_ / "Roles" / entry.path().filename());
-    fs::create_directory_symlink(fs::path(RIFT_TEST_FIXTURES) / "Roles/Dummy", root_ / "Roles/Dummy");
-    Resources::SetRoot(root_.string());
-  }
-  void TearDown() override {
-    Resources::SetRoot(previousRoot_);
-    fs::remove_all(root_);
-  }
-
   FighterMain* AddDummy(const std::string& side, float x) {
     auto role = Resources::Load<Template>("Roles/Dummy/Dummy");
     if (!role) return nullptr;
@@ -57,11 +39,8 @@ class CommonStates : public ::testing::Test {
 
   static std::string Label(FighterMain* f) { return f->animator()->currentLabel(); }
 
+  testing::LinkedAssets assets{"common-states", {"Dummy"}};
   test::Arena arena;
-
- private:
-  std::string previousRoot_;
-  fs::path root_;
 };
 
 TEST_F(CommonStates, TheRoleInitialisesIdleWithItsLookBoxesAndEveryCommonState) {

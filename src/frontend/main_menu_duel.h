@@ -1,0 +1,23 @@
+// The main menu's quick duel panel, until the select screen exists: one press starts a single or team match,
+// against a second player or the computer, between the fighters the catalogue has ("Ichigo" and "Naruto" first).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/type.h"
+
+namespace rift {
+
+class SelectFighterConfig;
+
+class DuelEntryPanel final : public Component {
+ public:
+  static void Register(Type<DuelEntryPanel>& type);
+
+  // Modes 10, 11 (single match) and 20, 21 (team of three).
+  void StartDuel(int mode);
+  // The two sides' line-ups: three places each, P2 starting with the other fighter.
+  static void FillSelections(const std::vector<std::string>& roster, SelectFighterConfig& p1, SelectFighterConfig& p2);
+};
+
+}  // namespace rift
