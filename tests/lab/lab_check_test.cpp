@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "lab/lab_run.h"
 
 namespace {
 
-struct LabRun {
-  int status;
-  std::string out;
-};
-
-LabRun Lab(const std::string& args) {
-  std::string command = std::string(RIFT_LAB_PATH) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  LabRun run{-1, {}};
-  if (!pipe) return run;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-  run.status = WEXITSTATUS(pclose(pipe));
-  return run;
-}
+using rift::testing::Lab;
+using rift::testing::LabRun;
 
 // The shipped content is clean, and a misspelt field or event is named with its file and line.
 TEST(LabCheck, ShippedContentPassesAndMistakesNameFileAndLine) {

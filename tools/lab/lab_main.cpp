@@ -7,13 +7,18 @@
 #include "lab_check.h"
 #include "lab_options.h"
 #include "lab_play.h"
+#include "lab_roles.h"
+#include "lab_sheet.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: rift-lab COMMAND [ARGS] [--seed N] [--data DIR]\n"
     "  check          load every scene and template; report mistakes with file and line\n"
-    "  play SCRIPT    start at the start screen and run the script [--realtime] [--size WxH]\n";
+    "  play SCRIPT    start at the start screen and run the script [--realtime] [--size WxH]\n"
+    "  roster         the ids of the catalogue's roles, by kind\n"
+    "  sheet ID OUT.png [--kind KIND]\n"
+    "                 every clip of a role as a strip of frames with its boxes\n";
 
 }  // namespace
 
@@ -27,6 +32,8 @@ int main(int argc, char** argv) {
   }
   if (options->command == "check") return rift::lab::RunCheck(*options);
   if (options->command == "play") return rift::lab::RunPlay(*options);
+  if (options->command == "roster") return rift::lab::RunRoster(*options);
+  if (options->command == "sheet") return rift::lab::RunSheet(*options);
   std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);
   return 2;
 }

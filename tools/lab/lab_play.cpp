@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
+#include "engine/puppet/puppet_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/events/event_system.h"
@@ -17,7 +18,9 @@
 namespace rift::lab {
 namespace {
 
-constexpr double kFindTimeout = 20;  // how long click and until wait for what they look for
+constexpr double kFindTimeout = 20;   // how long click and until wait for what they look for
+constexpr double kPaintTimeout = 10;  // real seconds a shot waits for the puppets being painted
+constexpr int kShotTries = 5;
 
 bool ContainsVisibleText(const std::string& text) {
   for (const std::string& t : UiQuery::VisibleTexts())
@@ -107,7 +110,13 @@ class Player {
         Renderer* renderer = game_.host().renderer();
         if (!renderer || !renderer->drawing()) return "nothing is drawn in this run";
         renderer->present = false;
-        game_.RunFor(LabGame::kFrameSeconds);
+        // Puppets paint on worker threads; wait for what is queued so the picture shows no stand-in, and draw
+        // again while a frame of the drawing asked for a pose that was not painted yet.
+        for (int tries = 0; tries < kShotTries; ++tries) {
+          puppet::PuppetCache::Shared().Finish(kPaintTimeout);
+          game_.RunFor(LabGame::kFrameSeconds);
+          if (puppet::PuppetCache::Shared().pending() == 0) break;
+        }
         bool saved = renderer->SavePng(line.text);
         renderer->present = true;
         return saved ? "" : "cannot write " + line.text;

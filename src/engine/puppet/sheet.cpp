@@ -31,7 +31,106 @@ void Stamp(cairo_t* c, const PuppetImage& image, double x, double y) {
   cairo_surface_destroy(s);
 }
 
+// The pose of a cell, blended and with its trail; false when a pose is unknown.
+bool CellPose(const Look& look, const PoseLibrary& poses, const PoseFrame& cell, Pose& out) {
+  const std::optional<Pose> a = ResolvePose(look, poses, cell.pose);
+  const std::optional<Pose> b = cell.blendTo.empty() ? a : ResolvePose(look, poses, cell.blendTo);
+  if (!a || !b) return false;
+  out = Blend(*a, *b, cell.blend);
+  if (cell.smear && out.smear.empty()) out.smear = !a->smear.empty() ? a->smear : "slash";
+  return true;
+}
+
+void SetColour(cairo_t* c, SheetBox::Kind kind, double alpha) {
+  switch (kind) {
+    case SheetBox::Kind::Hurt:
+      cairo_set_source_rgba(c, 0.25, 0.85, 0.45, alpha);
+      break;
+    case SheetBox::Kind::Hit:
+      cairo_set_source_rgba(c, 0.95, 0.2, 0.2, alpha);
+      break;
+    case SheetBox::Kind::Push:
+      cairo_set_source_rgba(c, 0.95, 0.8, 0.2, alpha);
+      break;
+    case SheetBox::Kind::Pull:
+      cairo_set_source_rgba(c, 0.7, 0.35, 0.95, alpha);
+      break;
+    case SheetBox::Kind::Plain:
+      cairo_set_source_rgba(c, 0.3, 0.7, 0.95, alpha);
+      break;
+  }
+}
+
+void Caption(cairo_t* c, const std::string& text, double x, double y, double size) {
+  cairo_select_font_face(c, "Noto Sans CJK SC", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(c, size);
+  cairo_move_to(c, x, y);
+  cairo_show_text(c, text.c_str());
+}
+
 }  // namespace
+
+bool WriteStrips(const Look& look, const PoseLibrary& poses, const std::vector<Strip>& strips,
+                 const std::string& pngPath, const StripOptions& o) {
+  const double cellW = 520 * o.scale, cellH = 560 * o.scale, titleW = 170;
+  const int columns = std::max(1, o.maxFrames);
+  int rows = 0, widest = 1;
+  for (const Strip& strip : strips) {
+    const int n = std::max<int>(1, int(strip.frames.size()));
+    rows += (n + columns - 1) / columns;
+    widest = std::max(widest, std::min(n, columns));
+  }
+  const int width = int(titleW + cellW * widest), height = int(std::max(1, rows) * cellH);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* c = cairo_create(surface);
+  cairo_set_source_rgb(c, 0x56 / 255.0, 0x5A / 255.0, 0x78 / 255.0);
+  cairo_paint(c);
+  const double unit = kUnitsPerWorldUnit * o.scale;  // pixels per world unit
+  int row = 0;
+  for (const Strip& strip : strips) {
+    const double top = row * cellH;
+    cairo_set_source_rgba(c, 0x17 / 255.0, 0x12 / 255.0, 0x2E / 255.0, 0.5);
+    cairo_rectangle(c, 0, top, titleW, cellH);
+    cairo_fill(c);
+    cairo_set_source_rgb(c, 1, 1, 1);
+    Caption(c, strip.title, 10, top + 30, 20);
+    for (size_t i = 0; i < strip.frames.size(); ++i) {
+      const StripFrame& frame = strip.frames[i];
+      const double y0 = (row + double(i / columns)) * cellH, x = titleW + (i % columns + 0.5) * cellW;
+      const double floor = y0 + cellH * 0.88;
+      cairo_rectangle(c, x - cellW / 2, floor, cellW, cellH * 0.12);
+      cairo_set_source_rgba(c, 0x17 / 255.0, 0x12 / 255.0, 0x2E / 255.0, 0.22);
+      cairo_fill(c);
+      cairo_set_source_rgba(c, 0, 0, 0, 0.25);
+      cairo_set_line_width(c, 1);
+      cairo_rectangle(c, x - cellW / 2 + 0.5, y0 + 0.5, cellW - 1, cellH - 1);
+      cairo_stroke(c);
+      const double pivotX = x - 40 * o.scale, pivotY = floor - kPivotHeight * o.scale;
+      Pose pose;
+      if (frame.drawn && CellPose(look, poses, frame.pose, pose)) {
+        Figure figure(look, pose);
+        Stamp(c, Paint(figure, look, {.scale = o.scale, .smear = !pose.smear.empty()}), pivotX, pivotY);
+      }
+      for (const SheetBox& box : frame.boxes) {
+        const double bx = pivotX + (box.x - box.width / 2) * unit, by = pivotY - (box.y + box.height / 2) * unit;
+        cairo_rectangle(c, bx, by, box.width * unit, box.height * unit);
+        SetColour(c, box.kind, 0.22);
+        cairo_fill_preserve(c);
+        SetColour(c, box.kind, 0.95);
+        cairo_set_line_width(c, 2);
+        cairo_stroke(c);
+        if (!box.label.empty()) Caption(c, box.label, bx + 3, by + 14, 12);
+      }
+      cairo_set_source_rgba(c, 1, 1, 1, 0.8);
+      Caption(c, std::to_string(i), x - cellW / 2 + 4, y0 + 16, 13);
+    }
+    row += (std::max<int>(1, int(strip.frames.size())) + columns - 1) / columns;
+  }
+  cairo_destroy(c);
+  bool ok = cairo_surface_write_to_png(surface, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
 
 bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<PoseFrame>& cells,
                 const std::string& pngPath, const SheetOptions& o) {
@@ -58,12 +157,8 @@ bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<Po
           portrait / 2, portrait * 0.62);
   }
   for (size_t i = 0; i < cells.size(); ++i) {
-    const PoseFrame& cell = cells[i];
-    const std::optional<Pose> a = ResolvePose(look, poses, cell.pose);
-    const std::optional<Pose> b = cell.blendTo.empty() ? a : ResolvePose(look, poses, cell.blendTo);
-    if (!a || !b) continue;
-    Pose pose = Blend(*a, *b, cell.blend);
-    if (cell.smear && pose.smear.empty()) pose.smear = !a->smear.empty() ? a->smear : "slash";
+    Pose pose;
+    if (!CellPose(look, poses, cells[i], pose)) continue;
     const double x = portrait + (i % o.columns + 0.5) * cellW, floor = (i / o.columns) * cellH + cellH * 0.86;
     cairo_rectangle(c, x - cellW / 2, floor, cellW, cellH * 0.14);
     cairo_set_source_rgba(c, 0x17 / 255.0, 0x12 / 255.0, 0x2E / 255.0, 0.22);

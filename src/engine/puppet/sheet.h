@@ -16,6 +16,37 @@ struct SheetOptions {
   int columns = 8;
 };
 
+// A box drawn over a clip frame, in world units from the drawn fighter's pivot, y up.
+struct SheetBox {
+  enum class Kind { Hurt, Hit, Push, Pull, Plain };
+  double x = 0, y = 0, width = 0, height = 0;  // centre and size
+  Kind kind = Kind::Hurt;
+  std::string label;
+};
+
+// One frame of a clip: its pose (empty for a picture frame, which is left as an empty cell) and the boxes that
+// are on at some moment of it.
+struct StripFrame {
+  PoseFrame pose;
+  bool drawn = true;
+  std::vector<SheetBox> boxes;
+};
+
+// One clip as a row of frames, named on its left.
+struct Strip {
+  std::string title;
+  std::vector<StripFrame> frames;
+};
+
+struct StripOptions {
+  double scale = 0.3;  // pixels per puppet unit
+  int maxFrames = 12;  // longer clips wrap onto further rows
+};
+
+// Returns false when the file could not be written.
+bool WriteStrips(const Look& look, const PoseLibrary& poses, const std::vector<Strip>& strips,
+                 const std::string& pngPath, const StripOptions& options = {});
+
 // Returns false when the file could not be written.
 bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<PoseFrame>& cells,
                 const std::string& pngPath, const SheetOptions& options = {});

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
+#include "fighter/hits/fighter_box_vo.h"
+#include "fighter/hits/hit_vo.h"
+#include "lab_sheet.h"
+
+namespace rift::lab {
+namespace {
+
+using Kind = puppet::SheetBox::Kind;
+
+bool Has(const puppet::StripFrame& frame, const std::string& label, Kind kind) {
+  return std::any_of(frame.boxes.begin(), frame.boxes.end(),
+                     [&](const puppet::SheetBox& b) { return b.label == label && b.kind == kind; });
+}
+
+// A record box is drawn in every frame in which it is on at some moment, hurt boxes in all of them; one object can
+// hold a damaging and a push record under the same id.
+TEST(LabSheet, FramesShowTheBoxesTheirEventsSwitchOn) {
+  Runtime rt;
+  auto sprite = rt.CreateTemplate("Sprite");
+  sprite->localPosition = {0, 2.3f, 0};
+  Object* hits = rt.CreateObject("HitVO", sprite.get());
+  hits->localPosition = {1, 0, 0};
+  Object* k1 = rt.CreateObject("k1", hits);
+  auto* box = k1->AddComponent<BoxCollider>();
+  box->size = {2, 1};
+  box->offset = {0.5f, 0.25f};
+  k1->AddComponent<HitVO>();
+  Object* k2 = rt.CreateObject("k2", hits);
+  k2->AddComponent<BoxCollider>();
+  k2->AddComponent<HitVO>();
+  Object* sk1 = rt.CreateObject("sk1", hits);
+  sk1->AddComponent<BoxCollider>();
+  sk1->AddComponent<HitVO>();
+  sk1->AddComponent<RepelVO>();
+  Object* body = rt.CreateObject("body", rt.CreateObject("BeHitVO", sprite.get()));
+  body->AddComponent<BoxCollider>();
+  body->AddComponent<BeHitVO>();
+
+  auto clips = ClipLibrary::Parse(R"(
+招1:
+  frames: [a 0.1, b 0.1 smear, c 0.1, Art/Fx/flash 0.1]
+  events:
+    0.02: [EnableBoxVO sk1]
+    0.05: [DisableBoxVO sk1]
+    0.1: [EnableBoxVO k1, EnableBoxVO k2]
+    0.2: [DisableBoxVO k2]
+    0.25: [DisableBoxVO k1]
+)",
+                                  "Roles/test/clips.yaml");
+  puppet::Strip strip = ClipStrip(*clips->Find("招1"), *sprite);
+  ASSERT_EQ(strip.frames.size(), 4u);
+  EXPECT_EQ(strip.title, "招1");
+  struct Row {
+    bool k1, k2, sk1;
+  };
+  const Row want[] = {{false, false, true}, {true, true, false}, {true, false, false}, {false, false, false}};
+  for (size_t i = 0; i < 4; ++i) {
+    const auto& frame = strip.frames[i];
+    EXPECT_EQ(Has(frame, "k1", Kind::Hit), want[i].k1) << "frame " << i;
+    EXPECT_EQ(Has(frame, "k2", Kind::Hit), want[i].k2) << "frame " << i;
+    EXPECT_EQ(Has(frame, "sk1", Kind::Hit), want[i].sk1) << "frame " << i;
+    EXPECT_EQ(Has(frame, "sk1", Kind::Push), want[i].sk1) << "frame " << i;
+    EXPECT_TRUE(Has(frame, "", Kind::Hurt)) << "frame " << i;
+  }
+  EXPECT_TRUE(strip.frames[1].pose.smear);
+  EXPECT_FALSE(strip.frames[3].drawn);
+  // Placed in the drawn object's space: the holder's shift plus the box's offset.
+  auto k1Box = std::find_if(strip.frames[1].boxes.begin(), strip.frames[1].boxes.end(),
+                            [](const puppet::SheetBox& b) { return b.label == "k1"; });
+  EXPECT_FLOAT_EQ(k1Box->x, 1.5f);
+  EXPECT_FLOAT_EQ(k1Box->y, 0.25f);
+  EXPECT_FLOAT_EQ(k1Box->width, 2);
+}
+
+}  // namespace
+}  // namespace rift::lab
