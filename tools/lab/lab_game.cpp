@@ -6,8 +6,9 @@
 
 namespace rift::lab {
 
-LabGame::LabGame(const LabOptions& options) {
+LabGame::LabGame(const LabOptions& options, bool drawing) {
   GameHostSettings settings;
+  settings.app.window.headless = !drawing;
   settings.rememberWindow = false;  // every run starts at the same size
   settings.app.seed = options.seed;
   settings.app.virtualFrameSeconds = options.realtime ? 0 : kFrameSeconds;

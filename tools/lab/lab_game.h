@@ -12,7 +12,8 @@ namespace rift::lab {
 
 class LabGame {
  public:
-  explicit LabGame(const LabOptions& options);
+  // Without `drawing` the game runs with no window and no GL at all, as fast as it can.
+  explicit LabGame(const LabOptions& options, bool drawing = true);
   ~LabGame();
   // Empty on success, else the reason the game could not start.
   std::string Open();

@@ -10,6 +10,7 @@
 #include "engine/puppet/look.h"
 #include "engine/puppet/pose.h"
 #include "engine/puppet/puppet_frames.h"
+#include "engine/puppet/puppet_sprite.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "fighter/body/base_fighter.h"
@@ -115,9 +116,11 @@ int RunSheet(const LabOptions& options) {
     return 1;
   }
   auto clips = ClipLibrary::Load(animator->clips);
-  // Looks live beside the role's template (Roles/<id>/look).
-  const std::string folder = path.substr(0, path.rfind('/'));
-  auto look = puppet::LoadLookFile(Resources::Root() + "/" + folder + "/look.yaml");
+  // The drawn fighter names its look; without one it lives beside the role's template (Roles/<id>/look).
+  std::string lookPath = path.substr(0, path.rfind('/')) + "/look";
+  if (auto* drawn = animator->object().GetComponent<PuppetSprite>(); drawn && !drawn->look.empty())
+    lookPath = drawn->look;
+  auto look = puppet::LoadLookFile(Resources::Root() + "/" + lookPath + ".yaml");
   if (!clips || !look) {
     std::fprintf(stderr, "rift-lab sheet: %s lacks %s\n", id.c_str(), !clips ? "its clips" : "its look");
     return 1;

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "lab_moves_list.h"
+
+namespace rift::lab {
+namespace {
+
+TEST(LabMoveList, ReadsSetUpAndKeys) {
+  auto list = ParseMoveList(R"(
+# 一护
+- name: 普攻连段
+  setup: {distance: 3, qi: 100, dummy: attack}
+  keys: [attack, wait 0.15, hold down 0.3, skill1]
+- name: 月牙
+  keys: [skill2]
+)",
+                            "Roles/Ember/moves.yaml");
+  ASSERT_TRUE(list.errors.empty()) << list.errors.front();
+  ASSERT_EQ(list.moves.size(), 2u);
+  const Move& combo = list.moves[0];
+  EXPECT_EQ(combo.name, "普攻连段");
+  EXPECT_FLOAT_EQ(combo.distance, 3);
+  EXPECT_FLOAT_EQ(combo.qi, 100);
+  EXPECT_EQ(combo.dummy, Move::Dummy::Attack);
+  ASSERT_EQ(combo.keys.size(), 4u);
+  EXPECT_EQ(combo.keys[1].kind, MoveKey::Kind::Wait);
+  EXPECT_FLOAT_EQ(combo.keys[1].seconds, 0.15f);
+  EXPECT_EQ(combo.keys[2].kind, MoveKey::Kind::Hold);
+  EXPECT_EQ(combo.keys[2].slot, "down");
+  EXPECT_EQ(combo.keys[3].kind, MoveKey::Kind::Tap);
+  // Defaults: 2.5 apart, no qi, a standing dummy.
+  EXPECT_FLOAT_EQ(list.moves[1].distance, 2.5f);
+  EXPECT_EQ(list.moves[1].dummy, Move::Dummy::Stand);
+}
+
+// Each mistake is named with its line, and only the faulty moves are left out.
+TEST(LabMoveList, NamesMistakesWithTheirLines) {
+  struct Case {
+    const char* keys;
+    const char* message;
+    const char* where = "moves.yaml:4:";
+  };
+  for (const Case& c : {Case{"[kick]", "unknown key slot"}, Case{"[wait soon]", "wait needs"},
+                        Case{"[hold attack]", "hold needs"}, Case{"[attack 2]", "unknown key slot"},
+                        Case{"[attack]\n  setup: {dummy: dance}", "dummy is", "moves.yaml:5:"}}) {
+    auto list =
+        ParseMoveList(std::string("- name: 好\n  keys: [attack]\n- name: 坏\n  keys: ") + c.keys + "\n", "moves.yaml");
+    ASSERT_EQ(list.errors.size(), 1u) << c.keys;
+    EXPECT_NE(list.errors[0].find(c.where), std::string::npos) << list.errors[0];
+    EXPECT_NE(list.errors[0].find(c.message), std::string::npos) << list.errors[0];
+    EXPECT_EQ(list.moves.size(), 1u) << c.keys;
+  }
+}
+
+}  // namespace
+}  // namespace rift::lab

@@ -1,0 +1,39 @@
+// A role's move list (Roles/<Id>/moves.yaml): for each move a set-up and the keys to press.
+//
+//   - name: 普攻连段
+//     setup: {distance: 2.5, qi: 0, dummy: stand}   # dummy: stand | walk (towards) | jump | attack
+//     keys: [attack, wait 0.15, attack, hold down 0.3, skill1]
+//
+// A bare slot is one tap (pressed for one physics step), "hold <slot> <seconds>" holds a key, "wait <s>" waits.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace rift::lab {
+
+struct MoveKey {
+  enum class Kind { Tap, Hold, Wait };
+  Kind kind = Kind::Tap;
+  std::string slot;  // one of the fighter's 14 key slots; empty for a wait
+  float seconds = 0;
+};
+
+struct Move {
+  enum class Dummy { Stand, Walk, Jump, Attack };
+  std::string name;
+  float distance = 2.5f;
+  float qi = 0;
+  Dummy dummy = Dummy::Stand;
+  std::vector<MoveKey> keys;
+  int line = 0;
+};
+
+struct MoveList {
+  std::vector<Move> moves;
+  std::vector<std::string> errors;  // "file:line: message"
+};
+
+// `file` names the source in messages.
+MoveList ParseMoveList(const std::string& yaml, const std::string& file);
+
+}  // namespace rift::lab
