@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include "foundation/web/services_config.h"
 
 namespace rift::lab {
 
@@ -27,6 +30,15 @@ LabGame::LabGame(const LabOptions& options, bool drawing) {
     if (mkdtemp(pattern.data())) tempData_ = pattern;
     settings.app.dataFolder = tempData_;
   }
+  // The lab asks no web or time service unless it is pointed at one (a test's server on loopback).
+  ServicesConfig services;
+  if (auto it = options.extra.find("services"); it != options.extra.end()) {
+    std::ifstream in(it->second);
+    std::stringstream text;
+    text << in.rdbuf();
+    services = ServicesConfig::Parse(text.str());
+  }
+  ServicesConfig::Set(std::move(services));
   host_ = std::make_unique<GameHost>(std::move(settings));
 }
 

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "lab/lab_run.h"
+#include "lab_duel.h"
+
+namespace rift::lab {
+namespace {
+
+using rift::testing::Lab;
+
+nlohmann::json Duel(const std::string& args) {
+  auto run = Lab("duel " + args);
+  EXPECT_EQ(run.status, 0) << args;
+  return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
+}
+
+// A whole match runs through the fight scene and the same seed gives the same digest. A single match logs no
+// warning; a team brought without assists is warned about every empty place, so only its repetition is checked.
+TEST(LabDuel, SameSeedRepeatsTheMatchExactly) {
+  struct Case {
+    const char* sides;
+    bool quiet;
+  };
+  for (auto [sides, quiet] : {Case{"Ichigo Ichigo", true}, Case{"Ichigo,Ichigo,Ichigo Ichigo,Ichigo,Ichigo", false}}) {
+    auto first = Duel(std::string(sides) + " --seed 7");
+    auto again = Duel(std::string(sides) + " --seed 7");
+    ASSERT_TRUE(first.contains("digest")) << sides;
+    EXPECT_EQ(first["digest"], again["digest"]) << sides;
+    EXPECT_EQ(first["steps"], again["steps"]) << sides;
+    if (quiet) {
+      EXPECT_EQ(first["warnings"], 0) << sides;
+    }
+    EXPECT_GE(first["rounds"].get<int>(), 2) << sides;
+    EXPECT_GT(first["steps"].get<int>(), 0) << sides;
+    const std::string winner = first["winner"];
+    EXPECT_TRUE(winner == "P1" || winner == "P2" || winner == "draw") << winner;
+  }
+}
+
+TEST(LabDuel, RefusesWhatCannotBeAMatch) {
+  auto parse = [](std::vector<std::string> args, std::map<std::string, std::string> extra = {}) {
+    LabOptions o;
+    o.command = "duel";
+    o.args = std::move(args);
+    o.extra = std::move(extra);
+    DuelSetup setup;
+    return ParseDuel(o, setup);
+  };
+  EXPECT_EQ(parse({"Ichigo", "Naruto"}, {{"ai", "5,0"}, {"assists", "random"}}), "");
+  EXPECT_NE(parse({"Ichigo"}), "");
+  EXPECT_NE(parse({"Ichigo,Naruto", "Naruto,Ichigo"}), "");  // a team is three
+  EXPECT_NE(parse({"Ichigo", "Naruto"}, {{"ai", "6,3"}}), "");
+  EXPECT_NE(parse({"Ichigo", "Naruto"}, {{"ai", "3"}}), "");
+  EXPECT_NE(parse({"Ichigo", "Naruto"}, {{"assists", "all"}}), "");
+  EXPECT_EQ(Lab("duel Ichigo").status, 2);
+}
+
+}  // namespace
+}  // namespace rift::lab
