@@ -12,6 +12,7 @@
 #include "fighter/hits/hit_vo.h"
 #include "foundation/roles/base_role_data.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "match/camera/camera_ctrl.h"
 #include "match/game_mode.h"
 #include "roster/bleach/hit_records.h"
 
@@ -338,7 +339,10 @@ void Fighter_Ichigo::Aoyi1Effect() {
   PlaceEffect(2, {5, 1, 0}, {-8, 8});
 }
 
-void Fighter_Ichigo::SetAppearFocus() {}
+void Fighter_Ichigo::SetAppearFocus() {
+  // The camera lets go of any one fighter and shows the two of them.
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->SetFocusTarget(nullptr, false);
+}
 
 void Fighter_Ichigo::Test() {}
 
