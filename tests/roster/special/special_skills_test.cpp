@@ -11,7 +11,10 @@
 #include "fighter/hits/hit_vo.h"
 #include "fighter/fighter_fixture.h"
 #include "roster/special/special_skill_double.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
+#include "match/effects/effect_ctrl.h"
 #include "roster/special/special_skill_energy_explosion.h"
+#include "roster/special/special_skill_flee.h"
 
 namespace rift {
 namespace {
@@ -30,6 +33,28 @@ std::vector<FighterAttacker*> Objects(Arena& arena, std::string_view name) {
     if (auto* a = dynamic_cast<FighterAttacker*>(ref.get()); a && a->FighterObject && a->FighterObject->name() == name)
       out.push_back(a);
   return out;
+}
+
+TEST(SpecialSkills, TheFightsEffectServiceShowsEachFranchisesCounterWithItsObject) {
+  struct Case {
+    FighterType franchise;
+    const char* object;
+  } cases[] = {{FighterType::Naruto, "SpecialSkill_N"},
+               {FighterType::Bleach, "SpecialSkill_B"},
+               {FighterType::One_Plece, "SpecialSkill_O"},
+               {FighterType::Other, "SpecialSkill_Other"}};
+  for (const Case& c : cases) {
+    Arena arena;
+    auto effects = Resources::Load<Template>("Prefabs/Effects/FightEffects");
+    ASSERT_NE(effects, nullptr);
+    effects->Instantiate();
+    FighterMain* f = arena.AddFighter("P1", 0);
+    arena.AddFighter("P2", 6);
+    f->GetFighterData()->Cartoon_Type = c.franchise;
+    ASSERT_NE(EffectCtrl::I(), nullptr);
+    EffectCtrl::I()->RenderSpecialSkill(f, false);
+    EXPECT_EQ(Objects(arena, c.object).size(), 1u) << c.object;
+  }
 }
 
 TEST(SpecialSkillDouble, TheLogRisesSpinsAndIsGoneAfterASecondBeforeItEverFades) {
@@ -117,6 +142,54 @@ TEST(SpecialSkillEnergyExplosion, BurstsOnTheFloorAndThrowsBothSidesAway) {
   EXPECT_GT(right->Velocity().x, 0);
   arena.Seconds(0.5);
   EXPECT_FALSE(alive);  // its clip removes it
+}
+
+TEST(SpecialSkillFlee, ShootsUpOutOfAHeldFightAndDropsBackIntoAStandUp) {
+  Arena arena;
+  auto* effects = arena.rt.CreateObject("Effects")->AddComponent<EffectCtrl>();
+  FighterMain* f = arena.AddFighter("P1", 0);
+  FighterMain* other = arena.AddFighter("P2", 4);
+  f->SetActionState(kStateBusy);  // countering: a busy performer keeps the cinematic going
+  FighterAttacker* flee = Spawn(arena, f, "Prefabs/Special/SpecialSkill_Other");
+  ASSERT_NE(flee, nullptr);
+  Ref<FighterAttacker> alive(flee);
+  EXPECT_FALSE(flee->isAffectedByPause);
+  EXPECT_EQ(effects->currentPerformFighter(), f);  // at once: everybody else is held
+  EXPECT_TRUE(other->IsPauseFighter());
+
+  arena.Seconds(0.16);
+  EXPECT_FLOAT_EQ(f->Velocity().y, SpecialSkill_Flee::kUpSpeed);
+  arena.Seconds(0.3);  // past the steer: dropped back from above, the cinematic over
+  EXPECT_FALSE(effects->isPerform());
+  EXPECT_FALSE(other->IsPauseFighter());
+  EXPECT_LE(f->y(), SpecialSkill_Flee::kDropHeight);
+  EXPECT_LT(f->Velocity().y, 0);
+  ASSERT_TRUE(alive);
+  arena.Seconds(0.55);
+  EXPECT_FALSE(alive);
+  EXPECT_FLOAT_EQ(f->y(), 0);  // landed
+}
+
+TEST(SpecialSkillSeeing, AFlashHoldsTheFightForAMomentThenEndsItself) {
+  Arena arena;
+  auto* effects = arena.rt.CreateObject("Effects")->AddComponent<EffectCtrl>();
+  FighterMain* f = arena.AddFighter("P1", 0);
+  FighterMain* other = arena.AddFighter("P2", 4);
+  f->SetActionState(kStateBusy);
+  // The flash asks the fighter's own effect controller for the cinematic.
+  FighterCtrler* ctrler = f->GetCtrler();
+  ctrler->Effect_Ctrl = ctrler->object().AddComponent<FighterEffectCtrl>();
+  ctrler->Effect_Ctrl->Initial(f);
+  FighterAttacker* flash = Spawn(arena, f, "Prefabs/Special/SpecialSkill_O");
+  ASSERT_NE(flash, nullptr);
+  Ref<FighterAttacker> alive(flash);
+  arena.Frames(1);
+  EXPECT_EQ(effects->currentPerformFighter(), f);
+  EXPECT_TRUE(other->IsPauseFighter());
+  arena.Seconds(0.32);
+  EXPECT_FALSE(alive);
+  EXPECT_FALSE(effects->isPerform());
+  EXPECT_FALSE(other->IsPauseFighter());
 }
 
 }  // namespace
