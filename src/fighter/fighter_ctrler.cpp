@@ -19,6 +19,7 @@
 #include "fighter/hits/hit_model.h"
 #include "foundation/roles/base_role_data.h"
 #include "match/game_ctrl.h"
+#include "match/hud/fighter_ui_ctrler.h"
 
 namespace rift {
 
@@ -46,6 +47,8 @@ void FighterCtrler::Initialize(FighterMainCtrler* mainCtrler) {
   if (Effect_Ctrl) Effect_Ctrl->Initial(Main_Data.get());
   Audio_Ctrl = GetComponent<FighterAudioCtrl>();
   mainCtrler->Action.attack->CDMax = 0;
+  if (FighterUICtrler* hud = FighterUICtrler::I(); hud && hud->AttackIcon)
+    mainCtrler->Action.attack->SetMainIcon(hud->AttackIcon);
   FighterData* data = fighterData();
   if (!data) {
     Log::Error("未连接FighterData！");

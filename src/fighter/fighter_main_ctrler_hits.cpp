@@ -18,6 +18,8 @@
 #include "match/effects/effect_ctrl.h"
 #include "match/effects/hit_effects.h"
 #include "match/game_ctrl.h"
+#include "match/game_mode.h"
+#include "match/hud/fighter_ui_ctrler.h"
 #include "match/team_vo.h"
 #include "match/training_ctrler.h"
 
@@ -133,13 +135,20 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
         Audio::PlayOneShot(Utils::RandomVoice(ctrler->HurtVoices), 1, AudioGroup::Sound);
     if (hitvo->hurtTime > 0 && hurtAction) hurtAction(hitvo);
   }
-  if (effects) effects->StartScreenShake(0.1f, hitvo->screenShakeX, hitvo->screenShakeY);
+  if (effects) {
+    effects->StartScreenShake(0.1f, hitvo->screenShakeX, hitvo->screenShakeY);
+    effects->ScreenZoom(hitvo->screenZoomTime, -hitvo->screenZoomScale);
+  }
   // A cinematic move keeps its own timing: no hit pauses while one plays.
   if (!effects || !effects->isPerform()) {
     if (hitvo->pauseTime > 0)
       if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighterFrame(hitvo->pauseTime, false, true);
     if (hitvo->stopFrame > 0) f->StopFrame(hitvo->stopFrame);
   }
+  // In the challenge modes the enemy panel shows the enemy hit last.
+  if (GameMode::IsChallengeMode() && f->team && f->team->Name == "P2")
+    if (FighterUICtrler* hud = FighterUICtrler::I())
+      if (FighterUIGroup* group = hud->GetUIGroup("P2")) group->SetOwner(f);
 }
 
 void FighterMainCtrler::DoHitVelocity(HitVO* hitvo) {

@@ -10,6 +10,7 @@
 #include "foundation/utils.h"
 #include "match/fight_run_data.h"
 #include "fighter/fighter_main.h"
+#include "match/camera/camera_ctrl.h"
 #include "match/effects/effect_ctrl.h"
 #include "match/game_ctrl.h"
 #include "match/sound/sound_ctrl.h"
@@ -20,7 +21,8 @@ RIFT_REGISTER(FighterEffectCtrl, Component);
 RIFT_REGISTER(FighterAudioCtrl, Component);
 
 void FighterEffectCtrl::Register(Type<FighterEffectCtrl>& type) {
-  type.Field("EffectObjectList", &FighterEffectCtrl::EffectObjectList);
+  type.Field("EffectObjectList", &FighterEffectCtrl::EffectObjectList)
+      .Event("EndPerform", &FighterEffectCtrl::EndPerform);
 }
 
 void FighterEffectCtrl::Initial(BaseFighter* owner) {
@@ -143,6 +145,32 @@ GhostShadowObject* FighterEffectCtrl::GhostShadow(float DecayTime) {
 
 void FighterEffectCtrl::SlowTime(float Scale, float Time) {
   if (EffectCtrl* effects = EffectCtrl::I()) effects->SlowTime(Scale, Time);
+}
+
+void FighterEffectCtrl::ScreenZoom(float zoomDuration, float zoomAmount) {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->ScreenZoom(zoomDuration, zoomAmount);
+}
+
+void FighterEffectCtrl::ScreenZoomLoop(float zoomDuration, float zoomAmount, int time) {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->ScreenZoomLoop(zoomDuration, zoomAmount, time);
+}
+
+void FighterEffectCtrl::SetCameraFocus(bool isDirect) {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->SetFocusFighter(fighter.get(), isDirect);
+}
+
+void FighterEffectCtrl::SetCameraZoom(float zoomAmount, float zoomDuration, float displayTimeMax) {
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->SetCameraZoom(zoomAmount, zoomDuration, displayTimeMax);
+}
+
+void FighterEffectCtrl::SetCameraDefaultFocus() {
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->SetDefaultFocus();
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->SetCurrentPerformFighter(nullptr);
+}
+
+void FighterEffectCtrl::RestoreCamera(float time) {
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->RestoreZoom(time);
+  Invoke("EndPerform", time + 0.1f);
 }
 
 // ---- Sound ----

@@ -55,6 +55,14 @@ class FighterEffectCtrl : public Component {
   void EndGhostShadow();
   GhostShadowObject* GhostShadow(float DecayTime = 1);
   void SlowTime(float Scale, float Time);
+  void ScreenZoom(float zoomDuration, float zoomAmount);
+  void ScreenZoomLoop(float zoomDuration, float zoomAmount, int time = 1);
+  void SetCameraFocus(bool isDirect);
+  void SetCameraZoom(float zoomAmount, float zoomDuration, float displayTimeMax = 2);
+  // The camera's default focus, and no performing fighter.
+  void SetCameraDefaultFocus();
+  // The zoom goes back over `time`; the performance ends 0.1 s after that.
+  void RestoreCamera(float time);
 
  private:
   FighterEffecter* Create(Object* templ);

@@ -24,7 +24,13 @@ void FightEffectAnimationEvent::Register(Type<FightEffectAnimationEvent>& type) 
       .Event("PauseScene", &FightEffectAnimationEvent::PauseScene)
       .Event("ResumeScene", &FightEffectAnimationEvent::ResumeScene)
       .Event("GhostShadowLoop", &FightEffectAnimationEvent::GhostShadowLoop)
-      .Event("SlowTime", &FightEffectAnimationEvent::SlowTime);
+      .Event("SlowTime", &FightEffectAnimationEvent::SlowTime)
+      .Event("ScreenZoom", &FightEffectAnimationEvent::ScreenZoom)
+      .Event("ScreenZoomLoop", &FightEffectAnimationEvent::ScreenZoomLoop)
+      .Event("SetCameraDefaultFocus", &FightEffectAnimationEvent::SetCameraDefaultFocus)
+      .Event("SetCameraFocus", &FightEffectAnimationEvent::SetCameraFocus)
+      .Event("SetCameraZoom", &FightEffectAnimationEvent::SetCameraZoom)
+      .Event("RestoreCamera", &FightEffectAnimationEvent::RestoreCamera);
 }
 
 void FightEffectAnimationEvent::AddEffecter(int index) {
@@ -75,6 +81,28 @@ void FightEffectAnimationEvent::GhostShadowLoop(std::string params) {
 void FightEffectAnimationEvent::SlowTime(std::string params) {
   auto p = Utils::SplitParamsToFloat(params, ',', std::vector<float>{0.5f, 1});
   if (p && effectCtrl) effectCtrl->SlowTime((*p)[0], (*p)[1]);
+}
+
+void FightEffectAnimationEvent::ScreenZoom(std::string params) {
+  auto p = Utils::SplitParamsToFloat(params, ',', std::vector<float>{0, 0, 0, 0});
+  if (p && effectCtrl) effectCtrl->ScreenZoom((*p)[0], (*p)[1]);
+}
+void FightEffectAnimationEvent::ScreenZoomLoop(std::string params) {
+  auto p = Utils::SplitParamsToFloat(params, ',', std::vector<float>{0, 0, 1});
+  if (p && effectCtrl) effectCtrl->ScreenZoomLoop((*p)[0], (*p)[1], static_cast<int>((*p)[2]));
+}
+void FightEffectAnimationEvent::SetCameraDefaultFocus() {
+  if (effectCtrl) effectCtrl->SetCameraDefaultFocus();
+}
+void FightEffectAnimationEvent::SetCameraFocus(int isDirect) {
+  if (effectCtrl) effectCtrl->SetCameraFocus(isDirect == 1);
+}
+void FightEffectAnimationEvent::SetCameraZoom(std::string params) {
+  auto p = Utils::SplitParamsToFloat(params, ',', std::vector<float>{0, 0, 2, 0});
+  if (p && effectCtrl) effectCtrl->SetCameraZoom((*p)[0], (*p)[1], (*p)[2]);
+}
+void FightEffectAnimationEvent::RestoreCamera(float time) {
+  if (effectCtrl) effectCtrl->RestoreCamera(time);
 }
 
 void FightAudioAnimationEvent::Register(Type<FightAudioAnimationEvent>& type) {

@@ -32,6 +32,16 @@ class FightEffectAnimationEvent : public Component {
   void GhostShadowLoop(std::string params);
   // Scale, Time; defaults 0.5, 1.
   void SlowTime(std::string params);
+  // zoomDuration, zoomAmount; defaults 0, 0 (two more values are accepted and ignored).
+  void ScreenZoom(std::string params);
+  // zoomDuration, zoomAmount, time; defaults 0, 0, 1.
+  void ScreenZoomLoop(std::string params);
+  void SetCameraDefaultFocus();
+  // 1 follows with lead ahead; any other value without.
+  void SetCameraFocus(int isDirect);
+  // zoomAmount, zoomDuration, displayTimeMax; defaults 0, 0, 2.
+  void SetCameraZoom(std::string params);
+  void RestoreCamera(float time);
 };
 
 class FightAudioAnimationEvent : public Component {

@@ -16,10 +16,12 @@
 #include "foundation/roles/base_role_data.h"
 #include "foundation/singleton.h"
 #include "foundation/utils.h"
+#include "match/camera/camera_ctrl.h"
 #include "match/effects/ghost_shadow.h"
 #include "match/effects/hit_effects.h"
 #include "match/game_ctrl.h"
 #include "match/sound/sound_ctrl.h"
+#include "match/stage/map_main.h"
 
 namespace rift {
 
@@ -56,27 +58,34 @@ float ShakeValue() {
 // ---- The performing fighter ----
 
 void EffectCtrl::PauseAllBut(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit) {
-  GameCtrl* game = GameCtrl::I();
-  if (!game) return;
-  for (auto& ref : game->FighterList)
-    if (BaseFighter* f = ref.get(); f && f != fighter) f->Pause(isForcePause, isAllowBeHit);
-  if (fighter) fighter->Resume();
+  if (GameCtrl* game = GameCtrl::I()) game->JustRenderFighter(fighter, isForcePause, isAllowBeHit);
+  if (fighter) currentPerformFighter_ = fighter;
 }
 
 void EffectCtrl::ResumeAll() {
   currentPerformFighter_ = nullptr;
-  GameCtrl* game = GameCtrl::I();
-  if (!game) return;
-  for (auto& ref : game->FighterList)
-    if (BaseFighter* f = ref.get()) f->Resume();
+  if (GameCtrl* game = GameCtrl::I()) game->ResumeAllFighter();
 }
 
 void EffectCtrl::Perform(BaseFighter* fighter) {
   PauseAllBut(fighter, false, true);
-  currentPerformFighter_ = fighter;
+  if (MapMain* map = MapMain::I()) map->SetColor({0.5f, 0.5f, 0.5f, 1});
+  if (CameraCtrl* camera = CameraCtrl::I(); camera && fighter) {
+    camera->isDyDirect = false;
+    camera->currentfocusTarget = fighter->gameObject();
+  }
 }
 
-void EffectCtrl::EndPerform() { ResumeAll(); }
+void EffectCtrl::EndPerform() {
+  ResumeAll();
+  if (MapMain* map = MapMain::I()) map->SetColor(glm::vec4(0));  // the all-zero colour reads as white
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->SetDefaultFocus();
+}
+
+void EffectCtrl::SetFocusFighter(BaseFighter* fighter, bool isDirect) {
+  currentPerformFighter_ = fighter;
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->SetFocusTarget(fighter ? fighter->gameObject() : nullptr, isDirect);
+}
 
 void EffectCtrl::FixedUpdate() {
   auto* main = dynamic_cast<FighterMain*>(currentPerformFighter_.get());
@@ -91,8 +100,21 @@ void EffectCtrl::OnDestroy() {
 // ---- Camera ----
 
 Object* EffectCtrl::CameraObject() const {
+  if (CameraCtrl* fight = CameraCtrl::I()) return fight->gameObject();
   Camera* camera = Camera::Main();
   return camera ? camera->gameObject() : nullptr;
+}
+
+void EffectCtrl::SetCameraZoom(float zoomAmount, float zoomDuration, float displayTimeMax) {
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->ZoomCamera(zoomDuration, zoomAmount, displayTimeMax);
+}
+
+void EffectCtrl::ScreenZoom(float zoomDuration, float zoomAmount) {
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->ShakeZoom(zoomDuration, zoomAmount);
+}
+
+void EffectCtrl::ScreenZoomLoop(float zoomDuration, float zoomAmount, int time) {
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->ShakeZoomLoop(zoomDuration, zoomAmount, time);
 }
 
 void EffectCtrl::StartScreenShake(float duration, float magnitudeX, float magnitudeY) {
@@ -106,8 +128,11 @@ void EffectCtrl::StartScreenShakeRange(const Object* shakeTransform, float durat
   float shake = ShakeValue();
   if (!shakeTransform || shake <= 0) return;
   float ax = shake * magnitudeX, ay = shake * magnitudeY;
-  if (Object* camera = CameraObject()) {
-    float d = std::abs(camera->WorldPosition().x - shakeTransform->WorldPosition().x);
+  // The fade is measured from what the camera looks at: its focus, or the camera itself without one.
+  CameraCtrl* fight = CameraCtrl::I();
+  const Object* focus = fight && fight->currentfocusTarget ? fight->currentfocusTarget.get() : CameraObject();
+  if (focus) {
+    float d = std::abs(focus->WorldPosition().x - shakeTransform->WorldPosition().x);
     if (d != 0) {
       ax = Utils::Num_Attract(0, ax, d * rangeFade);
       ay = Utils::Num_Attract(0, ay, d * rangeFade);

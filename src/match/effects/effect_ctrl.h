@@ -44,6 +44,8 @@ class EffectCtrl : public Component {
   // Every other combat object paused (still hittable), the arena darkened, the camera on the performer.
   void Perform(BaseFighter* fighter);
   void EndPerform();
+  // The camera on `fighter` as the performing fighter, nobody paused.
+  void SetFocusFighter(BaseFighter* fighter, bool isDirect);
   // Every combat object but `fighter` paused (`fighter` resumed); ResumeAll undoes it and ends a performance.
   void PauseAllBut(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit);
   void ResumeAll();
@@ -54,6 +56,10 @@ class EffectCtrl : public Component {
   void StartScreenShakeRange(const Object* shakeTransform, float duration, float magnitudeX, float magnitudeY,
                              float rangeFade);
   void EndScreenShake() { isScreenShaking = false; }
+  // A zoom to `zoomAmount` held at most `displayTimeMax` seconds, then the default view.
+  void SetCameraZoom(float zoomAmount, float zoomDuration, float displayTimeMax);
+  void ScreenZoom(float zoomDuration, float zoomAmount);
+  void ScreenZoomLoop(float zoomDuration, float zoomAmount, int time);
 
   // ---- Time ----
   // Slow motion measured in real seconds; every slow motion ends by setting the time scale back to 1.

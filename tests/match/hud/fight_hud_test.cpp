@@ -1,0 +1,128 @@
+// The fight HUD on its shipped template: the bars follow their fighters, the right-hand panel is the left one
+// mirrored, the timer shows the run's seconds; and a picture of it, drawn by the real renderer, to look at.
+#include <gtest/gtest.h>
+
+#include "engine/app/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "fighter/fighter_fixture.h"
+#include "match/hud/fighter_ui_ctrler.h"
+
+namespace rift {
+namespace {
+
+class FightHud : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousRoot_ = Resources::Root();
+    Resources::SetRoot(RIFT_BUILD_ASSETS);
+    // Pictures need the drawing context when they load; without a display the drawing test is skipped.
+    if (!Window::Current()) window = Window::Open({.width = 1920, .height = 1080, .resizable = false}, &windowError);
+    Canvas::SetScreenSize({1920, 1080});
+    Object* canvasObject = arena.rt.CreateObject("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
+    canvasObject->AddComponent<Canvas>()->UpdateRootTransform();
+    auto templ = Resources::Load<Template>("Prefabs/UI/Fight/FighterUI");
+    ASSERT_TRUE(templ);
+    hud = templ->Instantiate(canvasObject)->GetComponent<FighterUICtrler>();
+    ASSERT_NE(hud, nullptr);
+    arena.run().gameTimeMax = 60;
+    arena.run().gameTime = 60;
+    p1 = arena.AddFighter("P1", -4);
+    p2 = arena.AddFighter("P2", 4);
+  }
+  void TearDown() override { Resources::SetRoot(previousRoot_); }
+
+  std::unique_ptr<Window> window;
+  std::string windowError;
+  test::Arena arena;
+  FighterUICtrler* hud = nullptr;
+  FighterMain* p1 = nullptr;
+  FighterMain* p2 = nullptr;
+  std::string previousRoot_;
+};
+
+TEST_F(FightHud, BarsFollowTheirFightersAndTheRightPanelIsMirrored) {
+  arena.Frames(1);
+  ASSERT_EQ(hud->GetOwner("P1"), p1);  // each panel takes its side's leader
+  ASSERT_EQ(hud->GetOwner("P2"), p2);
+  EXPECT_EQ(hud->GetUIGroup("P3"), nullptr);
+
+  // hp 7000 with 3000 shield of 8000: the shield stretches the bar and shrinks the hp part.
+  HpBarUI& hp = *hud->GetUIGroup("P2")->GetHpBarUI();
+  p2->SetHpMax(8000);
+  p2->SetHp(7000);
+  p2->AddShield(3000);
+  EXPECT_FLOAT_EQ(hp.GetHpRatio(), 0.7f);
+  EXPECT_FLOAT_EQ(hp.GetShieldRatio(), 0.3f);
+  arena.Seconds(1);
+  EXPECT_NEAR(hp.hpBar->fillAmount, 0.7f, 1e-4);
+  EXPECT_NEAR(hp.shieldBar->fillAmount, 1.0f, 1e-4);
+  p2->AddShield(-3000);
+  arena.Seconds(1.5);
+  EXPECT_NEAR(hp.hpBar->fillAmount, 0.875f, 1e-4);
+
+  // A hit: the hp bar falls at once, the white bar waits until the hp bar rests, then drains.
+  HpBarUI& p1hp = *hud->GetUIGroup("P1")->GetHpBarUI();
+  p1->SetHpMax(10000);
+  p1->SetHp(10000);
+  arena.Seconds(2);
+  p1->AddHp(-1000);
+  arena.Seconds(0.2);
+  EXPECT_NEAR(p1hp.hpBar->fillAmount, 0.9f, 1e-4);
+  EXPECT_NEAR(p1hp.hpWhiteBar->fillAmount, 1.0f, 1e-4);
+  arena.Seconds(0.6);
+  EXPECT_NEAR(p1hp.hpWhiteBar->fillAmount, 0.9f, 1e-4);
+
+  // Qi 250 of four bars: two full in the bar colour, one half, one empty; the count shows the full ones.
+  AoyiBarUI& qi = *hud->GetUIGroup("P1")->GetAoyiBarUI();
+  p1->AddQi(250 - p1->qi());
+  arena.Seconds(1);
+  std::vector<float> fills;
+  for (auto& bar : qi.bars) fills.push_back(bar->fillAmount);
+  EXPECT_EQ(fills, (std::vector<float>{1, 1, 0.5f, 0}));
+  EXPECT_EQ(qi.bars[0]->color, qi.barColor);
+  EXPECT_FLOAT_EQ(qi.bars[2]->color.a, 0.5f);
+  EXPECT_EQ(qi.countText->text, "2");
+
+  // The right-hand panel: the same rectangles from the right edge, pictures flipped, texts aligned right.
+  auto* left = hud->GetUIGroup("P1")->object().Find("HpBack")->GetComponent<RectTransform>();
+  auto* right = hud->GetUIGroup("P2")->object().Find("HpBack")->GetComponent<RectTransform>();
+  EXPECT_EQ(right->anchorMin.x, 1 - left->anchorMax.x);
+  EXPECT_EQ(right->pivot.x, left->pivot.x);  // a picture turns about its own pivot
+  EXPECT_EQ(right->anchoredPosition.x, -left->anchoredPosition.x);
+  EXPECT_LT(right->gameObject()->localScale.x, 0);
+  EXPECT_EQ(hud->GetUIGroup("P2")->GetNameUI()->NameText->alignment, TextAnchor::MiddleRight);
+
+  arena.run().gameTime = 42.3f;
+  arena.Frames(1);
+  EXPECT_EQ(hud->GetTimeUI()->timeText->text, "43");
+}
+
+TEST_F(FightHud, DrawsBothPanelsAndTheTimer) {
+  if (!Window::Current()) GTEST_SKIP() << windowError;
+  Renderer renderer(*Window::Current());
+  renderer.present = false;
+  arena.rt.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = {0.25f, 0.3f, 0.45f, 1};
+  p1->AddQi(400 - p1->qi());
+  p2->AddQi(150 - p2->qi());
+  p2->AddHp(-6000);
+  arena.Seconds(2);
+  FrameImage image = renderer.ReadPixels();
+  image.SavePng("fight_hud.png");
+  ASSERT_EQ(image.width, 1920);
+  // The P1 hp bar's gold near its left end, the P2 bar's emptied part near its left (inner) end is dark.
+  glm::u8vec4 gold = image.At(400, 60);
+  EXPECT_GT(gold.r, 200);
+  EXPECT_GT(gold.g, 120);
+}
+
+}  // namespace
+}  // namespace rift
