@@ -80,11 +80,11 @@ class ShuLinLook : public ::testing::Test {
   }
 
   // The view with the camera at x, once every picture is in.
-  FrameImage ViewAt(float x) {
+  FrameImage ViewAt(float x, int frames = 3) {
     Object* spot = rt_.CreateObject("Spot");
     spot->localPosition = {x, 0, 0};
     view_->SetFocusTarget(spot, false);
-    for (int i = 0; i < 3; ++i) rt_.Frame(1.0 / 60);
+    for (int i = 0; i < frames; ++i) rt_.Frame(1.0 / 60);
     cache_.Finish(30);
     for (int i = 0; i < 3; ++i) rt_.Frame(1.0 / 60);
     rt_.Destroy(spot);
@@ -129,7 +129,8 @@ TEST_F(ShuLinLook, LayersCoverTheViewWhereverTheCameraMayStand) {
     glm::vec2 limits = view_->CameraBottomX();
     float middle = (limits.x + limits.y) / 2;
     for (float x : {limits.y, middle, limits.x}) {
-      FrameImage image = ViewAt(x);
+      // Pictures for the eye wait until the leaves have drifted down into the view.
+      FrameImage image = ViewAt(x, dir ? 360 : 3);
       EXPECT_EQ(Holes(image), 0) << c.name << " with the camera at " << x;
       if (dir)
         image.SavePng((std::filesystem::path(dir) /
