@@ -73,6 +73,40 @@ constexpr std::string_view kGameOverLine = "游戏结束";
 
 }  // namespace
 
+bool BootToMainMenu(LabGame& game) {
+  return game.RunUntil(
+      [] {
+        if (auto* start = Runtime::Get().FindObjectOfType<StartState>()) start->GoMainMenu();
+        GlobalData* data = GlobalData::I();
+        return data && data->isLoaded() && SceneManager::activeSceneName() == "MainMenu" && !data->IsLoadState;
+      },
+      kBootTimeout);
+}
+
+DuelDriver::DuelDriver(const DuelSetup& setup) : setup_(setup) {
+  listener_ = Log::AddListener([this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info && line.rfind(kGameOverLine, 0) == 0) over_ = true;
+  });
+  Select(*GlobalData::I(), setup);
+  MainGame::LoadFightAgainst(setup.p1.size() > 1 ? kModeTeamVsCpu : kModeSingleVsCpu);
+}
+
+DuelDriver::~DuelDriver() { Log::RemoveListener(listener_); }
+
+std::string DuelDriver::runState() const {
+  GameCtrl* fight = GameCtrl::I();
+  return fight && fight->runData ? fight->runData->runState() : "";
+}
+
+bool DuelDriver::Frame() {
+  DriveByComputer(setup_);
+  // A round is over when the run state turns to "End".
+  const std::string state = runState();
+  if (state == FightRunData::kEnd && lastState_ != state) ++rounds_;
+  lastState_ = state;
+  return over_;
+}
+
 std::string ParseDuel(const LabOptions& options, DuelSetup& out) {
   if (options.args.size() != 2) return "needs two sides: P1 P2 (role ids, three with commas for a team)";
   out.p1 = Split(options.args[0]);
@@ -111,50 +145,26 @@ int RunDuel(const LabOptions& options) {
     return 1;
   }
   FightWatch* watch = FightWatch::Create();
-  Runtime& rt = Runtime::Get();
-  // The start button, then the main menu once the save has been read.
-  bool booted = game.RunUntil(
-      [&] {
-        if (auto* start = rt.FindObjectOfType<StartState>()) start->GoMainMenu();
-        GlobalData* data = GlobalData::I();
-        return data && data->isLoaded() && SceneManager::activeSceneName() == "MainMenu" && !data->IsLoadState;
-      },
-      kBootTimeout);
-  if (!booted) {
+  if (!BootToMainMenu(game)) {
     std::fprintf(stderr, "rift-lab duel: the main menu did not come\n");
     return 1;
   }
   // Warnings of the boot (a fresh data folder has no saves) are not the match's.
   const int bootWarnings = Log::WarningCount();
-  Select(*GlobalData::I(), setup);
-  MainGame::LoadFightAgainst(setup.p1.size() > 1 ? kModeTeamVsCpu : kModeSingleVsCpu);
-
-  bool matchOver = false;
-  int listener = Log::AddListener([&matchOver](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Info && line.rfind(kGameOverLine, 0) == 0) matchOver = true;
-  });
-  int shot = 0, rounds = 0;
+  DuelDriver duel(setup);
+  int shot = 0;
   double next = 0, clock = 0;
-  std::string lastState;
   bool over = game.RunUntil(
       [&] {
-        DriveByComputer(setup);
-        // A round is over when the run state turns to "End".
-        if (GameCtrl* fight = GameCtrl::I(); fight && fight->runData) {
-          const std::string& state = fight->runData->runState();
-          if (state == FightRunData::kEnd && lastState != state) ++rounds;
-          lastState = state;
-        }
         if (!setup.shots.empty() && clock >= next) {
           if (Renderer* renderer = game.host().renderer())
             renderer->SavePng(fmt::format("{}/{:04d}.png", setup.shots, shot++));
           next += 1;
         }
         clock += LabGame::kFrameSeconds;
-        return matchOver;
+        return duel.Frame();
       },
       kMatchTimeout);
-  Log::RemoveListener(listener);
   if (!over) {
     std::fprintf(stderr, "rift-lab duel: the match did not end within %.0f s\n", kMatchTimeout);
     return 1;
@@ -162,7 +172,7 @@ int RunDuel(const LabOptions& options) {
   FightRunData& run = *GameCtrl::I()->runData;
   nlohmann::ordered_json out;
   out["winner"] = run.finalWinnerTeam ? run.finalWinnerTeam->Name : "draw";
-  out["rounds"] = rounds;
+  out["rounds"] = duel.rounds();
   out["steps"] = watch->steps();
   out["hits"] = {watch->hits(0), watch->hits(1)};
   out["warnings"] = Log::WarningCount() - bootWarnings;

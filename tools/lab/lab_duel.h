@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_game.h"
 #include "lab_options.h"
 
 namespace rift::lab {
@@ -17,6 +18,34 @@ struct DuelSetup {
 
 // Reads the command line; "" or the reason it cannot be a duel.
 std::string ParseDuel(const LabOptions& options, DuelSetup& out);
+
+// Presses the start button as a player would and runs until the main menu is up with the save read; false when it
+// does not come.
+bool BootToMainMenu(LabGame& game);
+
+// A match asked for: makes the selection the select screen would make and loads the fight scene. Call Frame once a
+// frame: it hands both leaders to the computer at their side's level and follows the rounds.
+class DuelDriver {
+ public:
+  explicit DuelDriver(const DuelSetup& setup);
+  ~DuelDriver();
+  DuelDriver(const DuelDriver&) = delete;
+  DuelDriver& operator=(const DuelDriver&) = delete;
+
+  // True once the match is over.
+  bool Frame();
+  bool over() const { return over_; }
+  int rounds() const { return rounds_; }
+  // The run state of the fight; "" outside it.
+  std::string runState() const;
+
+ private:
+  const DuelSetup& setup_;
+  bool over_ = false;
+  int rounds_ = 0;
+  std::string lastState_;
+  int listener_ = 0;
+};
 
 int RunDuel(const LabOptions& options);
 

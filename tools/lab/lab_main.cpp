@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_bench.h"
 #include "lab_check.h"
 #include "lab_duel.h"
 #include "lab_options.h"
@@ -19,6 +20,7 @@ constexpr const char* kUsage =
     "  play SCRIPT    start at the start screen and run the script [--realtime] [--size WxH]\n"
     "  duel P1 P2 [--ai A,B] [--assists random] [--shots DIR]\n"
     "                 a whole match between two computer players; ids with commas make teams of three\n"
+    "  bench          speed of a level-5 duel without and with drawing, launch and fight load times, memory\n"
     "  roster         the ids of the catalogue's roles, by kind\n"
     "  sheet ID OUT.png [--kind KIND]\n"
     "                 every clip of a role as a strip of frames with its boxes\n";
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   if (options->command == "check") return rift::lab::RunCheck(*options);
   if (options->command == "play") return rift::lab::RunPlay(*options);
   if (options->command == "duel") return rift::lab::RunDuel(*options);
+  if (options->command == "bench") return rift::lab::RunBench(*options);
   if (options->command == "roster") return rift::lab::RunRoster(*options);
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
   std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);

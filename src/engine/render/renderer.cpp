@@ -193,6 +193,10 @@ void Renderer::SubmitScreen(DrawCommand command, glm::vec2 canvasSize, const std
 
 void Renderer::RequestScreenshot(std::string path) { impl_->screenshotPath = std::move(path); }
 
+void Renderer::Finish() {
+  if (drawing()) glFinish();
+}
+
 void Renderer::RenderFrame() {
   Impl& m = *impl_;
   stats_ = {};

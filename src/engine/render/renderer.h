@@ -51,6 +51,8 @@ class Renderer {
   // Draws the frame now: every enabled camera by depth, then the screen pass; then presents when `present` is set.
   // The Draw phase hook calls this; tests may call it directly.
   void RenderFrame();
+  // Waits until the GPU has carried out everything drawn so far (for timing frames).
+  void Finish();
   // Off: the finished frame stays in the back buffer for ReadPixels. Under the offscreen driver (the lab, tests)
   // the frame is drawn into a texture of the window's size instead, always readable, and never presented.
   bool present = true;

@@ -1,0 +1,172 @@
+#include "lab_bench.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/puppet/puppet_frames.h"
+#include "engine/puppet/puppet_sprite.h"
+#include "engine/render/renderer.h"
+#include "foundation/roles/base_role_data.h"
+#include "foundation/roles/fighter_package.h"
+#include "frontend/start_state.h"
+#include "lab_duel.h"
+#include "lab_game.h"
+
+namespace rift::lab {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBenchLevel = 5;
+constexpr int kDrawnFrames = 1800;  // 30 s of fight drawn at 60 frames a second
+constexpr double kTimeout = 900;
+
+double MsSince(Clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+// The first two fighters of the catalogue, or the first one twice.
+bool BenchSetup(DuelSetup& setup) {
+  FighterPackage* package = FighterPackage::I();
+  std::vector<std::string> ids;
+  if (package)
+    for (const Ref<Object>& entry : package->Fighter)
+      if (auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr) ids.push_back(data->id);
+  if (ids.empty()) return false;
+  setup.p1 = {ids[0]};
+  setup.p2 = {ids.size() > 1 ? ids[1] : ids[0]};
+  setup.p1Level = setup.p2Level = kBenchLevel;
+  return true;
+}
+
+// Some drawn fighter shows a stand-in: the picture of its current frame is not painted yet.
+bool ShowsStandIn() {
+  for (PuppetSprite* drawn : Runtime::Get().FindObjectsOfType<PuppetSprite>()) {
+    auto* animator = drawn->object().GetComponent<Animator>();
+    puppet::PuppetFrames* frames = drawn->frames();
+    if (animator && frames && animator->currentSprite() && !frames->cache().IsReady(animator->currentSprite()))
+      return true;
+  }
+  return false;
+}
+
+nlohmann::ordered_json Fail(const std::string& why) { return {{"error", why}}; }
+
+// Without drawing: the whole match, and the work of loading its fight (the waits of a virtual clock cost nothing).
+nlohmann::ordered_json SimulatedHalf(const LabOptions& options) {
+  LabGame game(options, false);
+  if (std::string error = game.Open(); !error.empty()) return Fail(error);
+  DuelSetup setup;
+  if (!BootToMainMenu(game) || !BenchSetup(setup)) return Fail("no main menu or no fighter");
+  const auto start = Clock::now();
+  const long firstStep = Runtime::Get().time.stepCount;
+  DuelDriver duel(setup);
+  double loadMs = -1;
+  bool over = game.RunUntil(
+      [&] {
+        if (loadMs < 0 && duel.runState() == "Ready") loadMs = MsSince(start);
+        return duel.Frame();
+      },
+      kTimeout);
+  const long steps = Runtime::Get().time.stepCount - firstStep;
+  const double wall = MsSince(start) / 1000;
+  if (!over) return Fail("the match did not end");
+  const double simulated = double(steps) * TimeState::kStep;
+  return {{"simTimesRealTime", wall > 0 ? simulated / wall : 0}, {"fightLoadMs", loadMs}};
+}
+
+// Drawn: the launch to the start screen, then frames of the fight with the GPU finished each time.
+nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point launch) {
+  LabGame game(options, true);
+  if (std::string error = game.Open(); !error.empty()) return Fail(error);
+  Renderer* renderer = game.host().renderer();
+  if (!game.RunUntil([] { return Runtime::Get().FindObjectOfType<StartState>() != nullptr; }, 60) || !renderer)
+    return Fail("no start screen");
+  game.RunFor(LabGame::kFrameSeconds);
+  renderer->Finish();
+  const double startMs = MsSince(launch);
+  DuelSetup setup;
+  if (!BootToMainMenu(game) || !BenchSetup(setup)) return Fail("no main menu or no fighter");
+  DuelDriver duel(setup);
+  if (!game.RunUntil(
+          [&] {
+            duel.Frame();
+            return duel.runState() == "Fighting";
+          },
+          kTimeout))
+    return Fail("the fight did not start");
+  std::vector<double> frames;
+  int standIns = 0;
+  for (int i = 0; i < kDrawnFrames && !duel.over(); ++i) {
+    const auto t = Clock::now();
+    duel.Frame();
+    if (!game.RunFor(LabGame::kFrameSeconds)) break;
+    renderer->Finish();
+    frames.push_back(MsSince(t));
+    if (ShowsStandIn()) ++standIns;
+  }
+  if (frames.empty()) return Fail("no frame was drawn");
+  std::sort(frames.begin(), frames.end());
+  auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))]; };
+  return {{"frameMsMedian", at(0.5)},
+          {"frameMsP99", at(0.99)},
+          {"startMs", startMs},
+          {"drawnFrames", frames.size()},
+          {"standInFrames", standIns}};
+}
+
+// Runs this program again for one half and reads the JSON line it prints.
+nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
+  std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " bench --half " + half +
+                        " --seed " + std::to_string(options.seed) + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return Fail("cannot start a child");
+  std::string out;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  pclose(pipe);
+  return nlohmann::ordered_json::parse(out, nullptr, false);
+}
+
+}  // namespace
+
+int RunBench(const LabOptions& options) {
+  const auto launch = Clock::now();
+  if (auto it = options.extra.find("half"); it != options.extra.end()) {
+    nlohmann::ordered_json part = it->second == "sim" ? SimulatedHalf(options) : DrawnHalf(options, launch);
+    std::printf("%s\n", part.dump().c_str());
+    return part.contains("error") ? 1 : 0;
+  }
+  nlohmann::ordered_json sim = Child(options, "sim"), drawn = Child(options, "draw");
+  for (auto* part : {&sim, &drawn})
+    if (part->is_discarded() || part->contains("error")) {
+      std::fprintf(stderr, "rift-lab bench: %s\n",
+                   part->is_discarded() ? "a half printed nothing" : part->dump().c_str());
+      return 1;
+    }
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  nlohmann::ordered_json out;
+  out["simTimesRealTime"] = sim["simTimesRealTime"];
+  out["frameMsMedian"] = drawn["frameMsMedian"];
+  out["frameMsP99"] = drawn["frameMsP99"];
+  out["startMs"] = drawn["startMs"];
+  out["fightLoadMs"] = sim["fightLoadMs"];
+  out["peakRssMb"] = double(usage.ru_maxrss) / 1024;
+  out["drawnFrames"] = drawn["drawnFrames"];
+  out["standInFrames"] = drawn["standInFrames"];
+  std::printf("%s\n", out.dump().c_str());
+  return 0;
+}
+
+}  // namespace rift::lab
