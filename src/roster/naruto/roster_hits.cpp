@@ -1,0 +1,46 @@
+#include "roster/naruto/roster_hits.h"
+
+#include "fighter/body/base_fighter.h"
+
+namespace rift::roster {
+
+HitVODef UsualHit(std::string id, int power, int attackLevel, int beHitEffectID) {
+  HitVODef def;
+  def.id = std::move(id);
+  def.power = power;
+  def.attackLevel = attackLevel;
+  def.beHitEffectID = beHitEffectID;
+  def.ignoreHitTime = 0.3f;
+  def.hitX = 0;
+  def.hitY = 0;
+  def.hitDamTimeX = 0.5f;
+  def.hitDamTimeY = 1;
+  def.hitAirX = HitModel::kAirSameAsGround;
+  def.hitAirY = HitModel::kAirSameAsGround;
+  def.hitZRange = 1.6f;
+  def.hitZRangeOffset = 0;
+  def.hurtTime = 1;
+  def.getQiGroup.clear();
+  def.screenShakeXY = -1;
+  def.screenShakeX = 0;
+  def.screenShakeY = 0;
+  def.screenZoomTime = 0.1f;
+  def.screenZoomScale = 0.025f;
+  def.breakArmor = -1;
+  def.isSweep = true;
+  def.pauseTime = 0;
+  def.stopFrame = 0;
+  def.isUpdateNowAN = true;
+  def.isHitEnemyIntoFriend = false;
+  def.diffuse = false;
+  return def;
+}
+
+HitVO* DefineHit(HitModel& model, std::string id, int power, int attackLevel, int beHitEffectID,
+                 const std::function<void(HitVODef&)>& tune) {
+  HitVODef def = UsualHit(std::move(id), power, attackLevel, beHitEffectID);
+  if (tune) tune(def);
+  return model.DefineHitVO(def);
+}
+
+}  // namespace rift::roster
