@@ -73,6 +73,8 @@ void Fighter_Naurto::DefineHits() {
     r.ignoreHitTime = 0.5f, r.hitY = 25, r.getQiGroup = "skill1", r.screenShakeY = 0.3f, r.pauseTime = 0.15f;
   });
   DefineHit(model, "sk31", 0, 1, 1, [](HitVODef& r) { r.hitZRange = 3; });
+  // Every box waits for its clip to switch it on.
+  model.EnableAllBoxCollider(false);
 
   // The third and fourth blows pump the camera on every hit, landed through armour or not.
   Ref<Fighter_Naurto> self(this);

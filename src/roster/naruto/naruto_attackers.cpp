@@ -20,8 +20,11 @@ HitModel* Model(const FighterAttackerDisplay& script) {
   return script.Attacker_Data ? script.Attacker_Data->hitModel.get() : nullptr;
 }
 
-// Every clone's blows count towards the owner's shadow-clone qi.
-void JoinCloneQi(HitModel& model) { model.AddAllHitVOToQiLabel("skill2"); }
+// Every clone's blows count towards the owner's shadow-clone qi; its boxes wait for its clip or script.
+void JoinCloneQi(HitModel& model) {
+  model.AddAllHitVOToQiLabel("skill2");
+  model.EnableAllBoxCollider(false);
+}
 
 }  // namespace
 
@@ -144,6 +147,7 @@ void Attacker_Naruto_AoyiLxwBoom::Start() {
   roster::DefineHit(*model, "sk32", 600, 3, 10, [](HitVODef& r) {
     r.ignoreHitTime = 0.6f, r.hitX = 10, r.hitY = 25, r.hitZRange = 3, r.screenShakeY = 0.5f, r.pauseTime = 0.15f;
   });
+  model->EnableAllBoxCollider(false);
 }
 
 }  // namespace rift
