@@ -267,6 +267,11 @@ void FighterAttackerMainCtrler::SetHitTarget(const std::string& hitid, const std
   box->hitPlayAction = action;
 }
 
+void FighterAttackerMainCtrler::MoveToTarget(std::optional<float> x, std::optional<float> y, std::optional<float> z,
+                                             bool isEffectTargetDirect) {
+  if (FighterAttacker* a = main()) a->MoveToTarget(a->GetTargetMain(), x, y, z, isEffectTargetDirect, 0);
+}
+
 void FighterAttackerMainCtrler::BeHit(HitVO* hitvo) {
   if (FighterAttackerDisplay* script = GetFighterAttackerDisplay()) script->BeHit(hitvo);
 }

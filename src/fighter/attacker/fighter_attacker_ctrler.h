@@ -4,6 +4,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ class FighterAttackerMainCtrler {
   void Damping(float x, float y, float z);
   void DampingPercent(float x, float y, float z);
   void SetHitTarget(const std::string& hitid, const std::string& action);
+  // At once onto the opposing leader plus the given offsets (x times the leader's facing when asked); a missing
+  // offset keeps the object's own coordinate, and without a leader nothing moves.
+  void MoveToTarget(std::optional<float> x, std::optional<float> y, std::optional<float> z, bool isEffectTargetDirect);
   void BeHit(class HitVO* hitvo);
 
  private:
