@@ -1,14 +1,18 @@
-// 鸣人's look in each of his own poses and his strikes as they play. With RIFT_PUPPET_SHEET_DIR set, also writes
-// the review sheet of his moves there.
+// 鸣人's look in each of his own poses. With RIFT_PUPPET_SHEET_DIR set, also writes the review sheet of his
+// clips there, one row a clip.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+
+#include <yaml-cpp/yaml.h>
 
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
 #include "engine/puppet/pose.h"
+#include "engine/puppet/puppet_frames.h"
 #include "engine/puppet/sheet.h"
 
 namespace rift::puppet {
@@ -31,15 +35,26 @@ TEST(NarutoLook, EveryOwnPosePaintsAWholeFighter) {
 
   const char* dir = std::getenv("RIFT_PUPPET_SHEET_DIR");
   if (!dir) return;
+  // One row per clip of his own, every drawn frame of it in order.
+  constexpr int kColumns = 14;
   std::vector<PoseFrame> cells;
-  for (const auto& entry : look->poses) cells.push_back({.pose = entry.first, .smear = !entry.second.smear.empty()});
-  while (cells.size() % 8) cells.push_back({.pose = "none"});
-  for (double t : {0.0, 0.5}) cells.push_back({.pose = "jab_ready", .blendTo = "jab", .blend = t});
-  for (double t : {0.0, 0.5}) cells.push_back({.pose = "jab", .blendTo = "cross", .blend = t, .smear = t == 0});
-  for (double t : {0.0, 0.5}) cells.push_back({.pose = "hook_wind", .blendTo = "hook", .blend = t});
-  for (double t : {0.0, 0.5}) cells.push_back({.pose = "hook", .blendTo = "uppercut", .blend = t, .smear = t == 0});
+  YAML::Node clips = YAML::LoadFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/Naruto/clips.yaml");
+  for (const auto& state : clips) {
+    if (!state.second.IsMap()) continue;
+    size_t rowStart = cells.size();
+    for (const auto& frame : state.second["frames"]) {
+      std::istringstream words(frame.as<std::string>());
+      std::string pose, duration, tag;
+      words >> pose >> duration;
+      std::vector<std::string> tags;
+      while (words >> tag) tags.push_back(tag);
+      PoseFrame cell;
+      if (ParseFrame(pose, tags, cell) && cells.size() - rowStart < kColumns) cells.push_back(cell);
+    }
+    while (cells.size() % kColumns) cells.push_back({.pose = "none"});
+  }
   auto out = std::filesystem::path(dir) / "Naruto_moves.png";
-  EXPECT_TRUE(WriteSheet(*look, library, cells, out.string()));
+  EXPECT_TRUE(WriteSheet(*look, library, cells, out.string(), {.scale = 0.4, .columns = kColumns}));
 }
 
 }  // namespace
