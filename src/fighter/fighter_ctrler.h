@@ -46,6 +46,8 @@ class FighterCtrler : public Component {
   std::vector<std::shared_ptr<Template>> AllAttackerObjectList;  // filled by StatAllAttackerObject
   std::vector<std::shared_ptr<AudioClip>> HurtVoices;
   std::vector<std::shared_ptr<AudioClip>> DieVoices;
+  // The ultimate's cut-ins: the ordinary ones, and those a character script picks against particular opponents.
+  std::vector<AoyiPictureData> aoyiPicture, aoyiPicture_Special;
 
   FighterMainCtrler* Main_Ctrler() const;
   FighterData* fighterData() const { return _fighterData.get(); }
