@@ -50,7 +50,8 @@ TEST_P(EveryPose, PaintsAWholeFighter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryPose,
-                         ::testing::Values("Puppets/lanren", "Puppets/tiezong", "Roles/Ichigo/look", "Roles/Naruto/look"));
+                         ::testing::Values("Puppets/lanren", "Puppets/tiezong", "Roles/Ichigo/look",
+                                           "Roles/Naruto/look"));
 
 }  // namespace
 }  // namespace rift::puppet

@@ -4,11 +4,13 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_fixture.h"
+#include "fighter/fighter_main_ctrler.h"
 
 namespace rift {
 namespace {
@@ -39,10 +41,6 @@ struct Duel {
       if (!body || !body->hitModel) continue;
       auto* attacker = dynamic_cast<FighterAttacker*>(body);
       if (body != naruto && !(attacker && attacker->Owner.get() == naruto)) continue;
-      if (getenv("NARUTO_TRACE") && attacker)
-        printf("  %s x %.2f y %.2f %s | foe x %.2f y %.2f st %d\n", body->FighterObject->name().c_str(), body->x(),
-               body->y(), body->animator() ? body->animator()->currentLabel().c_str() : "-", foe->x(), foe->y(),
-               foe->actionState());
       for (const auto& box : body->hitModel->hitList)
         if (box && box->isHit) landed.insert(body->FighterObject->name() + "/" + box->id);
     }
@@ -63,12 +61,7 @@ TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
     std::string before = d.naruto->animator()->currentLabel();
     d.naruto->Main_Ctrler()->AttackControl();
     EXPECT_NE(d.naruto->animator()->currentLabel(), before) << "step " << press + 1 << " did not start";
-    for (int i = 0; i < static_cast<int>(waits[press] / 0.02f + 0.5f); ++i) {
-      d.Step();
-      if (getenv("NARUTO_TRACE"))
-        printf("step %d  %s  gap %.2f  foe y %.2f  foe %d\n", press + 1, d.naruto->animator()->currentLabel().c_str(),
-               d.foe->x() - d.naruto->x(), d.foe->y(), d.foe->actionState());
-    }
+    d.Run(waits[press]);
     if (press > 0) {
       EXPECT_TRUE(d.foe->IsHurting()) << "the opponent escaped before step " << press + 1;
     }
@@ -81,50 +74,51 @@ TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
   EXPECT_TRUE(d.naruto->IsIdle());
 }
 
-TEST(NarutoMoves, TheSphereDriveGrindsAndBursts) {
-  Duel d(5);
-  ASSERT_TRUE(d.role);
-  d.naruto->Main_Ctrler()->Skill1Control();
-  d.Run(2.5f);
-  for (const char* id : {"sk110", "sk12", "sk13"}) {
-    EXPECT_TRUE(d.Landed("Naruto/" + std::string(id))) << id;
-  }
-  EXPECT_TRUE(d.naruto->IsIdle());
-}
+// A skill, maybe a follow-up press, and what must have landed when it is over.
+struct SkillCase {
+  const char* name;
+  float distance, qi;
+  void (FighterMainCtrler::*key)();
+  std::vector<std::string> lands;
+  float followUpAfter = -1;  // seconds after the skill when attack is pressed; none when negative
+};
 
-TEST(NarutoMoves, ShadowClonesAndTheirFollowUpLand) {
-  Duel d(2.4f);
-  ASSERT_TRUE(d.role);
-  d.naruto->Main_Ctrler()->Skill2Control();
-  d.Run(0.4f);
-  d.naruto->Main_Ctrler()->AttackControl();
-  d.Run(2);
-  for (const char* key : {"Naruto/sk10", "Naruto/zh20", "Fenshen1/k1", "Fenshen1/k2", "Fenshen/k2"}) {
-    EXPECT_TRUE(d.Landed(key)) << key;
+TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
+  const SkillCase cases[] = {
+      {"the sphere: a dash, the drive that grinds, the burst",
+       5,
+       0,
+       &FighterMainCtrler::Skill1Control,
+       {"Naruto/sk110", "Naruto/sk12", "Naruto/sk13"}},
+      {"shadow clones, then the kick and the kicking clone",
+       2.4f,
+       0,
+       &FighterMainCtrler::Skill2Control,
+       {"Naruto/sk10", "Naruto/zh20", "Fenshen1/k1", "Fenshen1/k2", "Fenshen/k2"},
+       0.4f},
+      {"the barrage, placed on a distant opponent",
+       8,
+       100,
+       &FighterMainCtrler::Skill3Control,
+       {"Fenshens/k1", "Fenshens/k2", "Fenshens/end"}},
+      {"the wind shuriken's dash and its blast",
+       6,
+       400,
+       &FighterMainCtrler::Skill4Control,
+       {"AoyiLxwBoom/sk30", "AoyiLxwBoom/sk32"}},
+  };
+  for (const SkillCase& c : cases) {
+    Duel d(c.distance, c.qi);
+    ASSERT_TRUE(d.role);
+    (d.naruto->Main_Ctrler()->*c.key)();
+    if (c.followUpAfter >= 0) {
+      d.Run(c.followUpAfter);
+      d.naruto->Main_Ctrler()->AttackControl();
+    }
+    d.Run(4);
+    for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
+    EXPECT_TRUE(d.naruto->IsIdle()) << c.name;
   }
-  EXPECT_TRUE(d.naruto->IsIdle());
-}
-
-TEST(NarutoMoves, TheBarrageFallsOnTheOpponentWhereverHeStands) {
-  Duel d(8, 100);
-  ASSERT_TRUE(d.role);
-  d.naruto->Main_Ctrler()->Skill3Control();
-  d.Run(4);
-  for (const char* id : {"k1", "k2", "end"}) {
-    EXPECT_TRUE(d.Landed("Fenshens/" + std::string(id))) << id;
-  }
-  EXPECT_TRUE(d.naruto->IsIdle());
-}
-
-TEST(NarutoMoves, TheWindShurikenBlastsAndHeLeapsClear) {
-  Duel d(6, 400);
-  ASSERT_TRUE(d.role);
-  d.naruto->Main_Ctrler()->Skill4Control();
-  d.Run(4);
-  for (const char* id : {"sk30", "sk32"}) {
-    EXPECT_TRUE(d.Landed("AoyiLxwBoom/" + std::string(id))) << id;
-  }
-  EXPECT_TRUE(d.naruto->IsIdle());
 }
 
 }  // namespace
