@@ -8,15 +8,51 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
 #include "engine/puppet/pose.h"
 #include "engine/puppet/puppet_frames.h"
 #include "engine/puppet/sheet.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 
 namespace rift::puppet {
 namespace {
+
+// Every picture of his clips and of his clones' clips names a pose his look can paint, so none shows a stand-in.
+TEST(NarutoLook, EveryFrameOfHisClipsIsAPoseOfHisLook) {
+  PoseLibrary library;
+  ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
+  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/Naruto/look.yaml");
+  ASSERT_TRUE(look);
+  for (const char* path : {"Roles/Naruto/clips", "Roles/Naruto/Attackers/clips", "Roles/Naruto/Attackers/Fenshen/clips",
+                           "Roles/Naruto/Attackers/FenshenDown/clips"}) {
+    auto clips = ClipLibrary::Load(path);
+    ASSERT_TRUE(clips) << path;
+    for (const auto& clip : clips->clips()) {
+      for (const AnimationFrame& f : clip->frames) {
+        if (f.IsPicture()) continue;
+        PoseFrame want;
+        ASSERT_TRUE(ParseFrame(f.sprite, f.tags, want)) << clip->label << " " << f.sprite;
+        EXPECT_NE(FindPose(*look, library, want.pose), nullptr) << clip->label << " " << want.pose;
+        if (!want.blendTo.empty()) {
+          EXPECT_NE(FindPose(*look, library, want.blendTo), nullptr) << clip->label;
+        }
+      }
+    }
+  }
+}
+
+// His face, portrait and cut-in are pictures of the same look; a run that draws nothing gets empty ones.
+TEST(NarutoLook, HisFacePortraitAndCutInComeFromHisLook) {
+  for (const char* path : {"Art/Roles/Naruto/face", "Art/Roles/Naruto/portrait", "Art/Roles/Naruto/cutin"}) {
+    auto sprite = Resources::Load<Sprite>(path);
+    ASSERT_TRUE(sprite) << path;
+    EXPECT_FALSE(sprite->texture) << path;
+  }
+}
 
 TEST(NarutoLook, EveryOwnPosePaintsAWholeFighter) {
   PoseLibrary library;
