@@ -226,6 +226,8 @@ class FighterMain : public BaseFighter {
   bool IsHasCharAssist() const { return GetCharAssisterNum() > 0; }
   // The whole queue moves up by one place.
   void NextCharAssister();
+  // Brings in another member of the side's relay, `offset` places on; only in the boss team relay.
+  void RelayFighter(int offset, bool isIgnoreCD);
   void DoSkillAssister();
   void DoCharAssister();
   Sequence RenderSkillAssister();

@@ -15,6 +15,8 @@
 #include "match/fight_run_data.h"
 #include "match/effects/effect_ctrl.h"
 #include "match/game_ctrl.h"
+#include "match/relay_fighter_vo.h"
+#include "match/team_vo.h"
 
 namespace rift {
 
@@ -86,6 +88,15 @@ void FighterMain::UpdateCharAssisterState() {
   if (AssisterData* data = ctrler ? ctrler->GetAssisterData() : nullptr)
     mainCtrler_->Action.assistChar->SetMainIcon(data->GetFaceIcon(GetFighterData()));
   ReplaceAssistBox(GetFighterControl(), CharAssister.front().get(), "assistChar");
+}
+
+void FighterMain::RelayFighter(int offset, bool isIgnoreCD) {
+  TeamVO* side = team.get();
+  if (!side || !side->relayFighter) {
+    Log::Info("未开启车轮战模式");
+    return;
+  }
+  StartSequence(RelayFighterVO::Relay(side, offset, isIgnoreCD));
 }
 
 void FighterMain::NextCharAssister() {

@@ -163,7 +163,11 @@ FighterMain* GameCtrl::AddFighter(std::string_view team, bool isLeader, Object* 
   main->shadowID = std::string(team);
   main->Initialize(*fighter, side);
   if (isShowAppearAction) main->DoAppearAction(false);
-  if (control) control->SetControlType(isPlayer);
+  if (control) {
+    control->SetControlType(isPlayer);
+    GlobalData* hub = GlobalData::I();
+    control->SetAILevel(hub ? hub->config->AILevel : 2);
+  }
 
   if (side) {
     side->AddMember(main);

@@ -34,6 +34,7 @@ FighterMain* AddBoxedFighter(Arena& arena, const std::string& side, float x, std
   }
   control->SetAIRectsByTransform(holder);
   control->SetControlType(false);
+  control->isAllowControl = false;  // the boxes watch, the fighter stays put
   return f;
 }
 

@@ -122,7 +122,9 @@ struct Arena {
   FighterMain* Place(const Object& templ, const std::string& side) {
     Object* shell = rt.CreateObject(side, game->GameState.get());
     shell->AddComponent<Rigidbody2D>();
-    shell->AddComponent<FighterControl>();
+    // The input source is there to be asked, but drives nothing: tests move their fighters themselves, and a
+    // test of players or of the computer switches it on.
+    shell->AddComponent<FighterControl>()->SetEnabled(false);
     auto* fighter = shell->AddComponent<FighterMain>();
     TeamVO* team = game->GetTeamData(side);
     team->AddMember(fighter);

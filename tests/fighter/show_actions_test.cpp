@@ -48,7 +48,7 @@ TEST(ShowActions, ASteeredMoveFollowsTheHeldKeysUntilItsTimeIsUsed) {
   Arena arena;
   FighterMain* f = arena.AddFighter("P1", 0);
   FighterControl* control = f->GetFighterControl();
-  control->held = {.left = true, .right = true, .up = true};
+  control->Key->left.isPressing = control->Key->right.isPressing = control->Key->up.isPressing = true;
   f->ControlingMove(10, 5, 0.2f);
   arena.Seconds(0.5);
   EXPECT_FLOAT_EQ(f->x(), 0);  // opposite keys cancel out
