@@ -62,9 +62,9 @@ void DriveByComputer(const DuelSetup& setup) {
     TeamVO* team = game->GetTeam(side);
     FighterMain* leader = team ? team->Leader() : nullptr;
     FighterControl* control = leader ? leader->GetFighterControl() : nullptr;
-    if (!control || !control->isPlayer) continue;
-    control->SetControlType(false);
-    (void)setup;
+    if (!control) continue;
+    const int level = side == std::string_view("P1") ? setup.p1Level : setup.p2Level;
+    if (control->isPlayer || control->AILevel() != level) control->SetComputerPlayer(level);
   }
 }
 
