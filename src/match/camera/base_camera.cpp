@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/render_texture.h"
 #include "fighter/body/base_fighter.h"
 #include "foundation/global_data.h"
@@ -77,7 +78,8 @@ void BaseCamera::SetUpRenderTexture() {
   if (RenderTexture::SupportsFormat(PixelFormat::RGBA16F)) {
     rt = RenderTexture::Create(width, height, PixelFormat::RGBA16F);
   } else {
-    Log::Warning("手机不支持ARGBHalf，已降级为ARGB32，虚化高光可能受影响");
+    // A run that draws nothing has no device to fall short; only a real one is worth the warning.
+    if (Gpu::Available()) Log::Warning("手机不支持ARGBHalf，已降级为ARGB32，虚化高光可能受影响");
     rt = RenderTexture::Create(width, height, PixelFormat::RGBA8);
   }
   if (!rt) Log::Error("rt未装载");
