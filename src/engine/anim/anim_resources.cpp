@@ -32,6 +32,7 @@ const bool registered [[maybe_unused]] = [] {
       },
       // Clip files sit beside a role's content or in the shared clip folder.
       .folders = {"Roles/", "Clips/"},
+      .accepts = [](std::string_view path) { return !path.starts_with("Roles/") || Resources::IsRoleClipPath(path); },
   });
   return true;
 }();

@@ -27,13 +27,6 @@ ContentError FromLogLine(std::string_view line) {
   return {"", 0, std::string(line)};
 }
 
-// A role's folder holds its template and attack objects beside files of other kinds: its clips, its look and
-// its move list.
-bool IsRoleDataFile(const fs::path& file) {
-  const std::string stem = file.stem().string();
-  return stem == "clips" || stem == "look" || stem == "moves";
-}
-
 std::vector<std::string> TemplatePaths() {
   std::vector<std::string> paths;
   fs::path root = fs::path(Resources::Root());
@@ -42,8 +35,8 @@ std::vector<std::string> TemplatePaths() {
     for (auto it = fs::recursive_directory_iterator(root / folder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
       if (!it->is_regular_file() || it->path().extension() != ".yaml") continue;
-      if (std::string_view(folder) == "Roles" && IsRoleDataFile(it->path())) continue;
       std::string path = fs::relative(it->path(), root).replace_extension().generic_string();
+      if (Resources::IsRoleDataPath(path)) continue;
       paths.push_back(std::move(path));
     }
   }

@@ -93,6 +93,7 @@ std::string FindRoot() {
 }
 
 bool InFolders(std::string_view path, const Resources::Loader& loader) {
+  if (loader.accepts && !loader.accepts(path)) return false;
   if (loader.folders.empty()) return true;
   return std::any_of(loader.folders.begin(), loader.folders.end(),
                      [&](const std::string& f) { return path.starts_with(f); });
@@ -211,6 +212,22 @@ std::string Resources::RelativeFile(std::string_view file) {
   if (file.size() > root.size() && file.starts_with(root) && file[root.size()] == '/')
     return std::string(file.substr(root.size() + 1));
   return std::string(file);
+}
+
+namespace {
+std::string_view LastPart(std::string_view path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+bool Resources::IsRoleClipPath(std::string_view path) {
+  return path.starts_with("Roles/") && LastPart(path) == "clips";
+}
+
+bool Resources::IsRoleDataPath(std::string_view path) {
+  std::string_view last = LastPart(path);
+  return path.starts_with("Roles/") && (last == "clips" || last == "look" || last == "moves");
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::type_index type) {

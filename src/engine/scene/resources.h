@@ -59,6 +59,8 @@ class Resources {
     // Other resources a decoded file names, loaded first by an asynchronous load so its progress is true.
     // Runs on the worker after `decode`.
     std::function<std::vector<Request>(const std::shared_ptr<void>& decoded)> dependencies = {};
+    // Which paths inside those folders the kind reads, where kinds share a folder and an ending; empty: all.
+    std::function<bool(std::string_view path)> accepts = {};
   };
   static void RegisterLoader(Loader loader);
 
@@ -72,6 +74,10 @@ class Resources {
   // A file below the root as content messages show it: "Prefabs/UI/TipBox.yaml".
   static std::string RelativeFile(std::string_view file);
   // Every resource path of a kind directly inside a folder, sorted.
+  // A role's folder holds its templates beside files of other kinds with the same ending: its clips
+  // ("Roles/<Id>/clips", also under Attackers/ and Effects/), its look and its move list.
+  static bool IsRoleDataPath(std::string_view path);
+  static bool IsRoleClipPath(std::string_view path);
   static std::vector<std::string> List(std::string_view folder, std::type_index type);
 
   static std::shared_ptr<Resource> Load(std::string_view path, std::type_index type);

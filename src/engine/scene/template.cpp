@@ -47,6 +47,7 @@ const bool templateLoaderRegistered [[maybe_unused]] = [] {
           [](const std::shared_ptr<void>& decoded) {
             return std::static_pointer_cast<ParsedContent>(decoded)->dependencies;
           },
+      .accepts = [](std::string_view path) { return !Resources::IsRoleDataPath(path); },
   });
   return true;
 }();
