@@ -165,9 +165,14 @@ void Attacker_YueYaTianChongAoyi::EndHit(float speed) {
   AoyiShake1();
 }
 
-void Attacker_YueYaTianChongAoyi::AoyiShake() {}
+void Attacker_YueYaTianChongAoyi::AoyiShake() { Shake(2, 0.12f); }
 
-void Attacker_YueYaTianChongAoyi::AoyiShake1() {}
+void Attacker_YueYaTianChongAoyi::AoyiShake1() { Shake(0.1f, 0.3f); }
+
+void Attacker_YueYaTianChongAoyi::Shake(float duration, float magnitude) {
+  if (FighterEffectCtrl* effects = Attacker_Ctrler ? Attacker_Ctrler->Effect_Ctrl.get() : nullptr)
+    effects->ScreenShake(duration, magnitude, magnitude);
+}
 
 void Attacker_YueYaTianChongAoyi::Fade(float time) { FadeSprite(Attacker_Data.get(), time); }
 

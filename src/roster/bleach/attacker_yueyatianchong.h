@@ -55,6 +55,7 @@ class Attacker_YueYaTianChongAoyi : public FighterAttackerDisplay {
  private:
   void SetSpeedX(float speed);
   void SwitchBox(const char* off, const char* on);
+  void Shake(float duration, float magnitude);
 };
 
 }  // namespace rift

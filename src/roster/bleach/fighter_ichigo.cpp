@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/core/tween.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/effects/fighter_effecter.h"
 #include "fighter/fighter_ctrler.h"
@@ -13,6 +14,7 @@
 #include "foundation/roles/base_role_data.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/camera/camera_ctrl.h"
+#include "match/effects/ghost_shadow.h"
 #include "match/game_mode.h"
 #include "roster/bleach/hit_records.h"
 
@@ -221,8 +223,24 @@ void Fighter_Ichigo::OnAppearAction() {
 bool Fighter_Ichigo::OnBeHit(HitVO* hitVO) {
   if (isShield && Fighter_Ctrler) {
     if (FighterAudioCtrl* audio = Fighter_Ctrler->Audio_Ctrl.get()) audio->PlaySound(15);
+    // One after-image that swells away from him above his own picture: the guard's flash. The hit goes on.
+    FighterEffectCtrl* effects = Fighter_Ctrler->Effect_Ctrl.get();
+    if (GhostShadowObject* flash = effects ? effects->GhostShadow(0.5f) : nullptr) {
+      flash->FollowSortingOrder(5);
+      Ref<GhostShadowObject> target(flash);
+      float from = flash->scale();
+      Tween::Value(flash, from, from * 1.25f, 0.5f, [target](float v) {
+        if (target) target->SetScale(v);
+      });
+    }
   }
   return FighterDisplay::OnBeHit(hitVO);
+}
+
+const AoyiPictureData* Fighter_Ichigo::OnAoyiPicture(FighterMain* fighter) {
+  if (!Fighter_Ctrler || RoleId(fighter) != kRivalId) return nullptr;
+  const auto& special = Fighter_Ctrler->aoyiPicture_Special;
+  return special.empty() ? nullptr : &special.front();
 }
 
 // ---- The guard of teammates ----
@@ -325,6 +343,8 @@ void Fighter_Ichigo::K3Effect() { PlaceEffect(1, {2, 1.5f, 0}, {-10, 5}); }
 void Fighter_Ichigo::K4Effect() {
   AddEffect(2);
   PlaceEffect(2, {5, 1, 0}, {-7, 7});
+  if (FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr)
+    effects->ScreenShake(0.5f, 0.05f, 0.05f);
 }
 
 void Fighter_Ichigo::XiaoBoEffect() {
@@ -337,6 +357,8 @@ void Fighter_Ichigo::XiaoBoEffect() {
 void Fighter_Ichigo::Aoyi1Effect() {
   AddEffect(2);
   PlaceEffect(2, {5, 1, 0}, {-8, 8});
+  if (FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr)
+    effects->ScreenShake(0.75f, 0.1f, 0.1f);
 }
 
 void Fighter_Ichigo::SetAppearFocus() {

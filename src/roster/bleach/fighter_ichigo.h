@@ -26,6 +26,8 @@ class Fighter_Ichigo : public FighterDisplay {
   // ---- Hooks ----
   void OnAppearAction() override;
   bool OnBeHit(HitVO* hitVO) override;
+  // Against his double, the first of his special cut-ins.
+  const AoyiPictureData* OnAoyiPicture(FighterMain* fighter) override;
 
   // ---- Clip events ----
   void SetShield(int enable);

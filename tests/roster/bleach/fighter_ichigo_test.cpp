@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_fixture.h"
 #include "foundation/global_data.h"
 #include "roster/bleach/attacker_yueyatianchong.h"
@@ -213,6 +214,20 @@ TEST_F(Ichigo, MeetsHisDoubleWithAnotherEntranceOnlyInADuel) {
     if (other) arena.rt.Destroy(&other->object());
     arena.Frames(1);
   }
+}
+
+TEST_F(Ichigo, HisUltimateShowsTheSpecialCutInOnlyAgainstHisDouble) {
+  FighterMain* f = Add("P1", 0);
+  arena.Frames(1);
+  FighterCtrler* c = f->GetCtrler();
+  c->aoyiPicture_Special = {AoyiPictureData{}};
+  FighterMain* rival = Add("P2", 4, "Ichigo_xb");
+  FighterMain* other = Add("P1", 4, "Naruto");
+  EXPECT_EQ(Script(f)->OnAoyiPicture(rival), &c->aoyiPicture_Special[0]);
+  EXPECT_EQ(Script(f)->OnAoyiPicture(other), nullptr);
+  EXPECT_EQ(Script(f)->OnAoyiPicture(nullptr), nullptr);
+  c->aoyiPicture_Special.clear();
+  EXPECT_EQ(Script(f)->OnAoyiPicture(rival), nullptr);
 }
 
 TEST_F(Ichigo, TheBasicChainIsATrueComboOnAStandingOpponent) {
