@@ -10,6 +10,7 @@
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/sound/sound_ctrl.h"
 #include "match/stage/map_main.h"
 
 namespace rift {
@@ -95,6 +96,10 @@ void GameCtrl::SetMapMain(MapMain* next, float shiftTime) {
     next->object().SetActive(true);
   }
   map = next;
+  if (SoundCtrl* sound = SoundCtrl::I()) {
+    sound->SetAmbientSound(next->ambientSoundClip);
+    sound->SetBGM(next->BGMClip);
+  }
   if (CameraCtrl* camera = CameraCtrl::I()) camera->ResetCameraBottomX();
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
 #include "engine/render/sprite_renderer.h"
+#include "match/sound/sound_ctrl.h"
 #include "match/stage_fixture.h"
 
 namespace rift {
@@ -159,6 +162,25 @@ TEST(StageMap, ObstaclePushesOnlyTowardDepthEdgesInsideTheBand) {
   EXPECT_FLOAT_EQ(near->z(), -4.9f);
   rock->RenderBox(far->DepthBox());
   EXPECT_FLOAT_EQ(far->z(), -4.7f + depth / 2 + 0.75f);
+}
+
+}  // namespace
+}  // namespace rift
+
+namespace rift {
+namespace {
+
+TEST(StageMap, ShownArenaHandsItsSoundsToTheFightAndItsWallsToTheCamera) {
+  test::Stage s(-30, 40);
+  auto* sound = s.rt.CreateObject("Sound")->AddComponent<SoundCtrl>();
+  s.map->ambientSoundClip = AudioClip::FromSamples("wind", std::vector<int16_t>(200, 0));
+  s.map->BGMClip = AudioClip::FromSamples("tune", std::vector<int16_t>(200, 0));
+  s.view->SetCameraBottomX({0, 0});
+  s.game->SetMapMain(s.map, 0);
+  EXPECT_EQ(s.game->map.get(), s.map);
+  EXPECT_EQ(sound->ambientSoundAudio->clip, s.map->ambientSoundClip);
+  EXPECT_EQ(sound->bgmAudio->clip, s.map->BGMClip);
+  EXPECT_GT(s.view->CameraBottomX().x, s.view->CameraBottomX().y);
 }
 
 }  // namespace
