@@ -2,6 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/media/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
@@ -18,12 +21,35 @@
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_model.h"
 #include "foundation/roles/base_role_data.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/game_ctrl.h"
 #include "match/hud/fighter_ui_ctrler.h"
 
 namespace rift {
 
 RIFT_REGISTER(FighterCtrler, Component);
+
+void FieldTraits<AoyiPictureData>::Load(AoyiPictureData& value, const YAML::Node& node, LoadContext& ctx) {
+  value = {};
+  if (!node.IsMap()) {
+    ctx.Error(node, "需要一个映射");
+    return;
+  }
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const std::string key = it->first.Scalar();
+    if (key == "picture") {
+      FieldTraits<std::shared_ptr<Sprite>>::Load(value.picture, it->second, ctx);
+    } else if (key == "blurPicture") {
+      FieldTraits<std::shared_ptr<Sprite>>::Load(value.blurPicture, it->second, ctx);
+    } else if (key == "textSprite") {
+      FieldTraits<std::shared_ptr<Sprite>>::Load(value.textSprite, it->second, ctx);
+    } else if (key == "audio") {
+      FieldTraits<std::shared_ptr<AudioClip>>::Load(value.audio, it->second, ctx);
+    } else {
+      ctx.Error(it->first, "未知的键 " + key);
+    }
+  }
+}
 
 void FighterCtrler::Register(Type<FighterCtrler>& type) {
   type.Field("fighterTransform", &FighterCtrler::fighterTransform)
@@ -33,7 +59,10 @@ void FighterCtrler::Register(Type<FighterCtrler>& type) {
       .Field("energyBarColor", &FighterCtrler::energyBarColor)
       .Field("AttackerObjectList", &FighterCtrler::AttackerObjectList)
       .Field("HurtVoices", &FighterCtrler::HurtVoices)
-      .Field("DieVoices", &FighterCtrler::DieVoices);
+      .Field("DieVoices", &FighterCtrler::DieVoices)
+      .Field("aoyiPicture", &FighterCtrler::aoyiPicture)
+      .Field("aoyiPicture_Special", &FighterCtrler::aoyiPicture_Special)
+      .Event("AoyiPicture", &FighterCtrler::AoyiPicture);
 }
 
 FighterMainCtrler* FighterCtrler::Main_Ctrler() const { return Main_Data ? Main_Data->Main_Ctrler() : nullptr; }
@@ -296,6 +325,23 @@ void FighterCtrler::Idle() {
 
 void FighterCtrler::SetApplyG(bool enable) {
   if (FighterMain* f = Main_Data.get()) f->SetApplyG(enable);
+}
+
+// ---- The ultimate's cut-in ----
+
+void FighterCtrler::AoyiPicture(int index) { StartSequence(RenderAoyiPicture(index)); }
+
+Sequence FighterCtrler::RenderAoyiPicture(int index) {
+  if (aoyiPicture.empty()) co_return;
+  int count = static_cast<int>(aoyiPicture.size());
+  if (index < 0 || index >= count) index = Runtime::Get().random.Range(0, count);
+  const AoyiPictureData* pick = &aoyiPicture[static_cast<size_t>(index)];
+  if (FighterDisplay* script = GetFighterDisplay()) {
+    FighterMain* f = Main_Data.get();
+    if (const AoyiPictureData* special = script->OnAoyiPicture(f ? f->GetTargetMain() : nullptr)) pick = special;
+  }
+  AoyiPictureData data = *pick;  // the list may change while the cut-in runs
+  if (EffectCtrl* effects = EffectCtrl::I()) co_await effects->CreatAoyiPicture(&data);
 }
 
 }  // namespace rift

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/sequence.h"
 #include "engine/core/type.h"
 #include "foundation/roles/base_role_data.h"
 
@@ -24,10 +25,17 @@ class FighterMainCtrler;
 class Sprite;
 class Template;
 
-// One cut-in of an ultimate.
+// One cut-in of an ultimate: the character's picture, a blurred one behind it, the move's title and a voice.
 struct AoyiPictureData {
   std::shared_ptr<Sprite> picture, blurPicture, textSprite;
   std::shared_ptr<AudioClip> audio;
+};
+
+// Written in content as a mapping: {picture: ..., blurPicture: ..., textSprite: ..., audio: ...}.
+template <>
+struct FieldTraits<AoyiPictureData> {
+  static void Load(AoyiPictureData& value, const YAML::Node& node, LoadContext& ctx);
+  static void Copy(const AoyiPictureData& src, AoyiPictureData& dst, CopyContext&) { dst = src; }
 };
 
 class FighterCtrler : public Component {
@@ -105,6 +113,11 @@ class FighterCtrler : public Component {
   void ClearTouch();
   void Idle();
   void SetApplyG(bool enable);
+
+  // ---- The ultimate's cut-in ----
+  // Starts the cut-in of picture `index`; an index outside the list picks one at random.
+  void AoyiPicture(int index = -1);
+  Sequence RenderAoyiPicture(int index);
 };
 
 }  // namespace rift

@@ -20,6 +20,7 @@
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/relay_fighter_vo.h"
 #include "match/team_vo.h"
 #include "match/training_ctrler.h"
 
@@ -344,7 +345,21 @@ void FighterMain::OnDeath() {
   if (isDie_) return;
   isDie_ = true;
   FighterMain* target = GetTargetMain();
-  if (GameMode::IsChallengeMode() || !IsTeamLeader()) {
+  if (GameMode::IsBossTeamRelayMode()) {
+    if (team && team->Name == "P1") {
+      // The boss relay: the next living member comes in; only the last death reaches the mode's callback.
+      SetAllowBeHit(false);
+      RelayFighterVO* relay = team->relayFighter.get();
+      if (relay && relay->aliveFighters().size() >= 2) {
+        bool isCurrent = relay->currentFighter.get() == this;
+        relay->DieFighter(this);
+        if (isCurrent) RelayFighter(0, true);
+        return;
+      }
+    } else {
+      Destroy();
+    }
+  } else if (GameMode::IsChallengeMode() || !IsTeamLeader()) {
     Destroy();
   } else if (GameCtrl* game = GameCtrl::I()) {
     game->DoEndRound(target ? target->team.get() : nullptr);

@@ -228,6 +228,8 @@ class FighterMain : public BaseFighter {
   void NextCharAssister();
   // Brings in another member of the side's relay, `offset` places on; only in the boss team relay.
   void RelayFighter(int offset, bool isIgnoreCD);
+  // Puts a used character assist of the side's line-up back in front while fewer than three are queued.
+  void RestoreCharAssister();
   void DoSkillAssister();
   void DoCharAssister();
   Sequence RenderSkillAssister();

@@ -14,6 +14,7 @@
 #include "foundation/roles/base_role_data.h"
 #include "match/fight_run_data.h"
 #include "match/effects/effect_ctrl.h"
+#include "match/fighter_run_group.h"
 #include "match/game_ctrl.h"
 #include "match/relay_fighter_vo.h"
 #include "match/team_vo.h"
@@ -103,6 +104,21 @@ void FighterMain::NextCharAssister() {
   if (IsTrainingFight() || CharAssister.empty()) return;
   CharAssister.erase(CharAssister.begin());
   while (CharAssister.size() < 3) CharAssister.push_back(nullptr);
+  UpdateCharAssisterState();
+}
+
+void FighterMain::RestoreCharAssister() {
+  int n = GetCharAssisterNum();
+  if (n > 2) {
+    Log::Info("当前支援已满");
+    return;
+  }
+  GameCtrl* game = GameCtrl::I();
+  FighterRunGroup* group = game && game->runData && team ? game->runData->GetFighterRunGroup(team->Name) : nullptr;
+  size_t entry = static_cast<size_t>(std::abs(n - 2));
+  Object* chosen = group && entry < group->charAssisters.size() ? group->charAssisters[entry].get() : nullptr;
+  CharAssister.insert(CharAssister.begin(), SharedTemplate(chosen));
+  CharAssister.resize(3);
   UpdateCharAssisterState();
 }
 

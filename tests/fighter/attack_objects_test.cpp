@@ -8,6 +8,9 @@
 #include "fighter/display/fighter_attacker_display.h"
 #include "fighter/events/fighter_animation_event.h"
 #include "fighter_fixture.h"
+#include "foundation/global_data.h"
+#include "match/fighter_run_group.h"
+#include "match/relay_fighter_vo.h"
 
 namespace rift {
 namespace {
@@ -249,6 +252,69 @@ TEST(AttackObjects, AConvertingBoxTakesAnEnemyProjectileOverForItsOwnFighter) {
   EXPECT_GT(projectile->Velocity().x, 0);
   arena.Frames(1);  // a second touch on a now friendly projectile changes nothing
   EXPECT_EQ(projectile->direct(), -1);
+}
+
+}  // namespace
+}  // namespace rift
+
+namespace rift {
+namespace {
+
+// The boss relay: a "P1" member's death brings in the next living one without reaching the mode's callback, until
+// the last; a "P2" fighter is removed.
+TEST(Deaths, TheBossRelayBringsInTheNextMemberAndOnlyTheLastDeathReachesTheMode) {
+  Arena arena;
+  auto* hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
+  hub->GameMode = 33;
+  FighterMain* a = arena.AddFighter("P1", 0);
+  FighterMain* b = arena.AddFighter("P1", 0);
+  FighterMain* boss = arena.AddFighter("P2", 5);
+  TeamVO& side = *a->team;
+  side.EnableRelayFighter();
+  side.relayFighter->AddFighter(a);
+  side.relayFighter->AddFighter(b);
+  side.SetLeader(a);
+  int callbacks = 0;
+  for (FighterMain* f : {a, b, boss}) f->deathAction = [&callbacks](FighterMain*) { ++callbacks; };
+
+  a->AddHp(-a->hp());
+  EXPECT_FALSE(a->isAllowBeHit());
+  EXPECT_EQ(callbacks, 0);
+  arena.Seconds(2);
+  EXPECT_EQ(side.relayFighter->currentFighter.get(), b);
+  b->AddHp(-b->hp());
+  EXPECT_EQ(callbacks, 1);
+
+  boss->AddHp(-boss->hp());
+  EXPECT_EQ(callbacks, 2);
+  arena.Seconds(2);
+  EXPECT_EQ(std::find(arena.game->FighterList.begin(), arena.game->FighterList.end(), boss),
+            arena.game->FighterList.end());
+  hub->GameMode = 0;
+}
+
+// A used character assist comes back from the side's line-up, in front, while fewer than three are queued.
+TEST(Assists, ARestoredAssistComesBackInFrontFromTheLineUp) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* f = arena.AddFighter("P1", 0);
+  auto a = t.Make("A", true), b = t.Make("B", true), c = t.Make("C", true);
+  FighterRunGroup* group = arena.run().GetFighterRunGroup("P1");
+  ASSERT_NE(group, nullptr);
+  group->charAssisters = {a->root.get(), b->root.get(), c->root.get()};
+  f->SetCharAssister(a, b, c);
+  f->RestoreCharAssister();  // full: nothing changes
+  EXPECT_EQ(f->GetCharAssisterNum(), 3);
+  f->NextCharAssister();
+  f->NextCharAssister();  // [C]
+  f->RestoreCharAssister();
+  ASSERT_EQ(f->CharAssister.size(), 3u);
+  EXPECT_EQ(f->CharAssister[0]->root.get(), b->root.get());  // one queued: entry 1 of the line-up
+  EXPECT_EQ(f->CharAssister[1], c);
+  EXPECT_EQ(f->GetCharAssisterNum(), 2);
+  f->RestoreCharAssister();
+  EXPECT_EQ(f->CharAssister[0]->root.get(), a->root.get());  // two queued: entry 0
+  EXPECT_EQ(f->GetCharAssisterNum(), 3);
 }
 
 }  // namespace

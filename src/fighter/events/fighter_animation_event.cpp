@@ -67,7 +67,8 @@ void FighterAnimationEvent::Register(Type<FighterAnimationEvent>& type) {
       .Event("ClearTouch", &FighterAnimationEvent::ClearTouch)
       .Event("Idle", &FighterAnimationEvent::Idle)
       .Event("SetApplyG", &FighterAnimationEvent::SetApplyG)
-      .Event("EndShowAction", &FighterAnimationEvent::EndShowAction);
+      .Event("EndShowAction", &FighterAnimationEvent::EndShowAction)
+      .Event("AoyiPicture", &FighterAnimationEvent::AoyiPicture);
 }
 
 void FighterAnimationEvent::SetDirectControl() {
@@ -158,6 +159,10 @@ void FighterAnimationEvent::ClearTouch() {
 void FighterAnimationEvent::Idle() {
   if (fighterCtrler) fighterCtrler->Idle();
 }
+void FighterAnimationEvent::AoyiPicture(int index) {
+  if (fighterCtrler) fighterCtrler->AoyiPicture(index);
+}
+
 void FighterAnimationEvent::SetApplyG(int enable) {
   if (fighterCtrler && (enable == 0 || enable == 1)) fighterCtrler->SetApplyG(enable == 1);
 }

@@ -46,6 +46,8 @@ class FighterAnimationEvent : public Component {
   void Idle();
   void SetApplyG(int enable);
   void EndShowAction(std::string label);
+  // The ultimate's cut-in picture `index`; outside the list a random one.
+  void AoyiPicture(int index);
 };
 
 class FighterExtraAnimationEvent : public Component {

@@ -20,6 +20,8 @@
 #include "match/effects/ghost_shadow.h"
 #include "match/effects/hit_effects.h"
 #include "match/game_ctrl.h"
+#include "match/hud/aoyi_picture_ctrler.h"
+#include "match/hud/fighter_ui_ctrler.h"
 #include "match/sound/sound_ctrl.h"
 #include "match/stage/map_main.h"
 
@@ -273,10 +275,14 @@ void EffectCtrl::RenderSpecialSkill(FighterMain* main, bool isGain) {
 
 Sequence EffectCtrl::CreatAoyiPicture(const AoyiPictureData* data) {
   if (!data || !data->picture || !data->blurPicture) co_return;
-  // The cut-in's own screen comes with the fight HUD; until then the pause and the quiet music carry it.
+  FighterUICtrler* hud = FighterUICtrler::I();
+  if (AoyiPicture && AoyiPicture->root && hud) {
+    Object* shown = Runtime::Get().Instantiate(*AoyiPicture->root, hud->gameObject());
+    if (auto* cutIn = shown->GetComponent<AoyiPictureCtrler>()) cutIn->Initial(*data);
+  }
   SoundCtrl* sound = SoundCtrl::I();
   if (sound) sound->SetVolume(0.1f);
-  PauseAllBut(nullptr, true, true);
+  if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighter(true, true);
   co_await WaitSeconds{3.5f};
   ResumeAll();
   if ((sound = SoundCtrl::I())) sound->ResetVolume();

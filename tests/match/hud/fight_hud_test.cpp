@@ -12,6 +12,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "fighter/fighter_fixture.h"
+#include "engine/render/texture.h"
+#include "fighter/fighter_ctrler.h"
+#include "match/hud/aoyi_picture_ctrler.h"
 #include "match/hud/fighter_ui_ctrler.h"
 
 namespace rift {
@@ -122,6 +125,54 @@ TEST_F(FightHud, DrawsBothPanelsAndTheTimer) {
   glm::u8vec4 gold = image.At(400, 60);
   EXPECT_GT(gold.r, 200);
   EXPECT_GT(gold.g, 120);
+
+  // And the cut-in of a role that has one, half a second in.
+  auto effectsTemplate = Resources::Load<Template>("Prefabs/Effects/FightEffects");
+  ASSERT_TRUE(effectsTemplate);
+  effectsTemplate->Instantiate(nullptr);
+  p1->GetCtrler()->aoyiPicture = {{Resources::Load<Sprite>("Art/Roles/Ichigo/cutin"),
+                                   Resources::Load<Sprite>("Art/Roles/Ichigo/cutin_bg"),
+                                   Resources::Load<Sprite>("Art/Roles/Ichigo/cutin_text"), nullptr}};
+  p1->GetCtrler()->AoyiPicture(0);
+  arena.Seconds(0.6);
+  renderer.ReadPixels().SavePng("fight_cutin.png");
+}
+
+}  // namespace
+}  // namespace rift
+
+namespace rift {
+namespace {
+
+// The ultimate's cut-in: a picture of the list (any one for an index outside it) shown over the fight while
+// every fighter is held for 3.5 s, hittable, then everything goes on and the cut-in removes itself.
+TEST_F(FightHud, TheCutInHoldsTheFightWhileItsPictureShows) {
+  auto effectsTemplate = Resources::Load<Template>("Prefabs/Effects/FightEffects");
+  ASSERT_TRUE(effectsTemplate);
+  effectsTemplate->Instantiate(nullptr);
+  FighterCtrler& ctrler = *p1->GetCtrler();
+  ctrler.AoyiPicture(0);  // no pictures: nothing at all
+  arena.Frames(1);
+  EXPECT_FALSE(p2->isPauseFighter);
+
+  auto sprite = [](const char* path) { return Resources::Load<Sprite>(path); };
+  ctrler.aoyiPicture = {{sprite("Art/UI/Fight/win_on"), sprite("Art/UI/Fight/aoyi_band"), nullptr, nullptr},
+                        {sprite("Art/UI/Fight/win_off"), sprite("Art/UI/Fight/aoyi_band"), nullptr, nullptr}};
+  ctrler.AoyiPicture(7);
+  arena.Frames(1);
+  auto* cutIn = hud->object().GetComponentInChildren<AoyiPictureCtrler>();
+  ASSERT_NE(cutIn, nullptr);
+  auto shown = cutIn->pictureRenderer->sprite;
+  EXPECT_TRUE(shown == ctrler.aoyiPicture[0].picture || shown == ctrler.aoyiPicture[1].picture);
+  EXPECT_TRUE(p1->isPauseFighter);
+  EXPECT_TRUE(p2->isPauseFighter);
+  EXPECT_TRUE(p2->IsAllowBehit());
+  arena.Seconds(3.3);
+  EXPECT_TRUE(p2->isPauseFighter);
+  arena.Seconds(0.4);
+  EXPECT_FALSE(p1->isPauseFighter);
+  EXPECT_FALSE(p2->isPauseFighter);
+  EXPECT_EQ(hud->object().GetComponentInChildren<AoyiPictureCtrler>(), nullptr);
 }
 
 }  // namespace
