@@ -366,6 +366,9 @@ void Fighter_Ichigo::SetAppearFocus() {
   if (CameraCtrl* camera = CameraCtrl::I()) camera->SetFocusTarget(nullptr, false);
 }
 
-void Fighter_Ichigo::Test() {}
+void Fighter_Ichigo::Test() {
+  // Any of his cut-ins, or the special one his double calls out.
+  if (Fighter_Ctrler) Fighter_Ctrler->AoyiPicture(-1);
+}
 
 }  // namespace rift
