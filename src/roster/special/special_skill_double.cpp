@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "match/sound/sound_ctrl.h"
 
 namespace rift {
 
@@ -34,7 +35,13 @@ void SpecialSkill_Double::Start() {
   }
   object().localRotation += static_cast<float>(random.Range(0, 360));
   Invoke("Remove", kLifetime);
-  if (sound) Audio::PlayOneShot(sound);
+  if (sound) {
+    if (SoundCtrl* sounds = SoundCtrl::I()) {
+      sounds->PlayOnce(sound);
+    } else {
+      Audio::PlayOneShot(sound);
+    }
+  }
 }
 
 void SpecialSkill_Double::FixedUpdate() {
