@@ -1,5 +1,6 @@
 #include "fighter/fighter_main_ctrler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "control/input/fighter_control.h"
@@ -13,6 +14,8 @@
 #include "fighter/hits/hit_vo.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/effects/effect_ctrl.h"
+#include "match/hud/fighter_ui_ctrler.h"
+#include "match/team_vo.h"
 
 namespace rift {
 
@@ -150,16 +153,34 @@ void FighterMainCtrler::LocDoSpecialSkill() {
   OnUsedSkill(&slot);
 }
 
-// The locked face lives on the fight HUD; a side without a face group has nothing to lock.
-void FighterMainCtrler::EnableDeadLock() {}
+namespace {
+
+// The HUD face of the fighter's side, when there is one.
+FightShowFaceGroup* FaceOf(FighterMain* f) {
+  FighterUICtrler* hud = FighterUICtrler::I();
+  FighterUIGroup* group = f && f->team && hud ? hud->GetUIGroup(f->team->Name) : nullptr;
+  return group ? group->fightFaceGroup.get() : nullptr;
+}
+
+}  // namespace
+
+void FighterMainCtrler::EnableDeadLock() {
+  if (FightShowFaceGroup* face = FaceOf(main())) face->SetLock(true);
+}
 
 void FighterMainCtrler::DisableDeadLock() {
   Action.specialSkill->OnCDComplete.Remove(deadLockCompleteListener_);
   Action.specialSkill->OnCDRecover.Remove(deadLockRecoverListener_);
   if (FighterMain* f = main()) f->isInDeadlock = false;
+  if (FightShowFaceGroup* face = FaceOf(main())) face->SetLock(false);
 }
 
-void FighterMainCtrler::RenderDeadLock(int) {}
+// The lock blinks faster as the cooldown's last ten seconds run out.
+void FighterMainCtrler::RenderDeadLock(int cd) {
+  if (cd > 10) return;
+  if (FightShowFaceGroup* face = FaceOf(main()))
+    face->SetLockFadeSpeed(0.1f * (1 - static_cast<float>(std::min(cd, 10)) / 10));
+}
 
 // ---- Idle, walking, facing ----
 

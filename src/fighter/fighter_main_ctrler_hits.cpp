@@ -191,7 +191,21 @@ void FighterMainCtrler::DoHitVelocity(HitVO* hitvo) {
   f->SetBallTime(f->hurtProtection() < f->hurtSecPhaseRatio);
 }
 
-// The face shine lives on the fight HUD; without a face group there is nothing to tint.
-void FighterMainCtrler::RenderShowFace() {}
+// The face shine on the fight HUD: white, yellow from the second phase of hurt protection, red from the third.
+void FighterMainCtrler::RenderShowFace() {
+  FighterMain* f = main();
+  FighterUICtrler* hud = FighterUICtrler::I();
+  FighterUIGroup* group = f && f->team && hud ? hud->GetUIGroup(f->team->Name) : nullptr;
+  FightShowFaceGroup* face = group ? group->fightFaceGroup.get() : nullptr;
+  if (!face) return;
+  float p = f->hurtProtection();
+  if (p >= f->hurtThrPhaseRatio) {
+    face->SetShineColor(1, 0, 0);
+  } else if (p >= f->hurtSecPhaseRatio) {
+    face->SetShineColor(1, 1, 0);
+  } else {
+    face->SetShineColor(1, 1, 1);
+  }
+}
 
 }  // namespace rift

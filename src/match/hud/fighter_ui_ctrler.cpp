@@ -27,6 +27,7 @@ RIFT_REGISTER(AoyiBarUI, Component);
 RIFT_REGISTER(NameUI, Component);
 RIFT_REGISTER(WinsUI, Component);
 RIFT_REGISTER(GameTimeUI, Component);
+RIFT_REGISTER(FightShowFaceGroup, Component);
 RIFT_REGISTER(FighterUIGroup, Component);
 RIFT_REGISTER(FighterUICtrler, Component);
 
@@ -285,6 +286,41 @@ void GameTimeUI::Update() {
     roundText->text = fmt::format("第{}回合", kNumerals[run->round - 1]);
 }
 
+// ---- The face ----
+
+void FightShowFaceGroup::Register(Type<FightShowFaceGroup>& type) {
+  type.Field("shine", &FightShowFaceGroup::shine).Field("lockRect", &FightShowFaceGroup::lockRect);
+}
+
+void FightShowFaceGroup::SetLock(bool enable) {
+  lockFadeSpeed_ = 0;
+  lockPhase_ = 0;
+  Object* lock = lockRect.get();
+  if (!lock) return;
+  lock->SetActive(enable);
+  std::vector<Image*> images;
+  lock->GetComponentsInChildren<Image>(images, true);
+  for (Image* image : images) image->color.a = 1;
+}
+
+void FightShowFaceGroup::SetShineColor(float r, float g, float b) {
+  if (!shine) {
+    Log::Info("未链接shine！");
+    return;
+  }
+  shine->color = {r, g, b, 1};
+}
+
+void FightShowFaceGroup::Update() {
+  Object* lock = lockRect.get();
+  if (!lock || !lock->activeSelf() || lockFadeSpeed_ <= 0) return;
+  lockPhase_ += Runtime::Get().time.deltaTime * lockFadeSpeed_ * 10;
+  float a = 0.5f + 0.5f * std::cos(lockPhase_ * 6.2831853f);
+  std::vector<Image*> images;
+  lock->GetComponentsInChildren<Image>(images, true);
+  for (Image* image : images) image->color.a = a;
+}
+
 // ---- One side's panel ----
 
 void FighterUIGroup::Register(Type<FighterUIGroup>& type) {
@@ -293,6 +329,7 @@ void FighterUIGroup::Register(Type<FighterUIGroup>& type) {
       .Field("energyBarUI", &FighterUIGroup::energyBarUI)
       .Field("aoyiBarUI", &FighterUIGroup::aoyiBarUI)
       .Field("winsUI", &FighterUIGroup::winsUI)
+      .Field("fightFaceGroup", &FighterUIGroup::fightFaceGroup)
       .Field("portrait", &FighterUIGroup::portrait)
       .Field("isMirror", &FighterUIGroup::isMirror)
       .Field("isLimitedTimeVisble", &FighterUIGroup::isLimitedTimeVisble)
@@ -355,6 +392,11 @@ AoyiBarUI* FighterUIGroup::GetAoyiBarUI() const {
   if (!aoyiBarUI) Log::Warning("aoyiBarUI为null");
   return aoyiBarUI.get();
 }
+FightShowFaceGroup* FighterUIGroup::GetFightFaceGroup() const {
+  if (!fightFaceGroup) Log::Warning("fightFaceGroup为null");
+  return fightFaceGroup.get();
+}
+
 WinsUI* FighterUIGroup::GetWinsUI() const {
   if (!winsUI) Log::Warning("winsUI为null");
   return winsUI.get();

@@ -119,6 +119,26 @@ class GameTimeUI : public Component {
   int mode_ = 0;
 };
 
+// The side's face: a shine round the portrait that shows the fighter's hurt protection, and a lock over it that
+// blinks while a desperate counter recovers.
+class FightShowFaceGroup : public Component {
+ public:
+  static void Register(Type<FightShowFaceGroup>& type);
+  Ref<Image> shine;
+  Ref<Object> lockRect;
+
+  void SetLock(bool enable);
+  // Blinks per second of the lock; 0 holds it fully shown.
+  void SetLockFadeSpeed(float speed) { lockFadeSpeed_ = speed; }
+  void SetShineColor(float r, float g, float b);
+  void Awake() override { SetLock(false); }
+  void Update() override;
+
+ private:
+  float lockFadeSpeed_ = 0;
+  float lockPhase_ = 0;
+};
+
 class FighterUIGroup : public Component {
  public:
   static void Register(Type<FighterUIGroup>& type);
@@ -128,6 +148,7 @@ class FighterUIGroup : public Component {
   Ref<EnergyBarUI> energyBarUI;
   Ref<AoyiBarUI> aoyiBarUI;
   Ref<WinsUI> winsUI;
+  Ref<FightShowFaceGroup> fightFaceGroup;
   Ref<Image> portrait;
   bool isMirror = false;  // laid out for the right-hand side
   bool isLimitedTimeVisble = false;
@@ -141,6 +162,7 @@ class FighterUIGroup : public Component {
   EnergyBarUI* GetEnergyBarUI() const;
   AoyiBarUI* GetAoyiBarUI() const;
   WinsUI* GetWinsUI() const;
+  FightShowFaceGroup* GetFightFaceGroup() const;
 
   void Awake() override;
   void Update() override;

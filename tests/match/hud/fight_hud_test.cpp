@@ -177,3 +177,29 @@ TEST_F(FightHud, TheCutInHoldsTheFightWhileItsPictureShows) {
 
 }  // namespace
 }  // namespace rift
+
+namespace rift {
+namespace {
+
+// The face shines white, yellow and red with the fighter's hurt protection, and is locked while a desperate
+// counter recovers.
+TEST_F(FightHud, TheFaceShowsHurtProtectionAndTheDesperateCounter) {
+  arena.Frames(1);
+  FightShowFaceGroup& face = *hud->GetUIGroup("P1")->GetFightFaceGroup();
+  FighterMainCtrler& ctrl = *p1->Main_Ctrler();
+  for (auto [protection, colour] : {std::pair{0.1f, glm::vec4(1, 1, 1, 1)}, std::pair{0.3f, glm::vec4(1, 1, 0, 1)},
+                                    std::pair{0.7f, glm::vec4(1, 0, 0, 1)}}) {
+    p1->SetHurtProtection(protection);
+    ctrl.RenderShowFace();
+    EXPECT_EQ(face.shine->color, colour) << protection;
+  }
+  p1->AddQi(-p1->qi());
+  ctrl.LocDoSpecialSkill();
+  EXPECT_TRUE(face.lockRect->activeSelf());
+  arena.Seconds(40);  // the doubled cooldown runs out on the round clock
+  EXPECT_FALSE(face.lockRect->activeSelf());
+  EXPECT_FALSE(p1->isInDeadlock);
+}
+
+}  // namespace
+}  // namespace rift
