@@ -121,5 +121,16 @@ TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
   }
 }
 
+TEST(NarutoMoves, HisEntranceEndsInIdleAndHittable) {
+  Duel d(6);
+  ASSERT_TRUE(d.role);
+  d.naruto->DoAppearAction(false);
+  EXPECT_EQ(d.naruto->animator()->currentLabel(), "登场");
+  EXPECT_FALSE(d.naruto->isAllowBeHit());
+  d.Run(1.2f);
+  EXPECT_TRUE(d.naruto->IsIdle());
+  EXPECT_TRUE(d.naruto->isAllowBeHit());
+}
+
 }  // namespace
 }  // namespace rift
