@@ -9,6 +9,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_fixture.h"
 #include "fighter/fighter_main_ctrler.h"
 
@@ -81,6 +82,7 @@ struct SkillCase {
   void (FighterMainCtrler::*key)();
   std::vector<std::string> lands;
   float followUpAfter = -1;  // seconds after the skill when attack is pressed; none when negative
+  float lasts = 4;
 };
 
 TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
@@ -105,7 +107,9 @@ TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
        6,
        400,
        &FighterMainCtrler::Skill4Control,
-       {"AoyiLxwBoom/sk30", "AoyiLxwBoom/sk32"}},
+       {"AoyiLxwBoom/sk30", "AoyiLxwBoom/sk32"},
+       -1,
+       7.5f},  // after the cut-in's 3.5 s hold
   };
   for (const SkillCase& c : cases) {
     Duel d(c.distance, c.qi);
@@ -115,10 +119,21 @@ TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
       d.Run(c.followUpAfter);
       d.naruto->Main_Ctrler()->AttackControl();
     }
-    d.Run(4);
+    d.Run(c.lasts);
     for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
     EXPECT_TRUE(d.naruto->IsIdle()) << c.name;
   }
+}
+
+// His script reads the rival cut-ins by place: 0 against Pain, 1 against Minato.
+TEST(NarutoMoves, HisTemplateCarriesTheOrdinaryAndBothRivalCutIns) {
+  auto role = Resources::Load<Template>("Roles/Naruto/Naruto");
+  ASSERT_TRUE(role);
+  auto* ctrler = role->root->GetComponent<FighterCtrler>();
+  ASSERT_NE(ctrler, nullptr);
+  EXPECT_EQ(ctrler->aoyiPicture.size(), 1u);
+  ASSERT_EQ(ctrler->aoyiPicture_Special.size(), 2u);
+  for (const AoyiPictureData& cut : ctrler->aoyiPicture_Special) EXPECT_TRUE(cut.picture && cut.textSprite);
 }
 
 TEST(NarutoMoves, HisEntranceEndsInIdleAndHittable) {
