@@ -143,8 +143,8 @@ TEST(FighterControl, InLanPlayOnlyTheOwnFighterReadsTheDeviceAndSendsItsKeys) {
   };
   fight.arena.Frames(1);
   // Both sides use the first player's keys on their own device; the relay wrote the remote player's.
-  remoteControl->Key->SetKeysPress({false, false, true, false, false, false, false, false, false, false, false, false,
-                                    false, false});
+  remoteControl->Key->SetKeysPress(
+      {false, false, true, false, false, false, false, false, false, false, false, false, false, false});
   fight.Hold(KeyCode::D);
   fight.arena.Frames(3);
   links = ControlLinks{};
