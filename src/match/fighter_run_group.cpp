@@ -140,11 +140,16 @@ void FighterRunGroup::LoadGroup(bool isTeam) {
   }
 }
 
-void FighterRunGroup::CheckGroupIsNull() const {
+void FighterRunGroup::CheckGroupIsNull() {
+  // An assist place the selection left empty is no mistake; one whose chosen role gave no template is.
+  auto chosen = [this](std::string_view kind, size_t i) {
+    return !IdAt(fighterConfig, kind, GameMode::IsTeamMode() ? static_cast<int>(i) : 0).empty();
+  };
   for (size_t i = 0; i < fighters.size(); ++i) {
     if (!fighters[i]) Log::Warning("第{}个人物为null!", i + 1);
-    if (i < skillAssisters.size() && !skillAssisters[i]) Log::Warning("第{}个秘术为null!", i + 1);
-    if (i < charAssisters.size() && !charAssisters[i]) Log::Warning("第{}个支援为null!", i + 1);
+    if (i < skillAssisters.size() && !skillAssisters[i] && chosen("AssSkill", i))
+      Log::Warning("第{}个秘术为null!", i + 1);
+    if (i < charAssisters.size() && !charAssisters[i] && chosen("AssChar", i)) Log::Warning("第{}个支援为null!", i + 1);
   }
 }
 

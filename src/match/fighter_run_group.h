@@ -51,7 +51,7 @@ class FighterRunGroup {
   // catalogue. Team modes take three places, other modes place 0 three times.
   void LoadTeamGroup(const SelectFighterConfig& config);
   void LoadSingleGroup(const SelectFighterConfig& config);
-  void CheckGroupIsNull() const;
+  void CheckGroupIsNull();
   void CheckAndSetRandom();
 
   void RecordFighterState();

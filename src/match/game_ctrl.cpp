@@ -14,6 +14,7 @@
 #include "fighter/fighter_main.h"
 #include "foundation/global_data.h"
 #include "foundation/host_services.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/stage/map_main.h"
 #include "match/training_ctrler.h"
@@ -359,6 +360,7 @@ void GameCtrl::ResumeAllFighter() {
   auto list = FighterList;
   for (auto& ref : list)
     if (BaseFighter* f = ref.get()) f->Resume();
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->SetCurrentPerformFighter(nullptr);
 }
 
 void GameCtrl::JustRenderTeam(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit) {
@@ -370,7 +372,9 @@ void GameCtrl::JustRenderTeam(BaseFighter* fighter, bool isForcePause, bool isAl
 
 void GameCtrl::JustRenderFighter(BaseFighter* fighter, bool isForcePause, bool isAllowBeHit) {
   PauseAllFighter(isForcePause, isAllowBeHit);
-  if (fighter) fighter->Resume();
+  if (!fighter) return;
+  fighter->Resume();
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->SetCurrentPerformFighter(fighter);
 }
 
 void GameCtrl::PauseAllFighterFrame(float time, bool isForcePause, bool isAllowBeHit) {

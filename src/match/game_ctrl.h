@@ -76,6 +76,8 @@ class GameCtrl : public Component {
   Ref<MapMain> map;
   std::vector<Ref<MapMain>> cacheMaps;
   Ref<Object> GameState;
+  // The pools of the round (FightStatePools), on its root object.
+  Ref<Component> statePools;
   Ref<Object> Canvas;
   std::vector<Ref<BaseFighter>> FighterList;
   std::vector<std::unique_ptr<TeamVO>> TeamData;

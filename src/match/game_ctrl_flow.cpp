@@ -11,6 +11,7 @@
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/camera/camera_ctrl.h"
+#include "match/effects/hit_effects.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
@@ -116,6 +117,7 @@ Sequence GameCtrl::InitialGameState() {
   }
   if (GameState) Runtime::Get().Destroy(GameState.get());
   GameState = Runtime::Get().CreateObject("GameState");
+  statePools = GameState->AddComponent<FightStatePools>();
 }
 
 Sequence GameCtrl::RenderCreatDuelFighter() {

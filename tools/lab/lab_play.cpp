@@ -12,6 +12,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/ui_query.h"
+#include "fighter/fighter_main.h"
+#include "foundation/roles/base_role_data.h"
+#include "match/fight_run_data.h"
+#include "match/game_ctrl.h"
 #include "lab_game.h"
 #include "lab_script.h"
 
@@ -41,9 +45,26 @@ void PrintJson(const nlohmann::json& j) {
   std::fflush(stdout);
 }
 
-// The fight's state joins this when fights exist; outside a fight there are no fighters.
+// The scene, and in a fight its run state and every side's fighters; outside a fight there are none.
 nlohmann::json StateJson() {
-  return {{"scene", SceneManager::activeSceneName()}, {"runState", ""}, {"fighters", nlohmann::json::array()}};
+  nlohmann::json fighters = nlohmann::json::array();
+  std::string runState;
+  if (GameCtrl* game = GameCtrl::I()) {
+    if (game->runData) runState = game->runData->runState();
+    for (auto& side : game->TeamData)
+      for (FighterMain* f : side->GetFighterMains()) {
+        FighterData* data = f->GetFighterData();
+        fighters.push_back({{"team", side->Name},
+                            {"id", data ? data->id : ""},
+                            {"x", f->x()},
+                            {"y", f->y()},
+                            {"z", f->z()},
+                            {"hp", f->hp()},
+                            {"qi", f->qi()},
+                            {"actionState", f->actionState()}});
+      }
+  }
+  return {{"scene", SceneManager::activeSceneName()}, {"runState", runState}, {"fighters", fighters}};
 }
 
 class Player {
