@@ -24,7 +24,8 @@ TEST(LabDuel, SameSeedRepeatsTheMatchExactly) {
     const char* sides;
     bool quiet;
   };
-  for (auto [sides, quiet] : {Case{"Ichigo Ichigo", true}, Case{"Ichigo,Ichigo,Ichigo Ichigo,Ichigo,Ichigo", false}}) {
+  for (auto [sides, quiet] :
+       {Case{"Ichigo Naruto --ai 5,4", true}, Case{"Ichigo,Naruto,Ichigo Naruto,Ichigo,Naruto", false}}) {
     auto first = Duel(std::string(sides) + " --seed 7");
     auto again = Duel(std::string(sides) + " --seed 7");
     ASSERT_TRUE(first.contains("digest")) << sides;

@@ -65,9 +65,9 @@ nlohmann::ordered_json Fail(const std::string& why) { return {{"error", why}}; }
 // Without drawing: the whole match, and the work of loading its fight (the waits of a virtual clock cost nothing).
 nlohmann::ordered_json SimulatedHalf(const LabOptions& options) {
   LabGame game(options, false);
-  if (std::string error = game.Open(); !error.empty()) return Fail(error);
+  if (std::string error = OpenToMainMenu(game); !error.empty()) return Fail(error);
   DuelSetup setup;
-  if (!BootToMainMenu(game) || !BenchSetup(setup)) return Fail("no main menu or no fighter");
+  if (!BenchSetup(setup)) return Fail("no fighter");
   const auto start = Clock::now();
   const long firstStep = Runtime::Get().time.stepCount;
   DuelDriver duel(setup);
@@ -96,7 +96,8 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   renderer->Finish();
   const double startMs = MsSince(launch);
   DuelSetup setup;
-  if (!BootToMainMenu(game) || !BenchSetup(setup)) return Fail("no main menu or no fighter");
+  if (std::string error = ToMainMenu(game); !error.empty()) return Fail(error);
+  if (!BenchSetup(setup)) return Fail("no fighter");
   DuelDriver duel(setup);
   if (!game.RunUntil(
           [&] {

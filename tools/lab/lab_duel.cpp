@@ -73,14 +73,20 @@ constexpr std::string_view kGameOverLine = "游戏结束";
 
 }  // namespace
 
-bool BootToMainMenu(LabGame& game) {
-  return game.RunUntil(
+std::string OpenToMainMenu(LabGame& game) {
+  std::string error = game.Open();
+  return error.empty() ? ToMainMenu(game) : error;
+}
+
+std::string ToMainMenu(LabGame& game) {
+  bool menu = game.RunUntil(
       [] {
         if (auto* start = Runtime::Get().FindObjectOfType<StartState>()) start->GoMainMenu();
         GlobalData* data = GlobalData::I();
         return data && data->isLoaded() && SceneManager::activeSceneName() == "MainMenu" && !data->IsLoadState;
       },
       kBootTimeout);
+  return menu ? "" : "the main menu did not come";
 }
 
 DuelDriver::DuelDriver(const DuelSetup& setup) : setup_(setup) {
@@ -140,15 +146,11 @@ int RunDuel(const LabOptions& options) {
   }
   if (!setup.shots.empty()) std::filesystem::create_directories(setup.shots);
   LabGame game(options, !setup.shots.empty());
-  if (std::string error = game.Open(); !error.empty()) {
+  if (std::string error = OpenToMainMenu(game); !error.empty()) {
     std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
     return 1;
   }
   FightWatch* watch = FightWatch::Create();
-  if (!BootToMainMenu(game)) {
-    std::fprintf(stderr, "rift-lab duel: the main menu did not come\n");
-    return 1;
-  }
   // Warnings of the boot (a fresh data folder has no saves) are not the match's.
   const int bootWarnings = Log::WarningCount();
   DuelDriver duel(setup);

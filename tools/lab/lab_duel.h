@@ -19,9 +19,11 @@ struct DuelSetup {
 // Reads the command line; "" or the reason it cannot be a duel.
 std::string ParseDuel(const LabOptions& options, DuelSetup& out);
 
-// Presses the start button as a player would and runs until the main menu is up with the save read; false when it
-// does not come.
-bool BootToMainMenu(LabGame& game);
+// Opens the game, presses the start button as a player would and runs until the main menu is up with the save
+// read; "" or what went wrong.
+std::string OpenToMainMenu(LabGame& game);
+// The same for a game already open.
+std::string ToMainMenu(LabGame& game);
 
 // A match asked for: makes the selection the select screen would make and loads the fight scene. Call Frame once a
 // frame: it hands both leaders to the computer at their side's level and follows the rounds.

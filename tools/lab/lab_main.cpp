@@ -7,6 +7,7 @@
 #include "lab_bench.h"
 #include "lab_check.h"
 #include "lab_duel.h"
+#include "lab_moves.h"
 #include "lab_options.h"
 #include "lab_play.h"
 #include "lab_roles.h"
@@ -21,6 +22,7 @@ constexpr const char* kUsage =
     "  duel P1 P2 [--ai A,B] [--assists random] [--shots DIR]\n"
     "                 a whole match between two computer players; ids with commas make teams of three\n"
     "  bench          speed of a level-5 duel without and with drawing, launch and fight load times, memory\n"
+    "  moves ID       plays the role's move list against a dummy with key presses\n"
     "  roster         the ids of the catalogue's roles, by kind\n"
     "  sheet ID OUT.png [--kind KIND]\n"
     "                 every clip of a role as a strip of frames with its boxes\n";
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   if (options->command == "play") return rift::lab::RunPlay(*options);
   if (options->command == "duel") return rift::lab::RunDuel(*options);
   if (options->command == "bench") return rift::lab::RunBench(*options);
+  if (options->command == "moves") return rift::lab::RunMoves(*options);
   if (options->command == "roster") return rift::lab::RunRoster(*options);
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
   std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);

@@ -1,0 +1,281 @@
+#include "lab_moves.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "control/input/fighter_control.h"
+#include "control/input/input_ctrl.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/scene/resources.h"
+#include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "foundation/global_data.h"
+#include "frontend/main_game.h"
+#include "lab_duel.h"
+#include "lab_fight_watch.h"
+#include "lab_game.h"
+#include "lab_moves_list.h"
+#include "lab_roles.h"
+#include "match/fight_run_data.h"
+#include "match/game_ctrl.h"
+#include "match/team_vo.h"
+
+namespace rift::lab {
+namespace {
+
+constexpr int kModeTraining = 40;
+constexpr double kSetupTimeout = 60;  // game seconds until the training fight runs
+constexpr double kIdleTimeout = 4;    // until the fighter stands idle before a move
+constexpr double kStuckSeconds = 5;   // after the last key, until control must be back
+constexpr float kDummyAttackEvery = 0.4f;
+constexpr double kSettleSeconds = 0.1;  // after placing them, before the first key
+
+FighterMain* Leader(const char* side) {
+  GameCtrl* game = GameCtrl::I();
+  TeamVO* team = game ? game->GetTeam(side) : nullptr;
+  return team ? team->Leader() : nullptr;
+}
+
+// A key of a fighter's own key map goes down or up where the devices' keys come in.
+void Press(FighterMain* fighter, const std::string& slot, bool down) {
+  FighterControl* control = fighter ? fighter->GetFighterControl() : nullptr;
+  InputKey* key = control && control->Key ? control->Key->GetKeyByID(slot) : nullptr;
+  if (key && key->GetKey() != KeyCode::None) Input::Get().InjectKey(key->GetKey(), down);
+}
+
+// The clip libraries and script classes of the player's combat objects, gathered while they live.
+struct SideContent {
+  std::vector<std::shared_ptr<const ClipLibrary>> clips;
+  std::set<std::string> scripts;
+
+  void Collect() {
+    GameCtrl* game = GameCtrl::I();
+    if (!game) return;
+    for (const Ref<BaseFighter>& ref : game->FighterList) {
+      BaseFighter* f = ref.get();
+      if (!f || !f->team || f->team->Name != "P1") continue;
+      if (std::string script = ScriptOf(*f); !script.empty()) scripts.insert(script);
+      std::vector<Animator*> animators;
+      f->object().GetComponentsInChildren<Animator>(animators, true);
+      for (Animator* a : animators)
+        if (const auto& lib = a->sharedLibrary(); lib && std::find(clips.begin(), clips.end(), lib) == clips.end())
+          clips.push_back(lib);
+    }
+  }
+};
+
+class MovePlayer {
+ public:
+  MovePlayer(LabGame& game, SideContent& content) : game_(game), content_(content) {}
+
+  // Both back at full hp, `distance` apart around where they first stood, the player's qi as asked, no cooldowns.
+  void Reset(const Move& move) {
+    FighterMain* p1 = Leader("P1");
+    FighterMain* p2 = Leader("P2");
+    if (!p1 || !p2) return;
+    if (!placed_) {
+      centre_ = (p1->GetPos() + p2->GetPos()) * 0.5f;
+      placed_ = true;
+    }
+    for (FighterMain* f : {p1, p2}) {
+      f->SetHp(f->hpMax());
+      f->AddQi(-f->qi());
+      if (FighterMainCtrler* ctrler = f->Main_Ctrler()) ctrler->Action.ClearCD();
+    }
+    p1->AddQi(move.qi);
+    p1->SetPos(centre_.x - move.distance / 2, 0, centre_.z);
+    p2->SetPos(centre_.x + move.distance / 2, 0, centre_.z);
+    // Face to face, whoever ended the last move on which side.
+    p1->SetDirect(1);
+    p2->SetDirect(-1);
+  }
+
+  // False when the fighter or the dummy never stood idle: a dummy still down from the last move could only be met
+  // by sweeping boxes.
+  bool WaitIdle() {
+    return game_.RunUntil(
+        [] {
+          FighterMain* p1 = Leader("P1");
+          FighterMain* p2 = Leader("P2");
+          return p1 && p2 && p1->IsIdle() && p2->IsIdle();
+        },
+        kIdleTimeout);
+  }
+
+  // Plays the keys; true when control came back after the last one.
+  bool Play(const Move& move) {
+    dummy_ = move.dummy;
+    dummyClock_ = 0;
+    if (dummy_ == Move::Dummy::Walk) Press(Leader("P2"), "left", true);
+    for (const MoveKey& key : move.keys) {
+      switch (key.kind) {
+        case MoveKey::Kind::Tap:
+          Press(Leader("P1"), key.slot, true);
+          Steps(1);
+          Press(Leader("P1"), key.slot, false);
+          break;
+        case MoveKey::Kind::Hold:
+          Press(Leader("P1"), key.slot, true);
+          Seconds(key.seconds);
+          Press(Leader("P1"), key.slot, false);
+          break;
+        case MoveKey::Kind::Wait:
+          Seconds(key.seconds);
+          break;
+      }
+    }
+    // Control is back once the fighter stands idle again for a moment.
+    bool back = false;
+    for (double t = 0; t < kStuckSeconds && !back; t += LabGame::kFrameSeconds) {
+      Seconds(LabGame::kFrameSeconds);
+      FighterMain* p1 = Leader("P1");
+      back = p1 && p1->IsIdle();
+    }
+    if (dummy_ == Move::Dummy::Walk) Press(Leader("P2"), "left", false);
+    dummy_ = Move::Dummy::Stand;
+    return back;
+  }
+
+ private:
+  // One frame with the dummy's own keys.
+  void Frame() {
+    FighterMain* p2 = Leader("P2");
+    if (dummy_ == Move::Dummy::Attack || dummy_ == Move::Dummy::Jump) {
+      if (dummyClock_ <= 0) {
+        Press(p2, dummy_ == Move::Dummy::Attack ? "attack" : "up", true);
+        dummyUp_ = true;
+        dummyClock_ = kDummyAttackEvery;
+      } else if (dummyUp_) {
+        Press(p2, dummy_ == Move::Dummy::Attack ? "attack" : "up", false);
+        dummyUp_ = false;
+      }
+      dummyClock_ -= float(LabGame::kFrameSeconds);
+    }
+    game_.RunFor(LabGame::kFrameSeconds);
+    content_.Collect();
+  }
+  void Seconds(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += LabGame::kFrameSeconds) Frame();
+  }
+  // Frames until `n` physics steps have run, so a tap is seen by exactly the steps it spans.
+  void Steps(long n) {
+    const long until = Runtime::Get().time.stepCount + n;
+    while (Runtime::Get().time.stepCount < until) Frame();
+  }
+
+  LabGame& game_;
+  SideContent& content_;
+  bool placed_ = false;
+  glm::vec3 centre_{0};
+  Move::Dummy dummy_ = Move::Dummy::Stand;
+  float dummyClock_ = 0;
+  bool dummyUp_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> UnusedEvents(const TypeInfo& script, const std::vector<const ClipLibrary*>& clips) {
+  std::set<std::string> called;
+  for (const ClipLibrary* lib : clips)
+    for (const auto& clip : lib->clips())
+      for (const AnimationEvent& e : clip->events) called.insert(e.name);
+  std::vector<std::string> out;
+  for (const EventInfo& e : script.events)
+    if (!called.count(e.name)) out.push_back(script.name + "." + e.name);
+  return out;
+}
+
+int RunMoves(const LabOptions& options) {
+  if (options.args.empty()) {
+    std::fprintf(stderr, "rift-lab moves: which role?\n");
+    return 2;
+  }
+  const std::string kind = RoleKind(options), id = options.args[0];
+  if (kind != "Fighter") {
+    std::fprintf(stderr, "rift-lab moves: only fighters have move lists\n");
+    return 2;
+  }
+  const std::string file = "Roles/" + id + "/moves.yaml";
+  std::ifstream in(Resources::Root() + "/" + file);
+  if (!in) {
+    std::fprintf(stderr, "rift-lab moves: %s has no move list (%s)\n", id.c_str(), file.c_str());
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  MoveList list = ParseMoveList(text.str(), file);
+  for (const std::string& e : list.errors) std::fprintf(stderr, "%s\n", e.c_str());
+  if (!list.errors.empty()) return 1;
+
+  LabGame game(options, false);
+  if (std::string error = OpenToMainMenu(game); !error.empty()) {
+    std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
+    return 1;
+  }
+  FightWatch* watch = FightWatch::Create();
+  // The training ground: the role against itself as the dummy, both driven by their players' keys.
+  GlobalData& data = *GlobalData::I();
+  for (SelectFighterConfig* config : {&data.p1SelectFighter, &data.p2SelectFighter}) {
+    *config = SelectFighterConfig(1);
+    config->fighters = {id};
+    config->skillAssisters.clear();
+    config->charAssisters.clear();
+  }
+  data.LoadConfigSelectToFight();
+  data.AddLoadPrefabsByFighterConfig("P1");
+  data.AddLoadPrefabsByFighterConfig("P2");
+  MainGame::LoadFightAgainst(kModeTraining);
+  bool ready = game.RunUntil(
+      [] {
+        GameCtrl* fight = GameCtrl::I();
+        return fight && fight->runData && fight->runData->IsFighting() && Leader("P1") && Leader("P2");
+      },
+      kSetupTimeout);
+  if (!ready) {
+    std::fprintf(stderr, "rift-lab moves: the training fight did not start\n");
+    return 1;
+  }
+  SideContent content;
+  content.Collect();
+  MovePlayer player(game, content);
+  nlohmann::ordered_json stuck = nlohmann::ordered_json::array();
+  for (const Move& move : list.moves) {
+    // Placed again once both stand, as getting up may have moved them.
+    player.Reset(move);
+    bool idle = player.WaitIdle();
+    player.Reset(move);
+    game.RunFor(kSettleSeconds);
+    if (!idle || !player.Play(move)) stuck.push_back(move.name);
+  }
+  std::vector<const ClipLibrary*> clips;
+  for (const auto& lib : content.clips) clips.push_back(lib.get());
+  nlohmann::ordered_json records = nlohmann::ordered_json::array();
+  bool allLanded = true;
+  for (const FightWatch::Record& r : watch->records()) {
+    if (r.team != "P1") continue;
+    records.push_back(
+        {{"script", r.script}, {"id", r.id}, {"power", r.power}, {"attackLevel", r.attackLevel}, {"landed", r.landed}});
+    allLanded = allLanded && r.landed;
+  }
+  nlohmann::ordered_json unused = nlohmann::ordered_json::array();
+  for (const std::string& script : content.scripts)
+    if (const TypeInfo* type = TypeRegistry::Get().Find(script))
+      for (const std::string& e : UnusedEvents(*type, clips)) unused.push_back(e);
+  nlohmann::ordered_json out;
+  out["records"] = records;
+  out["stuck"] = stuck;
+  out["unusedEvents"] = unused;
+  std::printf("%s\n", out.dump().c_str());
+  std::fflush(stdout);
+  game.host().Quit();
+  return allLanded && stuck.empty() && unused.empty() ? 0 : 1;
+}
+
+}  // namespace rift::lab
