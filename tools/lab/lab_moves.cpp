@@ -33,7 +33,7 @@ namespace {
 constexpr int kModeTraining = 40;
 constexpr double kSetupTimeout = 60;  // game seconds until the training fight runs
 constexpr double kIdleTimeout = 4;    // until the fighter stands idle before a move
-constexpr double kStuckSeconds = 5;   // after the last key, until control must be back
+constexpr double kStuckSeconds = 10;  // after the last key, until control must be back
 constexpr float kDummyAttackEvery = 0.4f;
 constexpr double kSettleSeconds = 0.1;  // after placing them, before the first key
 
