@@ -155,7 +155,7 @@ bool FightRunData::IsHasGroupLastFighter() const {
 // ---- Round timer ----
 
 void FightRunData::Update() {
-  if (GameCtrl* game = GameCtrl::I(); game && gameTimeMax >= 0 && gameTimeMax < 100) game->ShowRoundTime(gameTime);
+  // The fight's time display reads gameTime itself.
   if (!isRenderTime || FightMode() == 40) return;
   if (gameTime <= 0 && gameTimeMax > 0) {
     gameTime = 0;

@@ -181,7 +181,6 @@ class GameCtrl : public Component {
   MapMain* GetMapMain() const { return map.get(); }
 
   // ---- The in-fight screens ----
-  void ShowRoundTime(float seconds);
   // A boss-relay member came in: the side's screens and the camera follow it.
   void OnRelayed(TeamVO* team, FighterMain* fighter, int index);
 

@@ -15,6 +15,8 @@
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/hud/fighter_ui_ctrler.h"
+#include "progression/records/trial_tower_data.h"
 #include "match/training_ctrler.h"
 
 namespace rift {
@@ -153,12 +155,25 @@ Sequence GameCtrl::RenderCreatDuelFighter() {
 }
 
 void GameCtrl::OnCreatInitialFighter(FighterMain* fighter1, FighterMain* fighter2) {
-  // The adventure and the trial tower put their carried attributes and abilities on the new fighters here.
   (void)fighter1;
-  (void)fighter2;
+  // The tower's opponent plays at its difficulty; its carried attributes and abilities join with the tower's
+  // records.
+  if (GameMode::IsTrialMode() && fighter2) {
+    GlobalData* hub = GlobalData::I();
+    const TrialTowerData* tower = hub ? hub->config->trialTowerData() : nullptr;
+    const int difficulty = tower ? tower->difficulty : 0;
+    if (FighterControl* control = fighter2->GetFighterControl())
+      control->SetAILevel(difficulty < 3 ? difficulty + 2 : 5);
+  }
 }
 
-void GameCtrl::SetDuelUICtrler() {}
+void GameCtrl::SetDuelUICtrler() {
+  FighterUICtrler* hud = FighterUICtrler::I();
+  if (!hud) return;
+  for (const char* name : {"P1", "P2"})
+    if (TeamVO* side = GetTeam(name)) hud->InitFighter(name, side->Leader());
+  hud->Initialize();
+}
 
 Sequence GameCtrl::ReloadDuelSense() {
   co_await InitialGameState();
@@ -439,11 +454,9 @@ void GameCtrl::DoEndEndless(TeamVO* team) {
 
 // ---- The in-fight screens ----
 
-void GameCtrl::ShowRoundTime(float seconds) { (void)seconds; }
-
 void GameCtrl::OnRelayed(TeamVO* team, FighterMain* fighter, int index) {
-  (void)team;
   (void)index;
+  if (FighterUICtrler* hud = FighterUICtrler::I(); hud && team) hud->InitFighter(team->Name, fighter);
   if (CameraCtrl* camera = CameraCtrl::I(); camera && fighter)
     camera->InitialCamera(&fighter->object(), &fighter->object(), nullptr);
 }
