@@ -427,7 +427,10 @@ std::shared_ptr<Look> LoadLookFile(const std::string& path, std::vector<std::str
   }
   std::stringstream text;
   text << in.rdbuf();
-  return ReadLook(text.str(), std::filesystem::path(path).filename().string(), errors);
+  auto look = ReadLook(text.str(), std::filesystem::path(path).filename().string(), errors);
+  // Roles keep their looks under one file name (Roles/<Id>/look.yaml): caches tell them apart by the whole path.
+  if (look) look->id = std::filesystem::path(path).replace_extension().generic_string();
+  return look;
 }
 
 }  // namespace rift::puppet

@@ -45,6 +45,15 @@ TEST(NarutoLook, EveryFrameOfHisClipsIsAPoseOfHisLook) {
   }
 }
 
+// Every role's look is a file named look.yaml; the painted pictures of two roles in the same pose must not be
+// taken for one another.
+TEST(NarutoLook, HisLookIsToldApartFromAnotherRolesLook) {
+  auto naruto = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/Naruto/look.yaml");
+  auto ichigo = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/Ichigo/look.yaml");
+  ASSERT_TRUE(naruto && ichigo);
+  EXPECT_NE(naruto->id, ichigo->id);
+}
+
 // His face, portrait and cut-in are pictures of the same look; a run that draws nothing gets empty ones.
 TEST(NarutoLook, HisFacePortraitAndCutInComeFromHisLook) {
   for (const char* path : {"Art/Roles/Naruto/face", "Art/Roles/Naruto/portrait", "Art/Roles/Naruto/cutin"}) {
