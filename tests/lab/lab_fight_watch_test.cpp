@@ -23,9 +23,12 @@ struct Watched {
   }
 };
 
-// A record is kept as first seen and marked once it lands on the other side; each landing counts for its side.
+// A record is kept as first seen and marked once it lands on the other side; each landing counts for its side. A
+// probe without power is no damaging record.
 TEST(LabFightWatch, KeepsRecordsAsFirstSeenAndCountsHitsBySide) {
   Watched w;
+  w.p1->EnsureHitModel().DefineHitVO({.id = "jc", .power = 0, .attackLevel = 2});
+  w.p1->GetCtrler()->EnableBoxVO("jc");
   w.arena.Frames(1);
   ASSERT_EQ(w.watch->records().size(), 1u);
   w.p1->hitModel->GetHitVO("k1")->power = 999;  // a later change is not the definition

@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/scene/resources.h"
+#include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "foundation/global_data.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kModeTraining = 40;
 constexpr double kSetupTimeout = 60;  // game seconds until the training fight runs
-constexpr double kIdleTimeout = 4;    // until the fighter stands idle before a move
+constexpr double kIdleTimeout = 8;    // until both stand idle and the dummy can be hit, before a move
 constexpr double kStuckSeconds = 10;  // after the last key, until control must be back
 constexpr float kDummyAttackEvery = 0.4f;
 constexpr double kSettleSeconds = 0.1;  // after placing them, before the first key
@@ -41,6 +42,16 @@ FighterMain* Leader(const char* side) {
   GameCtrl* game = GameCtrl::I();
   TeamVO* team = game ? game->GetTeam(side) : nullptr;
   return team ? team->Leader() : nullptr;
+}
+
+// Whether an attack object of the player's side is still in the fight.
+bool PlayerObjectsLive() {
+  GameCtrl* game = GameCtrl::I();
+  if (!game) return false;
+  return std::any_of(game->FighterList.begin(), game->FighterList.end(), [](const Ref<BaseFighter>& ref) {
+    const BaseFighter* f = ref.get();
+    return f && dynamic_cast<const FighterAttacker*>(f) && f->team && f->team->Name == "P1";
+  });
 }
 
 // A key of a fighter's own key map goes down or up where the devices' keys come in.
@@ -97,14 +108,14 @@ class MovePlayer {
     p2->SetDirect(-1);
   }
 
-  // False when the fighter or the dummy never stood idle: a dummy still down from the last move could only be met
-  // by sweeping boxes.
+  // False when the fighter or the dummy never stood idle and open to hits: a dummy still down from the last move
+  // could only be met by sweeping boxes, and one still shielded by the protection after getting up by none.
   bool WaitIdle() {
     return game_.RunUntil(
         [] {
           FighterMain* p1 = Leader("P1");
           FighterMain* p2 = Leader("P2");
-          return p1 && p2 && p1->IsIdle() && p2->IsIdle();
+          return p1 && p2 && p1->IsIdle() && p2->IsIdle() && p2->IsAllowBehit();
         },
         kIdleTimeout);
   }
@@ -138,6 +149,9 @@ class MovePlayer {
       FighterMain* p1 = Leader("P1");
       back = p1 && p1->IsIdle();
     }
+    // The move is over once what it threw has gone too: a wave still driving may land after he stands again.
+    for (double t = 0; t < kStuckSeconds && back && PlayerObjectsLive(); t += LabGame::kFrameSeconds)
+      Seconds(LabGame::kFrameSeconds);
     if (dummy_ == Move::Dummy::Walk) Press(Leader("P2"), "left", false);
     dummy_ = Move::Dummy::Stand;
     return back;
