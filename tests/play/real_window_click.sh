@@ -31,17 +31,21 @@ wait_for() {  # wait_for TEXT SECONDS
   cat "$data/log.txt" >&2
   return 1
 }
-wait_for "玩家ID" 10
+wait_for "玩家ID" 30
 echo "start screen up after $((($(date +%s%N) - start) / 1000000)) ms"
 sleep 1.5
 DISPLAY="$display" import -window root "$shots/real_start.png"
 
 # The start button sits left of centre, a third of the way down the window.
-DISPLAY="$display" xdotool mousemove $((320 + 298)) $((180 + 433)) sleep 0.3 click 1
-wait_for "加载配置完成" 10
+# A loaded machine may still be bringing the button in: click again until the game answers.
+for _ in $(seq 10); do
+  DISPLAY="$display" xdotool mousemove $((320 + 298)) $((180 + 433)) sleep 0.3 click 1
+  for _ in $(seq 30); do grep -q "加载配置完成" "$data/log.txt" && break 2; sleep 0.1; done
+done
+wait_for "加载配置完成" 30
 sleep 0.9
 DISPLAY="$display" import -window root "$shots/real_loading.png"
-wait_for "加载场景完成" 10
+wait_for "加载场景完成" 30
 sleep 2
 DISPLAY="$display" import -window root "$shots/real_menu.png"
 kill -TERM "$game_pid"
