@@ -239,10 +239,14 @@ void Runtime::TearDown(Object* object) {
 }
 
 void Runtime::SwitchScene(std::unique_ptr<Scene> scene) {
+  // Destruction hooks still find the objects of the scene that is going, so the old one stays active until then.
+  for (auto& root : active_->roots_) TearDown(root.get());
   std::unique_ptr<Scene> old = std::move(active_);
-  for (auto& root : old->roots_) TearDown(root.get());
   liveDirty_ = true;
   std::erase_if(live_, [&](Component* c) { return c->object_->scene_ == old.get(); });
+  // What those hooks destroyed goes with the scene; the queue must not reach it after it is freed.
+  std::erase_if(destroyQueue_, [&](Object* o) { return o->scene_ == old.get(); });
+  std::erase_if(destroyedComponents_, [&](Component* c) { return c->object_->scene_ == old.get(); });
   active_ = std::move(scene);
   for (auto& root : active_->roots_) {
     root->scene_ = active_.get();

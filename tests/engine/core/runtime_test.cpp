@@ -45,6 +45,32 @@ TEST(Runtime, LifecycleOrderAndDeferredDestruction) {
   EXPECT_EQ(rt.activeScene().roots().size(), 0u);
 }
 
+// A destruction hook that looks for a service of its scene, as fighters do for the fight's controller.
+struct Seeker : Component {
+  static void Register(Type<Seeker>&) {}
+  void OnDestroy() override {
+    found = Runtime::Get().FindObjectOfType<Probe>() != nullptr;
+    // Hooks often tidy up after themselves: what they destroy goes with the scene.
+    if (Object* o = Runtime::Get().FindObject("spark")) Runtime::Get().Destroy(o);
+  }
+  inline static bool found = false;
+};
+RIFT_REGISTER(Seeker, Component);
+
+TEST(Runtime, SwitchingScenesLetsDestructionHooksFindTheOldScene) {
+  Runtime rt;
+  rt.CreateObject("fighter")->AddComponent<Seeker>();
+  rt.CreateObject("service")->AddComponent<Probe>();
+  rt.CreateObject("spark");
+  rt.Frame(0.016);
+  Seeker::found = false;
+  rt.SwitchScene(std::make_unique<Scene>("Next"));
+  EXPECT_TRUE(Seeker::found);
+  rt.Frame(0.016);  // the destroy queue no longer holds the freed spark
+  EXPECT_EQ(rt.FindObjectOfType<Probe>(), nullptr);
+  EXPECT_EQ(rt.activeScene().name(), "Next");
+}
+
 TEST(Runtime, InstantiateRemapsInnerReferences) {
   Runtime rt;
   auto tmpl = rt.CreateTemplate("t");
