@@ -14,7 +14,16 @@ class FighterControl;
 class FighterMain;
 class FighterSkill;
 
-enum class StateType : int { Idle = 0, Wander = 1, Chase = 2, Escape = 3, Drag = 4, Attack = 5, Hurt = 6, AfterAoyi = 7 };
+enum class StateType : int {
+  Idle = 0,
+  Wander = 1,
+  Chase = 2,
+  Escape = 3,
+  Drag = 4,
+  Attack = 5,
+  Hurt = 6,
+  AfterAoyi = 7
+};
 inline constexpr int kStateTypeCount = 8;
 std::string_view StateTypeName(StateType type);
 

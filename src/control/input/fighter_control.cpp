@@ -449,8 +449,7 @@ bool FighterControl::Wish(const FighterAIRect& rect, FighterMain& t) {
   bool b = false;
   if (name == "attack") {
     b = true;
-    if (level == 0 && (t.actionState() == kStateHurtFly || t.actionState() == kStateDown))
-      b = IsFinishDelay("attack");
+    if (level == 0 && (t.actionState() == kStateHurtFly || t.actionState() == kStateDown)) b = IsFinishDelay("attack");
   }
 
   if (rect.IsNormalSkill()) {
