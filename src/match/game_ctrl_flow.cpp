@@ -209,7 +209,11 @@ Sequence GameCtrl::RenderStartRound() {
   FightRunData* run = runData.get();
   if (!run) co_return;
   run->SetRunState(FightRunData::kReady, "战斗准备");
-  Log::Info("第{}回合", run->IsLastRound() ? -1 : run->round);
+  // The announcement takes -1 for the final round, when both sides are on their last fighter.
+  if (run->IsLastRound())
+    Log::Info("最终回合");
+  else
+    Log::Info("第{}回合", run->round);
   co_await WaitSeconds{kCountdown};
   EnableAllTeamLeaderCtrl(true);
   run->isRenderTime = true;

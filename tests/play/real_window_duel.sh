@@ -33,7 +33,7 @@ while ! grep -q "游戏结束" "$data/log.txt"; do
   fi
 done
 grep "游戏结束" "$data/log.txt"
-grep -c "第.回合" "$data/log.txt" | sed 's/^/rounds: /'
+grep -cE "第.回合|最终回合" "$data/log.txt" | sed 's/^/rounds: /'
 sleep 6
 shoot "$shots/real_duel_after.png"
 close_game
