@@ -127,6 +127,7 @@ TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
 
 // His script reads the rival cut-ins by place: 0 against Pain, 1 against Minato.
 TEST(NarutoMoves, HisTemplateCarriesTheOrdinaryAndBothRivalCutIns) {
+  Runtime rt;  // templates are built by a runtime
   auto role = Resources::Load<Template>("Roles/Naruto/Naruto");
   ASSERT_TRUE(role);
   auto* ctrler = role->root->GetComponent<FighterCtrler>();
