@@ -204,18 +204,13 @@ void FighterCtrler::SetDirectToTarget() {
 
 void FighterCtrler::EnableBoxVO(const std::string& id) {
   FighterMain* f = Main_Data.get();
-  HitModel* model = f ? f->hitModel.get() : nullptr;
-  if (FighterAttackBoxVO* box = model ? model->GetBoxVO(id) : nullptr)
-    if (BoxCollider* c = box->Box()) c->SetColliderEnabled(true);
+  if (HitModel* model = f ? f->hitModel.get() : nullptr) model->SetBoxColliderEnabled(id, true);
 }
 
 void FighterCtrler::DisableBoxVO(const std::string& id) {
   FighterMain* f = Main_Data.get();
   HitModel* model = f ? f->hitModel.get() : nullptr;
-  if (FighterAttackBoxVO* box = model ? model->GetBoxVO(id) : nullptr) {
-    if (BoxCollider* c = box->Box()) c->SetColliderEnabled(false);
-    box->Disable();
-  }
+  if (FighterAttackBoxVO* box = model ? model->SetBoxColliderEnabled(id, false) : nullptr) box->Disable();
 }
 
 void FighterCtrler::MoveX(float num) { ClipMotion::MoveX(Main_Data.get(), num); }

@@ -134,16 +134,12 @@ void FighterAttackerCtrler::SetDirectToTarget() {
 
 void FighterAttackerCtrler::EnableBoxVO(const std::string& id) {
   FighterAttacker* a = Attacker_Data.get();
-  HitModel* model = a ? a->hitModel.get() : nullptr;
-  if (FighterAttackBoxVO* box = model ? model->GetBoxVO(id) : nullptr)
-    if (BoxCollider* c = box->Box()) c->SetColliderEnabled(true);
+  if (HitModel* model = a ? a->hitModel.get() : nullptr) model->SetBoxColliderEnabled(id, true);
 }
 
 void FighterAttackerCtrler::DisableBoxVO(const std::string& id) {
   FighterAttacker* a = Attacker_Data.get();
-  HitModel* model = a ? a->hitModel.get() : nullptr;
-  if (FighterAttackBoxVO* box = model ? model->GetBoxVO(id) : nullptr)
-    if (BoxCollider* c = box->Box()) c->SetColliderEnabled(false);
+  if (HitModel* model = a ? a->hitModel.get() : nullptr) model->SetBoxColliderEnabled(id, false);
 }
 
 void FighterAttackerCtrler::MoveX(float num) { ClipMotion::MoveX(Attacker_Data.get(), num); }

@@ -147,6 +147,12 @@ FighterAttackBoxVO* HitModel::GetBoxVO(const std::string& id) const {
   return FindById(attactVOs, id);
 }
 
+FighterAttackBoxVO* HitModel::SetBoxColliderEnabled(const std::string& id, bool enabled) const {
+  FighterAttackBoxVO* box = GetBoxVO(id);
+  if (BoxCollider* c = box ? box->Box() : nullptr) c->SetColliderEnabled(enabled);
+  return box;
+}
+
 std::vector<FighterAttackBoxVO*> HitModel::GetAllBoxs() const {
   std::vector<FighterAttackBoxVO*> out;
   for (auto& b : boxVOs)

@@ -114,6 +114,8 @@ class HitModel : public Component {
   AttractVO* GetAttractVO(const std::string& id) const;
   // Plain, damaging, push and pull boxes in that order; a miss is silent.
   FighterAttackBoxVO* GetBoxVO(const std::string& id) const;
+  // Switches the collider of a record's box on or off, as clip events do; the box, or null when there is none.
+  FighterAttackBoxVO* SetBoxColliderEnabled(const std::string& id, bool enabled) const;
   std::vector<FighterAttackBoxVO*> GetAllBoxs() const;
   void EnableAllBoxVO(bool isEnable = true);
   void EnableAllBoxCollider(bool isEnable = true);
