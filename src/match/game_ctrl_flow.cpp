@@ -16,6 +16,7 @@
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
 #include "match/hud/fighter_ui_ctrler.h"
+#include "match/ui/broad_cast_ctrler.h"
 #include "progression/records/trial_tower_data.h"
 #include "match/training_ctrler.h"
 
@@ -37,6 +38,11 @@ bool IsDownAndDead(const FighterMain& f) { return f.actionState() == kStateDown 
 PlayerMain* LocalPlayer() {
   NetworkData* room = NetworkData::I();
   return room ? room->GetLocalPlayer() : nullptr;
+}
+
+BroadCastCtrler* BroadCast() {
+  FighterUICtrler* hud = FighterUICtrler::I();
+  return hud ? hud->object().GetComponentInChildren<BroadCastCtrler>() : nullptr;
 }
 
 }  // namespace
@@ -214,6 +220,7 @@ Sequence GameCtrl::RenderStartRound() {
     Log::Info("最终回合");
   else
     Log::Info("第{}回合", run->round);
+  if (BroadCastCtrler* cast = BroadCast()) cast->DoStartBlock(run->IsLastRound() ? -1 : run->round);
   co_await WaitSeconds{kCountdown};
   EnableAllTeamLeaderCtrl(true);
   run->isRenderTime = true;
@@ -305,6 +312,7 @@ void GameCtrl::DoEndRound(TeamVO* team) {
 }
 
 void GameCtrl::DoTimeOver() {
+  if (BroadCastCtrler* cast = BroadCast()) cast->CreatTimeOver();
   FighterMain* best = TeamData.empty() ? nullptr : TeamData.front()->Leader();
   for (auto& side : TeamData)
     if (FighterMain* leader = side->Leader(); leader && (!best || leader->hp() > best->hp())) best = leader;
@@ -333,6 +341,8 @@ Sequence GameCtrl::RenderEndRound(Ref<TeamVO> winner) {
   co_await WaitSeconds{1};
   co_await WaitFighterIdle();
   co_await RenderDoSettleAction(winner->Name);
+  if (!winner) co_return;
+  if (BroadCastCtrler* cast = BroadCast()) cast->CreatRoundOver(winner->Leader());
   co_await WaitSeconds{2};
   if (GameMode::IsTrialMode()) {
     DoEndTrial(winner.get());
@@ -355,6 +365,7 @@ Sequence GameCtrl::RenderDrawRound() {
   run->isRenderTime = false;
   run->RecordAllFighterState();
   co_await WaitFighterIdle();
+  if (BroadCastCtrler* cast = BroadCast()) cast->CreatDrawGame();
   co_await WaitSeconds{2};
   if (GameMode::IsTrialMode()) {
     DoEndTrial(GetTeamData("P2"));

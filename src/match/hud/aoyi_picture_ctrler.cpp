@@ -5,9 +5,14 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/audio_clip.h"
+#include "engine/render/camera.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "fighter/fighter_ctrler.h"
+#include "fighter/fighter_main.h"
+#include "match/camera/camera_ctrl.h"
+#include "match/hud/fighter_ui_ctrler.h"
 #include "match/sound/sound_ctrl.h"
 
 namespace rift {
@@ -24,7 +29,32 @@ void AoyiPictureCtrler::Register(Type<AoyiPictureCtrler>& type) {
 }
 
 void AoyiPictureCtrler::Initial(const AoyiPictureData& data) {
+  if (!data.picture || !data.blurPicture) return;
+  RaiseOverFight();
   Initial(data.picture, data.blurPicture, data.textSprite, data.audio);
+}
+
+void AoyiPictureCtrler::RaiseOverFight() {
+  if (raised_) return;
+  FighterUICtrler* hud = FighterUICtrler::I();
+  if (!hud) return;
+  raised_ = true;
+  if (Canvas* canvas = hud->canvas()) {
+    canvas_ = canvas;
+    originalRenderMode = canvas->sortingOrder;
+    canvas->sortingOrder = kCutInSortingOrder;
+  }
+  if (CameraCtrl* fight = CameraCtrl::I(); fight && fight->overlayCamera) {
+    overlay_ = fight->overlayCamera;
+    originalDepth = overlay_->depth;
+    overlay_->depth = kCutInDepth;
+  }
+}
+
+void AoyiPictureCtrler::OnDestroy() {
+  if (!raised_) return;
+  if (Canvas* canvas = canvas_.get()) canvas->sortingOrder = originalRenderMode;
+  if (Camera* camera = overlay_.get()) camera->depth = originalDepth;
 }
 
 void AoyiPictureCtrler::Initial(std::shared_ptr<Sprite> picture, std::shared_ptr<Sprite> blurPicture,
