@@ -11,6 +11,7 @@
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/camera/camera_ctrl.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/effects/hit_effects.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
@@ -336,8 +337,11 @@ Sequence GameCtrl::RenderEndRound(Ref<TeamVO> winner) {
   OnEndRound();
   co_await WaitEndOfFrame{};
   run->RecordAllFighterState();
-  if (run->isAoyiFinality)
+  if (run->isAoyiFinality) {
     if (FighterRunGroup* group = GroupOf(run, winner->Name)) group->recordFighter.qi += 100;
+    if (EffectCtrl* effects = EffectCtrl::I()) co_await effects->CreatAoyiFinality();
+  }
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->CreatDefeatBackGround();
   co_await WaitSeconds{1};
   co_await WaitFighterIdle();
   co_await RenderDoSettleAction(winner->Name);

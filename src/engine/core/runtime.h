@@ -4,6 +4,7 @@
 // step waits, the host's calls to itself); per-frame scripts; sequences, delayed calls and tweens; animation;
 // late scripts; deferred destruction; drawing; end-of-frame waits.
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -44,6 +45,36 @@ struct TimeState {
   long stepCount = 0;
   bool inFixedStep = false;
   float stepAlpha = 1;  // how far drawing is between the last two physics steps
+
+  // Holds that stop time: the pause menu and a video that pauses the game each take one, keyed by themselves, and
+  // let it go when they close (also from their destruction). While any hold stands the scale stays 0, and a scale
+  // asked for meanwhile through SetScale (the end of a slow motion) waits until the last hold is let go.
+  void Hold(const void* holder) {
+    if (std::find(holders_.begin(), holders_.end(), holder) != holders_.end()) return;
+    if (holders_.empty()) resumeScale_ = timeScale;
+    holders_.push_back(holder);
+    timeScale = 0;
+  }
+  void Release(const void* holder) {
+    auto it = std::find(holders_.begin(), holders_.end(), holder);
+    if (it == holders_.end()) return;
+    holders_.erase(it);
+    if (holders_.empty()) timeScale = resumeScale_;
+  }
+  // Time is held at 0 by the pause menu or a pausing video.
+  bool IsHeld() const { return !holders_.empty(); }
+  // The scale for effects that change the pace of the game: now, or once the last hold is let go.
+  void SetScale(float scale) {
+    if (IsHeld())
+      resumeScale_ = scale;
+    else
+      timeScale = scale;
+  }
+  float resumeScale() const { return IsHeld() ? resumeScale_ : timeScale; }
+
+ private:
+  std::vector<const void*> holders_;
+  float resumeScale_ = 1;
 };
 
 // The uniform random source of the game. Integer draws exclude the upper bound.

@@ -1,7 +1,9 @@
 #include "match/effects/effect_ctrl.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -15,6 +17,7 @@
 #include "foundation/global_data.h"
 #include "foundation/roles/base_role_data.h"
 #include "foundation/singleton.h"
+#include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/utils.h"
 #include "match/camera/camera_ctrl.h"
 #include "match/effects/ghost_shadow.h"
@@ -37,6 +40,8 @@ void EffectCtrl::Register(Type<EffectCtrl>& type) {
       .Field("releaseAssSkillPrefab", &EffectCtrl::releaseAssSkillPrefab)
       .Field("releaseAssCharPrefab", &EffectCtrl::releaseAssCharPrefab)
       .Field("AoyiPicture", &EffectCtrl::AoyiPicture)
+      .Field("AoyiFinality", &EffectCtrl::AoyiFinality)
+      .Field("DefeatBackGround", &EffectCtrl::DefeatBackGround)
       .Field("effectObj", &EffectCtrl::effectObj)
       .Field("buffPrefabs", &EffectCtrl::buffPrefabs);
 }
@@ -96,7 +101,7 @@ void EffectCtrl::FixedUpdate() {
 
 void EffectCtrl::OnDestroy() {
   // A slow motion cut short with the scene must not leave the game slowed.
-  if (slowScale != 1 && Runtime::Exists()) Runtime::Get().time.timeScale = 1;
+  if (slowScale != 1 && Runtime::Exists()) Runtime::Get().time.SetScale(1);
 }
 
 // ---- Camera ----
@@ -160,6 +165,40 @@ Sequence EffectCtrl::RenderScreenShake(float duration, float amplitudeX, float a
   }
 }
 
+void EffectCtrl::StartMapShake(float shakeTime, float shakeScale) {
+  mapShake_.Stop();
+  mapShake_ = StartSequence(RenderMapShake(shakeTime, shakeScale));
+}
+
+Sequence EffectCtrl::RenderMapShake(float shakeTime, float shakeScale) {
+  GameCtrl* game = GameCtrl::I();
+  Ref<MapMain> map = game ? game->map : Ref<MapMain>{};
+  if (!map) {
+    Log::Info("未找到mapMain类");
+    co_return;
+  }
+  float half = shakeTime * 0.5f;
+  float start = map->object().localScale.x;
+  float target = start * (1 + shakeScale);
+  auto setScale = [&map](float v) {
+    if (map) map->object().localScale = {v, v, 1};
+  };
+  float elapsed = 0;
+  while (map && elapsed < half) {
+    setScale(start + std::clamp(elapsed / half, 0.0f, 1.0f) * (target - start));
+    elapsed += Runtime::Get().time.deltaTime;
+    co_await WaitFrame{};
+  }
+  // The shrink goes back to the arena's own size, not to where the swell started.
+  elapsed = 0;
+  while (map && map->object().localScale.x > 1) {
+    setScale(target + (1 - target) * (half > 0 ? std::clamp(elapsed / half, 0.0f, 1.0f) : 1.0f));
+    elapsed += Runtime::Get().time.deltaTime;
+    co_await WaitFrame{};
+  }
+  setScale(1);
+}
+
 // ---- Time ----
 
 void EffectCtrl::SlowTime(float Scale, float STime) {
@@ -174,9 +213,11 @@ void EffectCtrl::SlowTime(float Scale, float STime) {
 }
 
 Sequence EffectCtrl::RenderSlowTime(float scale, float time) {
-  Runtime::Get().time.timeScale = scale;
+  // Through SetScale: while the pause menu or a pausing video holds time at 0, the slow motion's start and end
+  // only change the pace the game returns to.
+  Runtime::Get().time.SetScale(scale);
   co_await WaitRealSeconds{time};
-  Runtime::Get().time.timeScale = 1;
+  Runtime::Get().time.SetScale(1);
   slowScale = 1;
 }
 
@@ -286,6 +327,31 @@ Sequence EffectCtrl::CreatAoyiPicture(const AoyiPictureData* data) {
   co_await WaitSeconds{3.5f};
   ResumeAll();
   if ((sound = SoundCtrl::I())) sound->ResetVolume();
+}
+
+Sequence EffectCtrl::CreatAoyiFinality() {
+  UIUtilsCtrler* ui = UIUtilsCtrler::I();
+  if (!AoyiFinality || !AoyiFinality->root || !ui) co_return;
+  Ref<Object> picture = Runtime::Get().Instantiate(*AoyiFinality->root, ui->gameObject());
+  if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighter(false, true);
+  Ref<Animator> animator = picture->GetComponent<Animator>();
+  co_await WaitFrame{};  // its clip starts with the animator's first frame
+  // A picture without a clip (or one taken away early) ends at once rather than holding the fight.
+  while (picture && animator && animator->currentClip() && animator->normalizedTime() < 1) co_await WaitFrame{};
+  if (picture) Runtime::Get().Destroy(picture.get());
+  co_await WaitSeconds{0.25f};
+  ResumeAll();
+}
+
+void EffectCtrl::CreatDefeatBackGround() {
+  GameCtrl* game = GameCtrl::I();
+  if (DefeatBackGround && DefeatBackGround->root && game && game->GameState) {
+    Object* camera = CameraObject();
+    glm::vec3 at = camera ? camera->WorldPosition() : glm::vec3(0);
+    Object* back = Runtime::Get().Instantiate(*DefeatBackGround->root, game->GameState.get());
+    back->SetWorldPosition({at.x, at.y, 0});
+  }
+  SlowTime(0.5f, 1.5f);
 }
 
 // ---- Hit effects, numbers, after-images ----

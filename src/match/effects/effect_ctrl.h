@@ -30,6 +30,9 @@ class EffectCtrl : public Component {
   std::shared_ptr<Template> SpecialSkill_N, SpecialSkill_B, SpecialSkill_O, SpecialSkill_Other;
   std::shared_ptr<Template> releaseAssSkillPrefab, releaseAssCharPrefab;
   std::shared_ptr<Template> AoyiPicture;
+  // The final-blow picture: its animator's first layer plays one clip, and the picture goes when it ends.
+  std::shared_ptr<Template> AoyiFinality;
+  std::shared_ptr<Template> DefeatBackGround;
   // 0 landing dust, 1 dash, 2 guard.
   std::vector<std::shared_ptr<Template>> effectObj;
   std::vector<std::shared_ptr<Template>> buffPrefabs;
@@ -60,6 +63,9 @@ class EffectCtrl : public Component {
   void SetCameraZoom(float zoomAmount, float zoomDuration, float displayTimeMax);
   void ScreenZoom(float zoomDuration, float zoomAmount);
   void ScreenZoomLoop(float zoomDuration, float zoomAmount, int time);
+  // The arena swells by `shakeScale` over half of `shakeTime` and shrinks back to its own size; a new map shake
+  // stops the running one.
+  void StartMapShake(float shakeTime, float shakeScale);
 
   // ---- Time ----
   // Slow motion measured in real seconds; every slow motion ends by setting the time scale back to 1.
@@ -68,6 +74,10 @@ class EffectCtrl : public Component {
   // ---- Pictures ----
   // The ultimate's cut-in: every fighter paused (hittable) for 3.5 s with the music turned down.
   Sequence CreatAoyiPicture(const AoyiPictureData* data);
+  // The final blow of an ultimate: a picture over everything while every fighter is paused, until its clip ends.
+  Sequence CreatAoyiFinality();
+  // The loser's backdrop at the camera, and half-speed time for 1.5 s.
+  void CreatDefeatBackGround();
 
   // ---- Spawned effects ----
   FighterAttacker* TouchFloor(FighterMain* main);
@@ -101,10 +111,12 @@ class EffectCtrl : public Component {
  private:
   Sequence RenderScreenShake(float duration, float amplitudeX, float amplitudeY);
   Sequence RenderSlowTime(float scale, float time);
+  Sequence RenderMapShake(float shakeTime, float shakeScale);
   FighterAttacker* SpawnFor(const std::shared_ptr<Template>& templ, FighterMain* owner);
   Object* CameraObject() const;
 
   Ref<BaseFighter> currentPerformFighter_;
+  SequenceHandle mapShake_;
   static inline Ref<EffectCtrl> instance_;
 };
 

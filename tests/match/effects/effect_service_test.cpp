@@ -2,31 +2,16 @@
 // camera shakes, slow motion, the performing fighter, the counter move's show and after-images.
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/resources.h"
-#include "fighter/fighter_fixture.h"
-#include "foundation/global_data.h"
-#include "match/effects/effect_ctrl.h"
+#include "match/effects/effects_fixture.h"
 #include "match/effects/ghost_shadow.h"
 #include "match/effects/hit_effects.h"
 
 namespace rift {
 namespace {
 
-class EffectService : public ::testing::Test {
+class EffectService : public test::EffectsFixture {
  protected:
-  void SetUp() override {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
-    hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
-    camera = arena.rt.CreateObject("Camera")->AddComponent<Camera>();
-    effects = arena.rt.CreateObject("Effects")->AddComponent<EffectCtrl>();
-    p1 = arena.AddFighter("P1", 0);
-    p2 = arena.AddFighter("P2", 6);
-  }
-  void TearDown() override { Resources::SetRoot(previousRoot_); }
-
   // The live pop-ups of one kind under the round's "Numbers".
   template <typename T>
   std::vector<T*> Shown() {
@@ -36,14 +21,6 @@ class EffectService : public ::testing::Test {
         if (T* n = child->GetComponent<T>(); n && child->activeSelf()) out.push_back(n);
     return out;
   }
-
-  test::Arena arena;
-  GlobalData* hub = nullptr;
-  Camera* camera = nullptr;
-  EffectCtrl* effects = nullptr;
-  FighterMain* p1 = nullptr;
-  FighterMain* p2 = nullptr;
-  std::string previousRoot_;
 };
 
 TEST_F(EffectService, HitEffectsComeByIdFromPoolsThatKeepThemForTheNextHit) {
