@@ -176,6 +176,10 @@ void FighterMain::AddQi(float num) {
                   [this, num] { SetSyncVar(qi_, std::clamp(qi_ + num, 0.0f, qiMax_), kSyncQi); });
 }
 
+void FighterMain::SetQi(float value) {
+  ServerSyncAction([&] { SetSyncVar(qi_, std::clamp(value, 0.0f, qiMax_), kSyncQi); });
+}
+
 void FighterMain::SetEnergy(float value) {
   ServerSyncAction([&] {
     float v = std::min(std::max(0.0f, value), static_cast<float>(energyMax_));

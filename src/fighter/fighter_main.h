@@ -111,6 +111,8 @@ class FighterMain : public BaseFighter {
   float qi() const { return qi_; }
   float qiMax() const { return qiMax_; }
   void AddQi(float num);
+  // The synchronised qi setter: offline and on the host at once, clamped to the gauge.
+  void SetQi(float value);
   float energy() const { return energy_; }
   int energyMax() const { return energyMax_; }
   void SetEnergy(float value);

@@ -21,6 +21,8 @@
 #include "match/game_mode.h"
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/team_vo.h"
+#include "match/training/damage_data_ctrler.h"
+#include "match/training/train_tool_ui.h"
 #include "match/training_ctrler.h"
 
 namespace rift {
@@ -149,6 +151,10 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
   if (GameMode::IsChallengeMode() && f->team && f->team->Name == "P2")
     if (FighterUICtrler* hud = FighterUICtrler::I())
       if (FighterUIGroup* group = hud->GetUIGroup("P2")) group->SetOwner(f);
+  // The training ground's counter adds up the hits of its player's side.
+  if (TrainToolUI* tool = TrainToolUI::I())
+    if (DamageDataCtrler* counter = tool->GetDamageData(); counter && counter->IsCounted(attacker))
+      counter->RenderDamage(num);
 }
 
 void FighterMainCtrler::DoHitVelocity(HitVO* hitvo) {

@@ -1,5 +1,6 @@
 // The main menu's quick duel panel, until the select screen exists: one press starts a single or team match,
-// against a second player or the computer, between the fighters the catalogue has ("Ichigo" and "Naruto" first).
+// against a second player or the computer, or the training ground against a dummy, between the fighters the
+// catalogue has ("Ichigo" and "Naruto" first).
 #pragma once
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ class DuelEntryPanel final : public Component {
  public:
   static void Register(Type<DuelEntryPanel>& type);
 
-  // Modes 10, 11 (single match) and 20, 21 (team of three).
+  // Modes 10, 11 (single match), 20, 21 (team of three) and 40 (training).
   void StartDuel(int mode);
   // The two sides' line-ups: three places each, P2 starting with the other fighter.
   static void FillSelections(const std::vector<std::string>& roster, SelectFighterConfig& p1, SelectFighterConfig& p2);

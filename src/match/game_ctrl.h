@@ -110,6 +110,8 @@ class GameCtrl : public Component {
   void OnCreatInitialFighter(FighterMain* fighter1, FighterMain* fighter2);
   void SetDuelUICtrler();
   Sequence ReloadDuelSense();
+  // Rebuilds the training fight on the fight's map unless a rebuild is already running.
+  void StartReloadDuel();
 
   // ---- Rounds ----
   void DoStartRound();
@@ -188,7 +190,7 @@ class GameCtrl : public Component {
   Sequence RunFlow();
   Sequence EnterNextRound();
   // The new leaders get their hooks and screens, drop in, and the round starts.
-  Sequence BringInLeaders();
+  Sequence BringInLeaders(bool isReload = false);
   bool CanSpawn(const Object* templ, const void* source) const;
   bool AnyLeaderHasLabel(const char* label);
   bool IsEveryLeader(const std::function<bool(const FighterMain&)>& test);
@@ -196,6 +198,7 @@ class GameCtrl : public Component {
   Object* LoadShell(const char* path);
 
   SequenceHandle flow_;
+  SequenceHandle reload_;
 };
 
 }  // namespace rift

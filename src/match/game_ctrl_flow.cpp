@@ -19,6 +19,7 @@
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/ui/broad_cast_ctrler.h"
 #include "progression/records/trial_tower_data.h"
+#include "match/training/train_tool_ui.h"
 #include "match/training_ctrler.h"
 
 namespace rift {
@@ -190,7 +191,12 @@ Sequence GameCtrl::ReloadDuelSense() {
   run->Initial();
   co_await WaitSeconds{0.5f};
   co_await RenderCreatDuelFighter();
-  co_await BringInLeaders();
+  co_await BringInLeaders(true);
+}
+
+void GameCtrl::StartReloadDuel() {
+  if (reload_.running()) return;
+  reload_ = StartSequence(ReloadDuelSense());
 }
 
 // ---- Round start ----
@@ -408,7 +414,7 @@ Sequence GameCtrl::EnterNextRound() {
   co_await BringInLeaders();
 }
 
-Sequence GameCtrl::BringInLeaders() {
+Sequence GameCtrl::BringInLeaders(bool isReload) {
   TeamVO* p1 = GetTeamData("P1");
   TeamVO* p2 = GetTeamData("P2");
   FighterMain* l1 = p1 ? p1->Leader() : nullptr;
@@ -417,6 +423,9 @@ Sequence GameCtrl::BringInLeaders() {
   SetDuelUICtrler();
   if (CameraCtrl* camera = CameraCtrl::I())
     camera->InitialTarget(l1 ? &l1->object() : nullptr, l2 ? &l2->object() : nullptr);
+  // A rebuilt training fight takes the tool's switches again: the new dummy's control and the camera's focus.
+  if (isReload && runData && runData->currentMode.IsTraining())
+    if (TrainToolUI* tool = TrainToolUI::I()) tool->Render();
   if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
   if (l1) l1->DoAppearAction(false);
   if (l2) l2->DoAppearAction(false);
