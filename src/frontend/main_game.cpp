@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
+#include "engine/scene/scene_manager.h"
 #include "foundation/global_data.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 
@@ -24,6 +25,12 @@ void Load(const char* scene) {
   if (!ui) {
     Log::Error("没有界面工具，无法切换场景：{}", scene);
     return;
+  }
+  // The select screen and the mode hubs come in later versions; until a scene is there, the main menu (with its
+  // quick duel panel) stands in for it.
+  if (!SceneManager::Exists(scene)) {
+    Log::Warning("场景尚未开放：{}，回到主菜单", scene);
+    scene = "MainMenu";
   }
   ui->CreatLoadState(scene);
 }

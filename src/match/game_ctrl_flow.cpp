@@ -10,6 +10,7 @@
 #include "foundation/global_data.h"
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "frontend/main_game.h"
 #include "match/camera/camera_ctrl.h"
 #include "match/effects/effect_ctrl.h"
 #include "match/effects/hit_effects.h"
@@ -459,8 +460,8 @@ void GameCtrl::QuitGameSense() {
     Log::Warning("当前已断开连接");
     return;
   }
-  // The select screen of the mode comes later; until then a finished fight goes back to the main menu.
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatLoadState("MainMenu");
+  // The select screen of the same mode (the main menu stands in while there is none).
+  MainGame::LoadSelect(GameMode::GetMode());
 }
 
 void GameCtrl::DoEndTrial(TeamVO* team) {

@@ -45,6 +45,9 @@ void FightPauseMenu::Register(Type<FightPauseMenu>& type) {
 }
 
 void FightPauseMenu::Awake() {
+  // Made by the fight's HUD: that is the fight it belongs to, unless its maker says otherwise.
+  if (!fight)
+    if (FighterUICtrler* hud = FighterUICtrler::I()) fight = hud->gameObject();
   // Watched every frame, also while the menu is hidden (and so not updated): the menu goes with its fight.
   Ref<FightPauseMenu> self(this);
   Runtime::Get().AddPhaseHook(
@@ -62,9 +65,12 @@ void FightPauseMenu::OnDestroy() {
 }
 
 void FightPauseMenu::HoldTime(bool hold) {
-  // TEMP until the runtime's time holds land
-  held_ = hold;
-  Runtime::Get().time.timeScale = hold ? 0.0f : 1.0f;
+  // A hold, not a plain scale of 0: a slow motion that ends while the menu shows does not start time again.
+  TimeState& time = Runtime::Get().time;
+  if (hold)
+    time.Hold(this);
+  else
+    time.Release(this);
 }
 
 void FightPauseMenu::ShowExits(bool shown) {

@@ -18,7 +18,7 @@ class FightPauseMenu : public Component {
 
   Ref<RectTransform> mainRect;
   Ref<Button> backGame, backSelect, backMain, backAdv, backTrial;
-  // An object of the fight scene; when it goes, the menu goes with it.
+  // An object of the fight scene (the HUD's by default); when it goes, the menu goes with it.
   Ref<Object> fight;
 
   void Awake() override;
@@ -48,7 +48,6 @@ class FightPauseMenu : public Component {
   void HoldTime(bool hold);
   void ShowExits(bool shown);
   bool leaving_ = false;
-  bool held_ = false;
 };
 
 }  // namespace rift
