@@ -11,6 +11,7 @@
 #include "foundation/utils.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/display/fighter_display.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_get_qi.h"
@@ -395,8 +396,13 @@ Sequence FighterMain::RenderDestroy() {
   if (FighterControl* control = GetFighterControl()) control->isAllowControl = false;
   while (actionState_ != kStateDown && actionState_ != kStateIdle) co_await WaitFrame{};
   SetAllowBeHit(false);
-  if (FighterCtrler* ctrler = GetCtrler(); ctrler && !ctrler->DieVoices.empty())
-    Audio::PlayOneShot(Utils::RandomVoice(ctrler->DieVoices), 1, AudioGroup::Sound);
+  // On the fighter's own audio, so that the sound setting holds for it.
+  if (FighterCtrler* ctrler = GetCtrler(); ctrler && !ctrler->DieVoices.empty()) {
+    if (FighterAudioCtrl* audio = ctrler->Audio_Ctrl.get())
+      audio->PlayRandomAudio(ctrler->DieVoices);
+    else
+      Audio::PlayOneShot(Utils::RandomVoice(ctrler->DieVoices), 1, AudioGroup::Sound);
+  }
   co_await BaseFighter::RenderDestroy();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/media/audio_clip.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/effects/fighter_effecter.h"
 #include "fighter/fighter_ctrler.h"
 #include "foundation/utils.h"
@@ -133,8 +134,12 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
     // The hurt voice, as likely as the hit effect says (one in five without one).
     float voiceRate = hitEffect ? hitEffect->triggerHurtVoiceRate : 0.2f;
     if (num >= 1 && hitvo->hurtTime > 0 && voiceRate > static_cast<float>(random.Range(0, 100)) / 100)
-      if (FighterCtrler* ctrler = f->GetCtrler(); ctrler && !ctrler->HurtVoices.empty())
-        Audio::PlayOneShot(Utils::RandomVoice(ctrler->HurtVoices), 1, AudioGroup::Sound);
+      if (FighterCtrler* ctrler = f->GetCtrler(); ctrler && !ctrler->HurtVoices.empty()) {
+        if (FighterAudioCtrl* audio = ctrler->Audio_Ctrl.get())
+          audio->PlayRandomAudio(ctrler->HurtVoices);
+        else
+          Audio::PlayOneShot(Utils::RandomVoice(ctrler->HurtVoices), 1, AudioGroup::Sound);
+      }
     if (hitvo->hurtTime > 0 && hurtAction) hurtAction(hitvo);
   }
   if (effects) {

@@ -8,6 +8,7 @@
 #include "foundation/utils.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/sound/video_player_list.h"
 #include "match/team_vo.h"
 
 namespace rift {
@@ -18,7 +19,8 @@ void CameraCtrl::Register(Type<CameraCtrl>& type) {
   type.Field("FOVWidth", &CameraCtrl::FOVWidth)
       .Field("P1Fighter", &CameraCtrl::P1Fighter)
       .Field("P2Fighter", &CameraCtrl::P2Fighter)
-      .Field("overlayCamera", &CameraCtrl::overlayCamera);
+      .Field("overlayCamera", &CameraCtrl::overlayCamera)
+      .Field("videoPlayerList", &CameraCtrl::videoPlayerList);
 }
 
 CameraCtrl* CameraCtrl::I() {

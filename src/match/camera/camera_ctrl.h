@@ -9,6 +9,8 @@
 
 namespace rift {
 
+class VideoPlayerList;
+
 class CameraCtrl : public BaseCamera {
  public:
   static void Register(Type<CameraCtrl>& type);
@@ -20,6 +22,8 @@ class CameraCtrl : public BaseCamera {
   Ref<Object> P2Fighter;
   // Drawn over the fight; its size follows the main camera every frame.
   Ref<Camera> overlayCamera;
+  // The full-screen video players of the fight, on this object.
+  Ref<VideoPlayerList> videoPlayerList;
   float MidPoint = 0;
 
   Object* defaultFocusTarget() const { return _defaultFocusTarget.get(); }
