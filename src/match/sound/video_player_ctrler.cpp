@@ -119,7 +119,7 @@ void VideoPlayerCtrler::PlayVideo(const std::shared_ptr<VideoClip>& clip, bool i
   Log::Info("播放视频：{}", clip->name());
   if (isPause && !_isPause) {
     _isPause = true;
-    Runtime::Get().time.timeScale = 0;
+    Runtime::Get().time.Hold(this);
   }
 }
 
@@ -135,7 +135,8 @@ void VideoPlayerCtrler::OnVideoFinished() {
 void VideoPlayerCtrler::EndPause() {
   if (!_isPause) return;
   _isPause = false;
-  if (Runtime::Exists()) Runtime::Get().time.timeScale = 1;
+  // The game goes on unless something else (the pause menu) still holds it.
+  if (Runtime::Exists()) Runtime::Get().time.Release(this);
 }
 
 void VideoPlayerCtrler::Show(bool shown) {

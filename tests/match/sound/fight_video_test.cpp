@@ -1,5 +1,6 @@
 // An ultimate's cinematic in a real duel: prepared on the fight camera's pool, played over the fight with the game
-// stopped, the round clock standing still, and the fight going on once it has run.
+// stopped, the round clock standing still, a slow motion that ends meanwhile waiting for it, and the fight going on
+// once it has run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "engine/scene/resources.h"
 #include "match/camera/camera_ctrl.h"
 #include "match/duel_fixture.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/sound/video_player_ctrler.h"
 #include "match/sound/video_player_list.h"
 
@@ -40,16 +42,24 @@ TEST(FightVideo, TheCinematicStopsTheFightWhileItPlaysAndTheFightGoesOnAfter) {
   }
   ASSERT_TRUE(ctrler->isPreloaded());
 
+  // A slow motion that runs out while the video plays waits for it.
+  EffectCtrl* effects = EffectCtrl::I();
+  ASSERT_TRUE(effects);
+  effects->SlowTime(0.5f, 0.5f);
+  duel.Frames(5);
   const float clock = duel.run().gameTime;
   videos->PlayPreloadedVideo(cinematic);
   EXPECT_EQ(duel.rt.time.timeScale, 0);
+  EXPECT_TRUE(duel.rt.time.IsHeld());
   EXPECT_EQ(ctrler->videoPlayer()->targetCamera.get(), camera->mainCamera());
   duel.Frames(static_cast<int>(cinematic->length() * 0.8 / TimeState::kStep));
   EXPECT_EQ(duel.rt.time.timeScale, 0);
   EXPECT_FLOAT_EQ(duel.run().gameTime, clock);
   EXPECT_TRUE(ctrler->videoPlayer()->isPlaying());
 
-  ASSERT_TRUE(duel.RunUntil([&] { return duel.rt.time.timeScale == 1; }, cinematic->length()));
+  ASSERT_TRUE(duel.RunUntil([&] { return duel.rt.time.timeScale != 0; }, cinematic->length()));
+  EXPECT_EQ(duel.rt.time.timeScale, 1);
+  EXPECT_FALSE(duel.rt.time.IsHeld());
   EXPECT_FALSE(ctrler->videoPlayer()->isPlaying());
   duel.Frames(60);
   EXPECT_LT(duel.run().gameTime, clock);  // the round clock counts down again
