@@ -76,12 +76,20 @@ void FighterCtrler::Initialize(FighterMainCtrler* mainCtrler) {
   if (Effect_Ctrl) Effect_Ctrl->Initial(Main_Data.get());
   Audio_Ctrl = GetComponent<FighterAudioCtrl>();
   mainCtrler->Action.attack->CDMax = 0;
-  if (FighterUICtrler* hud = FighterUICtrler::I(); hud && hud->AttackIcon)
-    mainCtrler->Action.attack->SetMainIcon(hud->AttackIcon);
+  FighterUICtrler* hud = FighterUICtrler::I();
+  if (hud && hud->AttackIcon) mainCtrler->Action.attack->SetMainIcon(hud->AttackIcon);
   FighterData* data = fighterData();
   if (!data) {
     Log::Error("未连接FighterData！");
     return;
+  }
+  if (hud) {
+    // The counter skill shows the icon of the fighter's story.
+    const std::shared_ptr<Sprite>& counter = data->Cartoon_Type == FighterType::Naruto      ? hud->NarutoSkillIcon
+                                             : data->Cartoon_Type == FighterType::Bleach    ? hud->BleachSkillIcon
+                                             : data->Cartoon_Type == FighterType::One_Plece ? hud->OnePieceSkillIcon
+                                                                                            : hud->OtherSkillIcon;
+    if (counter) mainCtrler->Action.specialSkill->SetMainIcon(counter);
   }
   mainCtrler->Action.skill1->Initial(data->Skill1CD, data->Skill1Icon);
   mainCtrler->Action.skill2->Initial(data->Skill2CD, data->Skill2Icon);

@@ -410,6 +410,7 @@ Sequence GameCtrl::EnterNextRound() {
   FightRunData* run = runData.get();
   if (!run) co_return;
   run->NextRound();
+  if (FighterUICtrler* hud = FighterUICtrler::I()) hud->OnRoundClosed(run->fightRoundDatas.back().winnerTeam.get());
   co_await WaitSeconds{0.5f};
   co_await RenderCreatDuelFighter();
   co_await BringInLeaders();

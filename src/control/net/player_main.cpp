@@ -5,6 +5,7 @@
 #include "fighter/fighter_main.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/hud/fighter_ui_ctrler.h"
 
 namespace rift {
 
@@ -16,6 +17,14 @@ void PlayerMain::Register(Type<PlayerMain>& type) {
 }
 
 void PlayerMain::CmdSetState(std::string_view state) { networkState = state; }
+
+void PlayerMain::CmdSendFightEmoji(int id) { CRpcSendFightEmoji(id); }
+
+void PlayerMain::CRpcSendFightEmoji(int id) {
+  FighterUICtrler* hud = FighterUICtrler::I();
+  FighterUIGroup* group = hud ? hud->GetUIGroup(teamID) : nullptr;
+  if (FightEmojiUI* bubble = group ? group->GetEmojiUI() : nullptr) bubble->SendSpriteByID(id);
+}
 
 void PlayerMain::CmdClearFighter() {
   fighterMain.reset();

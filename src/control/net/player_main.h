@@ -33,6 +33,10 @@ class PlayerMain : public Component {
   void CmdRequestFighter();
   void CmdInitFighter();
   void CmdSetMapID(std::string_view id);
+  // An emoji of this player: the host answers every device with CRpcSendFightEmoji, which shows it in the bubble
+  // of this player's side.
+  void CmdSendFightEmoji(int id);
+  void CRpcSendFightEmoji(int id);
   // Announces `state`, then waits until every player of the room holds it, testing every 0.5 s; past `timeOut`
   // it warns, runs `timeOutCall` and goes on.
   Sequence WaitAllPlayerState(std::string state, std::function<void()> timeOutCall, float timeOut);

@@ -4,20 +4,34 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "control/input/control_links.h"
+#include "control/input/fighter_control.h"
+#include "control/net/player_main.h"
+#include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/template.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main.h"
+#include "foundation/global_data.h"
 #include "foundation/roles/base_role_data.h"
 #include "foundation/singleton.h"
+#include "foundation/ui/ui_utils.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "foundation/ui/widgets/button_ctrler.h"
+#include "foundation/ui/widgets/utils_icon_button.h"
 #include "foundation/utils.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/game_mode.h"
 #include "match/team_vo.h"
+#include "match/training_ctrler.h"
 
 namespace rift {
 
@@ -25,9 +39,7 @@ RIFT_REGISTER(HpBarUI, Component);
 RIFT_REGISTER(EnergyBarUI, Component);
 RIFT_REGISTER(AoyiBarUI, Component);
 RIFT_REGISTER(NameUI, Component);
-RIFT_REGISTER(WinsUI, Component);
 RIFT_REGISTER(GameTimeUI, Component);
-RIFT_REGISTER(FightShowFaceGroup, Component);
 RIFT_REGISTER(FighterUIGroup, Component);
 RIFT_REGISTER(FighterUICtrler, Component);
 
@@ -121,6 +133,7 @@ void HpBarUI::FixedUpdate() {
 void EnergyBarUI::Register(Type<EnergyBarUI>& type) {
   type.Field("barImage", &EnergyBarUI::barImage)
       .Field("lines", &EnergyBarUI::lines)
+      .Field("fullParticle", &EnergyBarUI::fullParticle)
       .Field("width", &EnergyBarUI::width);
 }
 
@@ -152,6 +165,17 @@ void EnergyBarUI::UpdateCurrentEnergy() {
 
 void EnergyBarUI::SetBarColor(glm::vec4 color) {
   if (barImage) barImage->color = color;
+  if (fullParticle) fullParticle->startColor = RandomColor{color, color, false};
+}
+
+void EnergyBarUI::OnEnterFullBar() {
+  if (!fullParticle) return;
+  fullParticle->looping = true;
+  fullParticle->Play();
+}
+
+void EnergyBarUI::OnExitFullBar() {
+  if (fullParticle) fullParticle->looping = false;  // the sparkle ends its current cycle
 }
 
 void EnergyBarUI::FixedUpdate() {
@@ -159,7 +183,14 @@ void EnergyBarUI::FixedUpdate() {
   if (!f || !barImage || f->energyMax() <= 0) return;
   float target = f->energy() / static_cast<float>(f->energyMax());
   barImage->fillAmount = Utils::Num_Attract(target, barImage->fillAmount, trackSpeed * StepTime());
-  isFull_ = barImage->fillAmount == 1;
+  bool full = barImage->fillAmount == 1;
+  if (full == isFull_) return;
+  isFull_ = full;
+  if (full) {
+    OnEnterFullBar();
+  } else {
+    OnExitFullBar();
+  }
 }
 
 // ---- Qi gauge ----
@@ -233,19 +264,6 @@ void NameUI::RenderText() {
   if (NameText) NameText->text = data ? data->GetFullName(".") : ctrler ? ctrler->Name() : "";
 }
 
-void WinsUI::Register(Type<WinsUI>& type) {
-  type.Field("marks", &WinsUI::marks).Field("onSprite", &WinsUI::onSprite).Field("offSprite", &WinsUI::offSprite);
-}
-
-void WinsUI::Update() {
-  FightRunData* run = RunData();
-  int wins = 0;
-  if (run && team)
-    for (const FightRoundData& r : run->fightRoundDatas) wins += r.winnerTeam.get() == team.get() ? 1 : 0;
-  for (size_t i = 0; i < marks.size(); ++i)
-    if (Image* mark = marks[i].get()) mark->sprite = static_cast<int>(i) < wins ? onSprite : offSprite;
-}
-
 void GameTimeUI::Register(Type<GameTimeUI>& type) {
   type.Field("timeText", &GameTimeUI::timeText)
       .Field("infinite", &GameTimeUI::infinite)
@@ -286,41 +304,6 @@ void GameTimeUI::Update() {
     roundText->text = fmt::format("第{}回合", kNumerals[run->round - 1]);
 }
 
-// ---- The face ----
-
-void FightShowFaceGroup::Register(Type<FightShowFaceGroup>& type) {
-  type.Field("shine", &FightShowFaceGroup::shine).Field("lockRect", &FightShowFaceGroup::lockRect);
-}
-
-void FightShowFaceGroup::SetLock(bool enable) {
-  lockFadeSpeed_ = 0;
-  lockPhase_ = 0;
-  Object* lock = lockRect.get();
-  if (!lock) return;
-  lock->SetActive(enable);
-  std::vector<Image*> images;
-  lock->GetComponentsInChildren<Image>(images, true);
-  for (Image* image : images) image->color.a = 1;
-}
-
-void FightShowFaceGroup::SetShineColor(float r, float g, float b) {
-  if (!shine) {
-    Log::Info("未链接shine！");
-    return;
-  }
-  shine->color = {r, g, b, 1};
-}
-
-void FightShowFaceGroup::Update() {
-  Object* lock = lockRect.get();
-  if (!lock || !lock->activeSelf() || lockFadeSpeed_ <= 0) return;
-  lockPhase_ += Runtime::Get().time.deltaTime * lockFadeSpeed_ * 10;
-  float a = 0.5f + 0.5f * std::cos(lockPhase_ * 6.2831853f);
-  std::vector<Image*> images;
-  lock->GetComponentsInChildren<Image>(images, true);
-  for (Image* image : images) image->color.a = a;
-}
-
 // ---- One side's panel ----
 
 void FighterUIGroup::Register(Type<FighterUIGroup>& type) {
@@ -330,6 +313,8 @@ void FighterUIGroup::Register(Type<FighterUIGroup>& type) {
       .Field("aoyiBarUI", &FighterUIGroup::aoyiBarUI)
       .Field("winsUI", &FighterUIGroup::winsUI)
       .Field("fightFaceGroup", &FighterUIGroup::fightFaceGroup)
+      .Field("fightEmojiUI", &FighterUIGroup::fightEmojiUI)
+      .Field("skillPack", &FighterUIGroup::_skillPack)
       .Field("portrait", &FighterUIGroup::portrait)
       .Field("isMirror", &FighterUIGroup::isMirror)
       .Field("isLimitedTimeVisble", &FighterUIGroup::isLimitedTimeVisble)
@@ -364,16 +349,24 @@ void FighterUIGroup::SetOwner(FighterMain* fighter) {
   }
   if (WinsUI* wins = GetWinsUI()) wins->team = fighter->team.get();
   FighterData* data = fighter->GetFighterData();
-  if (Image* face = portrait.get()) {
-    face->sprite = data ? (data->Portrait ? data->Portrait : data->faceIcon) : nullptr;
-    face->SetEnabled(static_cast<bool>(face->sprite));
+  std::shared_ptr<Sprite> face = data ? (data->Portrait ? data->Portrait : data->faceIcon) : nullptr;
+  if (Image* image = portrait.get()) {
+    if (image->sprite != face) image->sprite = face;
+    image->SetEnabled(static_cast<bool>(face));
   }
+  if (FightShowFaceGroup* faces = GetFightFaceGroup()) faces->SetFighter(face, data, 0);
   if (EnergyBarUI* energy = GetEnergyBarUI()) {
     energy->SetOwner(fighter);
     FighterCtrler* ctrler = fighter->GetCtrler();
     energy->SetEnable(ctrler && ctrler->isDisplayEnergyBar);
     if (ctrler) energy->SetBarColor(ctrler->energyBarColor);
   }
+  if (SkillPackCtrler* pack = skillPack()) pack->SetOwner(fighter);
+}
+
+void FighterUIGroup::SetFaceGroup(FighterRunGroup* runGroup) {
+  if (!runGroup) return;
+  if (FightShowFaceGroup* faces = GetFightFaceGroup()) faces->SetGroup(runGroup);
 }
 
 NameUI* FighterUIGroup::GetNameUI() const {
@@ -396,30 +389,157 @@ FightShowFaceGroup* FighterUIGroup::GetFightFaceGroup() const {
   if (!fightFaceGroup) Log::Warning("fightFaceGroup为null");
   return fightFaceGroup.get();
 }
-
 WinsUI* FighterUIGroup::GetWinsUI() const {
   if (!winsUI) Log::Warning("winsUI为null");
   return winsUI.get();
 }
+FightEmojiUI* FighterUIGroup::GetEmojiUI() const {
+  if (!fightEmojiUI) Log::Warning("fightEmojiUI为null");
+  return fightEmojiUI.get();
+}
 
 // ---- The HUD ----
 
+namespace {
+
+bool IsLocalNetworkSide(std::string_view team) {
+  NetworkData* room = NetworkData::I();
+  PlayerMain* local = room ? room->GetLocalPlayer() : nullptr;
+  return local && local->teamID == team;
+}
+
+std::string LocalNetworkTeam() {
+  NetworkData* room = NetworkData::I();
+  PlayerMain* local = room ? room->GetLocalPlayer() : nullptr;
+  return local ? local->teamID : "";
+}
+
+// The links through which the input source reaches the HUD: touch buttons write their key slots, and the computer
+// player's emoji go to the second side's bubble.
+void InstallControlLinks() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  ControlLinks& links = ControlLinks::Get();
+  links.skillPackToKey = [](FighterControl& control) {
+    FighterUICtrler* hud = FighterUICtrler::I();
+    FighterMain* main = control.Main();
+    if (!hud || !main || !main->team || !control.Key) return true;
+    FighterUIGroup* group = hud->GetUIGroup(main->team->Name);
+    if (!group) return false;
+    SkillPackCtrler* pack = group->skillPack();
+    if (pack && pack->Owner() == main) pack->SkillUIToKey(*control.Key);
+    return true;
+  };
+  links.sendEmoji = [](int id) {
+    FighterUICtrler* hud = FighterUICtrler::I();
+    FighterUIGroup* group = hud ? hud->GetUIGroup("P2") : nullptr;
+    if (FightEmojiUI* bubble = group ? group->GetEmojiUI() : nullptr) bubble->SendSpriteByID(id);
+  };
+}
+
+void InstallPauseOnBackground() {
+  static App* installedOn = nullptr;
+  App* app = App::Current();
+  if (!app || app == installedOn) return;
+  installedOn = app;
+  app->AddPauseListener([](bool paused) {
+    if (!paused) return;
+    if (FighterUICtrler* hud = FighterUICtrler::I()) hud->EnablePauseMenu(true);
+  });
+}
+
+}  // namespace
+
 void FighterUICtrler::Register(Type<FighterUICtrler>& type) {
-  type.Field("P1Group", &FighterUICtrler::p1Group_)
-      .Field("P2Group", &FighterUICtrler::p2Group_)
-      .Field("timeUI", &FighterUICtrler::timeUI)
+  type.Field("fighterUIGroups", &FighterUICtrler::fighterUIGroups)
+      .Field("pcPanelScale", &FighterUICtrler::pcPanelScale)
+      .Field("SkillPackObject", &FighterUICtrler::SkillPackObject)
+      .Field("TimeUI", &FighterUICtrler::TimeUI)
+      .Field("BroadCast", &FighterUICtrler::BroadCast)
+      .Field("PauseMenu", &FighterUICtrler::PauseMenu)
+      .Field("LoadFight", &FighterUICtrler::LoadFight)
+      .Field("FightSettle", &FighterUICtrler::FightSettle)
+      .Field("FightAdvSettle", &FighterUICtrler::FightAdvSettle)
+      .Field("FightWaveSettle", &FighterUICtrler::FightWaveSettle)
+      .Field("FightTrialSettle", &FighterUICtrler::FightTrialSettle)
+      .Field("ChatUI", &FighterUICtrler::ChatUI)
+      .Field("TrainToolUI", &FighterUICtrler::TrainToolUI)
+      .Field("ResetUI", &FighterUICtrler::ResetUI)
+      .Field("KeySetBtn", &FighterUICtrler::KeySetBtn)
+      .Field("KeySetting_PE", &FighterUICtrler::KeySetting_PE)
+      .Field("KeySetting_PC", &FighterUICtrler::KeySetting_PC)
+      .Field("MapSelectBtn", &FighterUICtrler::MapSelectBtn)
+      .Field("PhoneUIObject", &FighterUICtrler::PhoneUIObject)
+      .Field("pauseButton", &FighterUICtrler::pauseButton)
+      .Field("skillPackPos", &FighterUICtrler::skillPackPos)
       .Field("AttackIcon", &FighterUICtrler::AttackIcon)
       .Field("NarutoSkillIcon", &FighterUICtrler::NarutoSkillIcon)
       .Field("BleachSkillIcon", &FighterUICtrler::BleachSkillIcon)
       .Field("OnePieceSkillIcon", &FighterUICtrler::OnePieceSkillIcon)
-      .Field("OtherSkillIcon", &FighterUICtrler::OtherSkillIcon);
+      .Field("OtherSkillIcon", &FighterUICtrler::OtherSkillIcon)
+      .Event("ShiftPauseMenu", &FighterUICtrler::ShiftPauseMenu);
 }
 
 FighterUICtrler* FighterUICtrler::I() { return FindSingleInstance(instance_); }
 
 Canvas* FighterUICtrler::canvas() const { return object().GetComponentInParent<Canvas>(); }
 
-void FighterUICtrler::Initialize() { isAllowShiftPause = true; }
+bool FighterUICtrler::isAllowPause() const { return !GameMode::IsNetworkMode() && isAllowShiftPause; }
+
+void FighterUICtrler::Awake() {
+  if (Canvas* c = canvas())
+    if (auto* scaler = c->GetComponent<CanvasScaler>())
+      GlobalData::SetMatchValueBasedOnRatio(scaler->matchWidthOrHeight);
+  CreatFrontRect();
+  InstallControlLinks();
+  InstallPauseOnBackground();
+}
+
+void FighterUICtrler::CreatFrontRect() {
+  RectTransform* rect = UIUtils::CreatRectObject("FrontRect", &object());
+  UIUtils::SetRectToStretch(rect);
+  frontRect = rect->gameObject();
+  frontRect->SetAsLastSibling();
+}
+
+Object* FighterUICtrler::Create(const std::shared_ptr<Template>& what, Object* parent, bool keepName) {
+  if (!what || !what->root) return nullptr;
+  Object* made = Runtime::Get().Instantiate(*what->root, parent ? parent : &object());
+  if (keepName) made->SetName(what->root->name());
+  return made;
+}
+
+Component* FighterUICtrler::FindInUIList(std::string_view typeName) const {
+  const TypeInfo* info = TypeRegistry::Get().Find(typeName);
+  if (!info) return nullptr;
+  for (const Ref<Object>& ref : UIList)
+    if (Object* o = ref.get())
+      if (Component* c = o->GetComponent(*info)) return c;
+  return nullptr;
+}
+
+GameTimeUI* FighterUICtrler::GetTimeUI() const {
+  for (const Ref<Object>& ref : UIList)
+    if (Object* o = ref.get())
+      if (auto* t = o->GetComponent<GameTimeUI>()) return t;
+  return nullptr;
+}
+
+void FighterUICtrler::Initialize() {
+  isAllowShiftPause = true;
+  if (GameMode::IsNetworkMode() && pauseButton) pauseButton->SetActive(false);
+  // Once per fight: a fight rebuilt for its next round keeps what it has.
+  if (!GetTimeUI()) {
+    if (GameMode::IsTraining(0)) {
+      InitialTrainUI();
+    } else {
+      CreatChatEmojiUI();
+    }
+    InitialTimeUI();
+    InitialBroadCast();
+  }
+}
 
 int FighterUICtrler::IndexOf(std::string_view team) {
   if (team == "P1") return 0;
@@ -431,7 +551,27 @@ void FighterUICtrler::InitFighter(std::string_view team, FighterMain* main) {
   int i = IndexOf(team);
   if (i < 0) return;
   fighters[static_cast<size_t>(i)] = main;
-  if (FighterUIGroup* group = GetUIGroup(team)) group->SetOwner(main);
+  FighterUIGroup* group = GetUIGroup(team);
+  GlobalData* hub = GlobalData::I();
+  int platform = hub ? hub->platformType : 0;
+  if (platform == 0) {
+    if (group) group->object().localScale = {pcPanelScale, pcPanelScale, 0};
+    bool own = GameMode::IsNetworkMode() ? IsLocalNetworkSide(team) : (!GameMode::IsVsCPU() || team == "P1");
+    if (own) CreatSkillPack(team);
+  } else if (platform == 1) {
+    CreatPhoneUI();
+    if (GameMode::IsTraining(0) && team == "P2") {
+      if (SkillPackCtrler* pack = CreatSkillPack(team)) {
+        pack->SetMainPos({-700, -120});
+        pack->isButtonTriggerSkill = true;
+        pack->EnableAttackUI(true);
+      }
+    }
+  }
+  if (!group) return;
+  group->SetOwner(main);
+  FightRunData* run = RunData();
+  if (run) group->SetFaceGroup(team == "P1" ? &run->p1FighterGroup : &run->p2FighterGroup);
 }
 
 FighterMain* FighterUICtrler::GetOwner(std::string_view team) const {
@@ -440,9 +580,9 @@ FighterMain* FighterUICtrler::GetOwner(std::string_view team) const {
 }
 
 FighterUIGroup* FighterUICtrler::GetUIGroup(std::string_view team) const {
-  if (team == "P1") return p1Group_.get();
-  if (team == "P2") return p2Group_.get();
-  return nullptr;
+  int i = IndexOf(team);
+  return i < 0 || static_cast<size_t>(i) >= fighterUIGroups.size() ? nullptr
+                                                                   : fighterUIGroups[static_cast<size_t>(i)].get();
 }
 
 std::string FighterUICtrler::GetCompetitionTeam(std::string_view team) {
@@ -451,12 +591,230 @@ std::string FighterUICtrler::GetCompetitionTeam(std::string_view team) {
   return "";
 }
 
+void FighterUICtrler::OnRoundClosed(TeamVO* winner) {
+  bool team = GameMode::IsTeamMode();
+  for (const char* side : {"P1", "P2"}) {
+    FighterUIGroup* group = GetUIGroup(side);
+    if (!group) continue;
+    bool won = winner && winner->Name == side;
+    bool lost = winner && !won;
+    if (!team && (won || !winner))
+      if (WinsUI* wins = group->GetWinsUI()) wins->CreatWin();
+    FightShowFaceGroup* faces = group->GetFightFaceGroup();
+    if (!faces) continue;
+    if (team && (lost || !winner)) faces->NextFighter();
+    faces->SetLock(false);
+  }
+}
+
+// ---- Creators ----
+
+SkillPackCtrler* FighterUICtrler::CreatSkillPack(std::string_view team) {
+  FighterUIGroup* group = GetUIGroup(team);
+  if (!group) return nullptr;
+  if (!group->skillPack()) {
+    Object* made = Create(SkillPackObject, &group->object());
+    if (!made) return nullptr;
+    auto* pack = made->GetComponent<SkillPackCtrler>();
+    if (!pack) {
+      Log::Error("所属预制件脚本获取异常！");
+      Runtime::Get().Destroy(made);
+      return nullptr;
+    }
+    int side = IsNumTeam(team);
+    if (side < 0) {
+      // The second side's pack is the first's seen in a mirror: anchored on the other side, drawn flipped.
+      made->localScale = {-made->localScale.x, made->localScale.y, 0};
+      if (auto* rect = made->GetComponent<RectTransform>()) {
+        float minX = rect->anchorMin.x;
+        rect->anchorMin.x = 1 - rect->anchorMax.x;
+        rect->anchorMax.x = 1 - minX;
+      }
+    }
+    pack->SetMainPos({static_cast<float>(side) * skillPackPos.x, skillPackPos.y});
+    group->_skillPack = pack;
+  }
+  SkillPackCtrler* pack = group->skillPack();
+  pack->SetOwner(GetOwner(team));
+  return pack;
+}
+
+Object* FighterUICtrler::CreatPhoneUI() {
+  if (!PhoneUIObject) {
+    Log::Warning("未设置手机UI!");
+    return nullptr;
+  }
+  if (!phoneUI) phoneUI = Create(PhoneUIObject, &object());
+  // The touch controls bind themselves to the local fighter each time (they accept being set up again).
+  if (phoneUI)
+    if (const TypeInfo* info = TypeRegistry::Get().Find("PhoneUICtrler"))
+      if (Component* controls = phoneUI->GetComponent(*info)) CallEvent(*controls, "Initial");
+  return phoneUI.get();
+}
+
+ChatEmojiUI* FighterUICtrler::CreatChatEmojiUI() {
+  if (chatEmojiUI) return chatEmojiUI.get();
+  Object* made = Create(ChatUI, &object());
+  if (!made) return nullptr;
+  chatEmojiUI = made->GetComponent<ChatEmojiUI>();
+  return chatEmojiUI.get();
+}
+
+GameTimeUI* FighterUICtrler::InitialTimeUI() {
+  Object* made = Create(TimeUI, &object());
+  if (!made) return nullptr;
+  UIList.emplace_back(made);
+  return made->GetComponent<GameTimeUI>();
+}
+
+Object* FighterUICtrler::InitialBroadCast() {
+  Object* made = Create(BroadCast, &object());
+  if (made) UIList.emplace_back(made);
+  return made;
+}
+
+void FighterUICtrler::InitialTrainUI() {
+  CreatTrainTool();
+  CreatResetUI();
+  CreatPhoneKeyBtn();
+  CreatMapSelectUI();
+}
+
+Object* FighterUICtrler::CreatTrainTool() {
+  Object* made = Create(TrainToolUI, &object());
+  if (made) UIList.emplace_back(made);
+  return made;
+}
+
+Object* FighterUICtrler::CreatResetUI() {
+  Object* made = Create(ResetUI, &object());
+  if (!made) return nullptr;
+  UIList.emplace_back(made);
+  if (auto* button = made->GetComponentInChildren<ButtonCtrler>())
+    button->SetAction([] {
+      if (TrainingCtrler* training = TrainingCtrler::I()) CallEvent(*training, "ResetFighter");
+    });
+  return made;
+}
+
+Object* FighterUICtrler::CreatPhoneKeyBtn() {
+  if (!KeySetBtn || !KeySetBtn->root) return nullptr;
+  GlobalData* hub = GlobalData::I();
+  bool phone = hub && hub->platformType == 1;
+  Object* made = Create(KeySetBtn, &object());
+  if (auto* icon = made->GetComponentInChildren<UtilsIconButton>())
+    icon->clickShowObject = phone ? KeySetting_PE : KeySetting_PC;
+  UIList.emplace_back(made);
+  return made;
+}
+
+Object* FighterUICtrler::CreatMapSelectUI() {
+  Object* made = Create(MapSelectBtn, &object());
+  if (made) UIList.emplace_back(made);
+  return made;
+}
+
+Object* FighterUICtrler::CreatLoadFight(const std::string& p1fighter, const std::string& p2fighter,
+                                        const std::string& p1assSkill, const std::string& p2assSkill,
+                                        const std::string& p1assChar, const std::string& p2assChar) {
+  (void)p1fighter, (void)p2fighter, (void)p1assSkill, (void)p2assSkill, (void)p1assChar, (void)p2assChar;
+  if (!LoadFight || !LoadFight->root) {
+    Log::Warning("未设置加载界面!");
+    return nullptr;
+  }
+  Object* made = Create(LoadFight, frontRect ? frontRect.get() : &object());
+  const TypeInfo* stage = TypeRegistry::Get().Find("LoadFightStage");
+  if (!stage || !made->GetComponent(*stage)) {
+    Log::Error("所属预制件脚本获取异常！");
+    Runtime::Get().Destroy(made);
+    return nullptr;
+  }
+  return made;
+}
+
+FighterUICtrler::SettleView FighterUICtrler::GetSettleView(std::string_view team, bool isPerfact) {
+  SettleView view;
+  bool network = GameMode::IsNetworkMode();
+  std::string id(team);
+  if (id.empty()) id = network ? LocalNetworkTeam() : "P1";
+  if (id.empty()) id = "P1";
+  if (FightRunData* run = RunData()) {
+    FighterRunGroup& group = id == "P2" ? run->p2FighterGroup : run->p1FighterGroup;
+    size_t count = GameMode::IsTeamMode() ? group.fighters.size() : std::min<size_t>(1, group.fighters.size());
+    for (size_t i = 0; i < count; ++i) {
+      Object* fighter = group.fighters[i].get();
+      auto* ctrler = fighter ? fighter->GetComponent<FighterCtrler>() : nullptr;
+      FighterData* data = ctrler ? ctrler->fighterData() : nullptr;
+      view.portraits.push_back(data ? data->Portrait : nullptr);
+    }
+  }
+  if (network) {
+    view.viewerTeam = LocalNetworkTeam();
+    if (NetworkData* room = NetworkData::I()) {
+      for (int slot = 0; slot < 2; ++slot)
+        if (PlayerMain* p = room->GetPlayMain(slot == 0 ? "P1" : "P2")) view.names[static_cast<size_t>(slot)] = p->Name;
+    }
+  }
+  int r = isPerfact ? 3 : 0;
+  if (GameMode::IsVsCPU() || network) {
+    view.result = team.empty() ? 2 : team == view.viewerTeam ? r : 1;
+  } else if (GameMode::IsVsPeople()) {
+    view.result = r;
+  }
+  return view;
+}
+
+Object* FighterUICtrler::CreatFightSettle(std::string_view team, bool isPerfact) {
+  settleView = GetSettleView(team, isPerfact);
+  return Create(FightSettle, &object());
+}
+
+Object* FighterUICtrler::CreatFightWaveSettle(int index, int waveNum) {
+  (void)index, (void)waveNum;
+  return Create(FightWaveSettle, &object());
+}
+
+Object* FighterUICtrler::CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards) {
+  (void)index;
+  advRewards = std::move(rewards);
+  return Create(FightAdvSettle, &object());
+}
+
+Object* FighterUICtrler::CreatFightTrialSettle(int index, int layNum) {
+  (void)index, (void)layNum;
+  return Create(FightTrialSettle, &object());
+}
+
+// ---- Pause ----
+
+void FighterUICtrler::ShiftPauseMenu() { EnablePauseMenu(!(DyPauseMenu && DyPauseMenu->activeSelf())); }
+
+void FighterUICtrler::EnablePauseMenu(bool enable) {
+  if (!isAllowPause()) return;
+  GlobalData* hub = GlobalData::I();
+  if (hub && hub->IsLoadState) return;  // a loading screen is up
+  UIUtilsCtrler* ui = UIUtilsCtrler::I();
+  if (!PauseMenu || !PauseMenu->root) {
+    Log::Warning("未设置暂停菜单!");
+    return;
+  }
+  if (DyPauseMenu) {
+    DyPauseMenu->SetActive(enable);
+    return;
+  }
+  if (!enable) return;
+  Object* root = ui && ui->rectTransform() ? ui->rectTransform()->gameObject() : nullptr;
+  DyPauseMenu = Create(PauseMenu, root ? root : &object());
+}
+
 void FighterUICtrler::Update() {
+  if (frontRect) frontRect->SetAsLastSibling();
+  if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::Escape)) ShiftPauseMenu();
   GameCtrl* game = GameCtrl::I();
   if (!game) return;
+  // A side whose panel has no fighter yet shows the side's leader.
   for (const char* side : {"P1", "P2"}) {
-    int i = IndexOf(side);
-    if (fighters[static_cast<size_t>(i)]) continue;
+    if (fighters[static_cast<size_t>(IndexOf(side))]) continue;
     TeamVO* team = game->GetTeam(side);
     if (FighterMain* leader = team ? team->Leader() : nullptr) InitFighter(side, leader);
   }

@@ -11,11 +11,17 @@
 
 #include "engine/core/sequence.h"
 #include "engine/core/type.h"
+#include "match/hud/fight_faces.h"
+#include "match/hud/skill_ui.h"
 
 namespace rift {
 
 class Canvas;
 class FighterMain;
+class FighterRunGroup;
+class Item;
+class ParticleSystem;
+class Template;
 class FighterUIGroup;
 class Image;
 class Sprite;
@@ -47,7 +53,8 @@ class EnergyBarUI : public Component {
   static void Register(Type<EnergyBarUI>& type);
   float trackSpeed = 1;
   Ref<Image> barImage;
-  std::vector<Ref<Object>> lines;  // dividers, one at every whole unit of the meter
+  std::vector<Ref<Object>> lines;    // dividers, one at every whole unit of the meter
+  Ref<ParticleSystem> fullParticle;  // sparkles while the meter is full
   float width = 350;
 
   FighterMain* Owner() const { return owner_.get(); }
@@ -60,6 +67,8 @@ class EnergyBarUI : public Component {
   void FixedUpdate() override;
 
  private:
+  void OnEnterFullBar();
+  void OnExitFullBar();
   Ref<FighterMain> owner_;
   bool isFull_ = false;
 };
@@ -92,16 +101,6 @@ class NameUI : public Component {
   void RenderText();
 };
 
-// The wins row: one mark per round the side needs, lit for each round it has won.
-class WinsUI : public Component {
- public:
-  static void Register(Type<WinsUI>& type);
-  std::vector<Ref<Image>> marks;
-  std::shared_ptr<Sprite> onSprite, offSprite;
-  Ref<TeamVO> team;
-  void Update() override;
-};
-
 class GameTimeUI : public Component {
  public:
   static void Register(Type<GameTimeUI>& type);
@@ -119,26 +118,6 @@ class GameTimeUI : public Component {
   int mode_ = 0;
 };
 
-// The side's face: a shine round the portrait that shows the fighter's hurt protection, and a lock over it that
-// blinks while a desperate counter recovers.
-class FightShowFaceGroup : public Component {
- public:
-  static void Register(Type<FightShowFaceGroup>& type);
-  Ref<Image> shine;
-  Ref<Object> lockRect;
-
-  void SetLock(bool enable);
-  // Blinks per second of the lock; 0 holds it fully shown.
-  void SetLockFadeSpeed(float speed) { lockFadeSpeed_ = speed; }
-  void SetShineColor(float r, float g, float b);
-  void Awake() override { SetLock(false); }
-  void Update() override;
-
- private:
-  float lockFadeSpeed_ = 0;
-  float lockPhase_ = 0;
-};
-
 class FighterUIGroup : public Component {
  public:
   static void Register(Type<FighterUIGroup>& type);
@@ -149,12 +128,16 @@ class FighterUIGroup : public Component {
   Ref<AoyiBarUI> aoyiBarUI;
   Ref<WinsUI> winsUI;
   Ref<FightShowFaceGroup> fightFaceGroup;
+  Ref<FightEmojiUI> fightEmojiUI;
+  Ref<SkillPackCtrler> _skillPack;
   Ref<Image> portrait;
   bool isMirror = false;  // laid out for the right-hand side
   bool isLimitedTimeVisble = false;
   float limitedTime = 5;
 
+  SkillPackCtrler* skillPack() const { return _skillPack.get(); }
   void SetOwner(FighterMain* fighter);
+  void SetFaceGroup(FighterRunGroup* runGroup);
   FighterMain* Owner() const { return owner_.get(); }
   void SetActive(bool enable);
   NameUI* GetNameUI() const;
@@ -163,6 +146,7 @@ class FighterUIGroup : public Component {
   AoyiBarUI* GetAoyiBarUI() const;
   WinsUI* GetWinsUI() const;
   FightShowFaceGroup* GetFightFaceGroup() const;
+  FightEmojiUI* GetEmojiUI() const;
 
   void Awake() override;
   void Update() override;
@@ -172,17 +156,33 @@ class FighterUIGroup : public Component {
   float shown_ = 0;
 };
 
+// The HUD canvas: both sides' panels, and the creator of every other screen of the fight (timer, banner, pause
+// menu, loading stage, result screens, emoji panel, training tools, touch controls). A screen whose template is
+// not set is not created.
 class FighterUICtrler : public Component {
  public:
   static void Register(Type<FighterUICtrler>& type);
   static FighterUICtrler* I();
 
   std::array<Ref<FighterMain>, 2> fighters;
-  Ref<GameTimeUI> timeUI;
+  std::vector<Ref<FighterUIGroup>> fighterUIGroups;  // "P1", "P2"
+  Ref<Object> frontRect;
+  std::shared_ptr<Template> SkillPackObject, TimeUI, BroadCast, PauseMenu, LoadFight, FightSettle, FightAdvSettle,
+      FightWaveSettle, FightTrialSettle, ChatUI, TrainToolUI, ResetUI, KeySetBtn, KeySetting_PE, KeySetting_PC,
+      MapSelectBtn, PhoneUIObject;
+  Ref<Object> pauseButton;
+  Ref<Object> DyPauseMenu;
+  Ref<Object> phoneUI;
+  std::vector<Ref<Object>> UIList;
+  Ref<ChatEmojiUI> chatEmojiUI;
   std::shared_ptr<Sprite> AttackIcon;
   std::shared_ptr<Sprite> NarutoSkillIcon, BleachSkillIcon, OnePieceSkillIcon, OtherSkillIcon;
   bool isAllowShiftPause = false;
+  glm::vec2 skillPackPos{500, -120};  // "P1"'s; "P2" mirrors x
+  // The panels' scale on a computer screen, for panels laid out at the size a phone shows them.
+  float pcPanelScale = 0.6f;
 
+  bool isAllowPause() const;
   Canvas* canvas() const;
   void Initialize();
   // Binds a side's panel; teams other than "P1" and "P2" change nothing.
@@ -191,14 +191,63 @@ class FighterUICtrler : public Component {
   FighterUIGroup* GetUIGroup(std::string_view team) const;
   static std::string GetCompetitionTeam(std::string_view team);
   static int IsNumTeam(std::string_view ID) { return ID == "P2" ? -1 : 1; }
-  GameTimeUI* GetTimeUI() const { return timeUI.get(); }
 
-  // A side whose panel has no living fighter yet shows the side's leader.
+  // After a round: in single matches the winner gains a win mark (both sides after a draw); in team matches the
+  // loser's portrait row moves on to its next fighter (both after a draw). Both rows are unlocked.
+  void OnRoundClosed(TeamVO* winner);
+
+  // ---- Creators ----
+  SkillPackCtrler* CreatSkillPack(std::string_view team);
+  Object* CreatPhoneUI();
+  ChatEmojiUI* CreatChatEmojiUI();
+  GameTimeUI* InitialTimeUI();
+  Object* InitialBroadCast();
+  void InitialTrainUI();
+  Object* CreatTrainTool();
+  Object* CreatResetUI();
+  Object* CreatPhoneKeyBtn();
+  Object* CreatMapSelectUI();
+  // The loading stage between rounds, over everything else of the canvas.
+  Object* CreatLoadFight(const std::string& p1fighter, const std::string& p2fighter, const std::string& p1assSkill,
+                         const std::string& p2assSkill, const std::string& p1assChar, const std::string& p2assChar);
+  // The duel's result: the winning team, or an empty one for a draw.
+  Object* CreatFightSettle(std::string_view team, bool isPerfact);
+  // Index 0 won, 1 lost.
+  Object* CreatFightWaveSettle(int index, int waveNum);
+  Object* CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards);
+  Object* CreatFightTrialSettle(int index, int layNum);
+
+  // What the duel's result screen shows: the portraits of the team's line-up, the players' names in a LAN match,
+  // and the result (0 won, 1 lost, 2 draw, 3 perfect win, -1 none).
+  struct SettleView {
+    std::vector<std::shared_ptr<Sprite>> portraits;
+    std::array<std::string, 2> names;
+    std::string viewerTeam = "P1";
+    int result = -1;
+  };
+  static SettleView GetSettleView(std::string_view team, bool isPerfact);
+  SettleView settleView;                          // of the last duel result created
+  std::vector<std::shared_ptr<Item>> advRewards;  // of the last adventure result created
+
+  // ---- Lookups: the first created screen that carries the component ----
+  GameTimeUI* GetTimeUI() const;
+  Component* GetBroadCast() const { return FindInUIList("BroadCastCtrler"); }
+  Component* GetTrainTool() const { return FindInUIList("TrainToolUI"); }
+  ChatEmojiUI* GetChatEmoji() const { return chatEmojiUI.get(); }
+  Object* GetPhoneUI() const { return phoneUI.get(); }
+
+  // ---- Pause ----
+  void ShiftPauseMenu();
+  void EnablePauseMenu(bool enable);
+
+  void Awake() override;
   void Update() override;
 
  private:
   static int IndexOf(std::string_view team);
-  Ref<FighterUIGroup> p1Group_, p2Group_;
+  Object* Create(const std::shared_ptr<Template>& what, Object* parent, bool keepName = true);
+  Component* FindInUIList(std::string_view typeName) const;
+  void CreatFrontRect();
   static inline Ref<FighterUICtrler> instance_;
 };
 

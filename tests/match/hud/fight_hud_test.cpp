@@ -2,55 +2,20 @@
 // mirrored, the timer shows the run's seconds; and a picture of it, drawn by the real renderer, to look at.
 #include <gtest/gtest.h>
 
-#include "engine/app/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/resources.h"
-#include "engine/scene/template.h"
-#include "engine/ui/core/canvas.h"
+#include "engine/render/texture.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "fighter/fighter_fixture.h"
-#include "engine/render/texture.h"
 #include "fighter/fighter_ctrler.h"
 #include "match/hud/aoyi_picture_ctrler.h"
-#include "match/hud/fighter_ui_ctrler.h"
+#include "match/hud/hud_fixture.h"
 
 namespace rift {
 namespace {
 
-class FightHud : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
-    // Pictures need the drawing context when they load; without a display the drawing test is skipped.
-    if (!Window::Current()) window = Window::Open({.width = 1920, .height = 1080, .resizable = false}, &windowError);
-    Canvas::SetScreenSize({1920, 1080});
-    Object* canvasObject = arena.rt.CreateObject("Canvas");
-    canvasObject->AddComponent<RectTransform>();
-    canvasObject->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Canvas>()->UpdateRootTransform();
-    auto templ = Resources::Load<Template>("Prefabs/UI/Fight/FighterUI");
-    ASSERT_TRUE(templ);
-    hud = templ->Instantiate(canvasObject)->GetComponent<FighterUICtrler>();
-    ASSERT_NE(hud, nullptr);
-    arena.run().gameTimeMax = 60;
-    arena.run().gameTime = 60;
-    p1 = arena.AddFighter("P1", -4);
-    p2 = arena.AddFighter("P2", 4);
-  }
-  void TearDown() override { Resources::SetRoot(previousRoot_); }
-
-  std::unique_ptr<Window> window;
-  std::string windowError;
-  test::Arena arena;
-  FighterUICtrler* hud = nullptr;
-  FighterMain* p1 = nullptr;
-  FighterMain* p2 = nullptr;
-  std::string previousRoot_;
-};
+using test::FightHud;
 
 TEST_F(FightHud, BarsFollowTheirFightersAndTheRightPanelIsMirrored) {
   arena.Frames(1);
@@ -104,8 +69,10 @@ TEST_F(FightHud, BarsFollowTheirFightersAndTheRightPanelIsMirrored) {
   EXPECT_LT(right->gameObject()->localScale.x, 0);
   EXPECT_EQ(hud->GetUIGroup("P2")->GetNameUI()->NameText->alignment, TextAnchor::MiddleRight);
 
+  hud->Initialize();
   arena.run().gameTime = 42.3f;
   arena.Frames(1);
+  ASSERT_NE(hud->GetTimeUI(), nullptr);
   EXPECT_EQ(hud->GetTimeUI()->timeText->text, "43");
 }
 
@@ -117,6 +84,7 @@ TEST_F(FightHud, DrawsBothPanelsAndTheTimer) {
   p1->AddQi(400 - p1->qi());
   p2->AddQi(150 - p2->qi());
   p2->AddHp(-6000);
+  hud->Initialize();
   arena.Seconds(2);
   FrameImage image = renderer.ReadPixels();
   image.SavePng("fight_hud.png");

@@ -1,0 +1,274 @@
+// The HUD's working parts on the shipped templates: skill buttons, the panels' binding rules by platform and mode,
+// the emoji bubble, the wins row and the portrait row, the timer's modes and the creators' warnings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "fighter/skills/fighter_action.h"
+#include "foundation/global_data.h"
+#include "match/hud/hud_fixture.h"
+
+namespace rift {
+namespace {
+
+using test::FightHud;
+
+struct LogWatch {
+  std::vector<std::string> lines;
+  int id;
+  LogWatch() : id(Log::AddListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
+  ~LogWatch() { Log::RemoveListener(id); }
+  bool Has(std::string_view text) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+  }
+};
+
+bool Shown(const Ref<Image>& image) { return image && image->object().activeInHierarchy(); }
+
+TEST_F(FightHud, SkillButtonsShowCooldownChargesAndDisabledSkills) {
+  arena.Frames(1);
+  SkillPackCtrler* pack = hud->GetUIGroup("P1")->skillPack();
+  ASSERT_NE(pack, nullptr);
+  ASSERT_EQ(pack->Owner(), p1);
+  SkillUICtrler& button = *pack->GetSkillUIByType(1);
+  FighterSkill& skill = *p1->Main_Ctrler()->Action.skill1;
+  arena.Frames(2);
+  EXPECT_TRUE(button.isReady());
+  EXPECT_EQ(pack->GetSkillUIByType(8)->mainImage->sprite, hud->AttackIcon);
+  skill.SetMainIcon(hud->OtherSkillIcon);
+  EXPECT_EQ(button.mainImage->sprite, hud->OtherSkillIcon);
+
+  // 2.2 s left of a 4 s cooldown: "3" over a dark sweep of 55 %, icons grey; at 0 the text clears, icons white.
+  skill.SetCD(4);
+  arena.Frames(1);
+  skill.SetCD(2.2f);
+  arena.Frames(1);
+  EXPECT_EQ(button.CDText->text, "3");
+  EXPECT_TRUE(Shown(button.CDMask));
+  EXPECT_NEAR(button.CDMask->fillAmount, 2.2f / 4, 0.02f);
+  EXPECT_EQ(button.mainImage->color, glm::vec4(0.75f, 0.75f, 0.75f, 1));
+  skill.SetCD(0);
+  arena.Frames(1);
+  EXPECT_EQ(button.CDText->text, "");
+  EXPECT_FALSE(Shown(button.CDMask));
+  EXPECT_EQ(button.mainImage->color, glm::vec4(1));
+
+  // A sealed skill shows the disabled plate until it is enabled again.
+  skill.AddEnable(false);
+  EXPECT_TRUE(Shown(button.disableImage));
+  skill.RemoveEnable(false);
+  EXPECT_FALSE(Shown(button.disableImage));
+
+  // Two of three charges: two pips and the number.
+  skill.EnableEnergy(true, 2, 3, 5);
+  arena.Frames(1);
+  EXPECT_TRUE(Shown(button.EnergyPoints[0]));
+  EXPECT_TRUE(Shown(button.EnergyPoints[1]));
+  EXPECT_FALSE(Shown(button.EnergyPoints[2]));
+  EXPECT_EQ(button.energyText->text, "2");
+
+  // A time-limited skill with 3 of 10 s left: the ring at 0.3.
+  skill.isTimeLimited = true;
+  skill.limitedTime = 3;
+  skill.limitedTimeMax = 10;
+  button.FixedUpdate();
+  EXPECT_TRUE(Shown(button.CDRing));
+  EXPECT_FLOAT_EQ(button.CDRing->fillAmount, 0.3f);
+
+  // The flipped "P2" pack still reads left to right.
+  SkillPackCtrler* right = hud->GetUIGroup("P2")->skillPack();
+  ASSERT_NE(right, nullptr);
+  EXPECT_LT(right->object().localScale.x, 0);
+  EXPECT_GT(right->GetSkillUIByType(1)->CDText->object().WorldScale2().x, 0);
+
+  // A new owner moves the button's listeners to the new fighter's skill.
+  pack->SetOwner(p2);
+  p1->Main_Ctrler()->Action.skill1->AddEnable(false);
+  EXPECT_FALSE(Shown(button.disableImage));
+  p2->Main_Ctrler()->Action.skill1->AddEnable(false);
+  EXPECT_TRUE(Shown(button.disableImage));
+}
+
+TEST_F(FightHud, TouchButtonsHoldTheirKeyOnlyWhilePressedOnATriggerPack) {
+  arena.Frames(1);
+  SkillPackCtrler& pack = *hud->GetUIGroup("P1")->skillPack();
+  InputCtrl keys("");
+  SkillUICtrler& button = *pack.GetSkillUIByType(2);
+  button.IsPointEnter = true;
+  pack.SkillUIToKey(keys);  // buttons that do not trigger skills press nothing
+  EXPECT_FALSE(keys.skill2.isPressing);
+  pack.isButtonTriggerSkill = true;
+  pack.SkillUIToKey(keys);  // a finger over it but not down
+  EXPECT_FALSE(keys.skill2.isPressing);
+}
+
+// Which sides get skill buttons, by platform and mode.
+TEST_F(FightHud, InitFighterCreatesSkillButtonsForThePlayersSides) {
+  GlobalData* hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
+  struct Case {
+    int platform, mode;
+    bool p1Pack, p2Pack;
+  } cases[] = {
+      {0, 11, true, false},   // a computer against the computer: only the player's side
+      {0, 10, true, true},    // two players on one keyboard
+      {1, 11, false, false},  // a phone: the touch controls carry the buttons
+      {1, 40, false, true},   // training on a phone: the dummy's side gets touch buttons
+  };
+  auto templ = Resources::Load<Template>("Prefabs/UI/Fight/FighterUI");
+  for (const Case& c : cases) {
+    hub->platformType = c.platform;
+    hub->GameMode = c.mode;
+    LogWatch log;
+    auto* fresh = templ->Instantiate(canvas)->GetComponent<FighterUICtrler>();
+    fresh->InitFighter("P1", p1);
+    fresh->InitFighter("P2", p2);
+    fresh->InitFighter("P3", p1);  // changes nothing
+    SCOPED_TRACE(testing::Message() << "platform " << c.platform << " mode " << c.mode);
+    EXPECT_EQ(fresh->GetUIGroup("P1")->skillPack() != nullptr, c.p1Pack);
+    EXPECT_EQ(fresh->GetUIGroup("P2")->skillPack() != nullptr, c.p2Pack);
+    EXPECT_EQ(fresh->GetOwner("P2"), p2);
+    EXPECT_EQ(fresh->GetOwner("P3"), nullptr);
+    if (c.platform == 1) {
+      EXPECT_TRUE(log.Has("未设置手机UI!"));
+    }
+    if (SkillPackCtrler* pack = fresh->GetUIGroup("P2")->skillPack(); pack && c.platform == 1) {
+      EXPECT_TRUE(pack->isButtonTriggerSkill);
+      EXPECT_EQ(pack->mainPos(), glm::vec2(-700, -120));
+    }
+    // A second binding (the next round) keeps the one pack.
+    SkillPackCtrler* before = fresh->GetUIGroup("P1")->skillPack();
+    fresh->InitFighter("P1", p1);
+    EXPECT_EQ(fresh->GetUIGroup("P1")->skillPack(), before);
+    Runtime::Get().Destroy(&fresh->object());
+    arena.Frames(1);
+  }
+  hub->GameMode = 0;
+  hub->platformType = 0;
+}
+
+TEST_F(FightHud, AnEmojiShowsForTwoAndAHalfSecondsAndANewOneReplacesIt) {
+  hud->Initialize();
+  arena.Frames(1);
+  ChatEmojiUI* panel = hud->GetChatEmoji();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GE(panel->emojis.size(), 6u);
+  FightEmojiUI& bubble = *hud->GetUIGroup("P1")->GetEmojiUI();
+  EXPECT_FALSE(bubble.emoImage->enabled());
+
+  bubble.SendSpriteByID(1);  // the computer's emoji, with the panel still closed
+  EXPECT_TRUE(bubble.emoImage->enabled());
+  EXPECT_EQ(bubble.emoImage->sprite, panel->emojis[1]->image()->sprite);
+  panel->EnableUI();
+  EXPECT_TRUE(panel->GetActive());
+  panel->GetEmojiButtonByID(3)->SendEmoji();
+  arena.Frames(1);
+  EXPECT_TRUE(bubble.emoImage->enabled());
+  EXPECT_EQ(bubble.emoImage->sprite, panel->emojis[3]->image()->sprite);
+  arena.Seconds(2);
+  bubble.SendSpriteByID(5);  // replaces the first at once and shows its whole time
+  arena.Frames(1);
+  EXPECT_EQ(bubble.emoImage->sprite, panel->emojis[5]->image()->sprite);
+  arena.Seconds(2.5);
+  EXPECT_TRUE(bubble.emoImage->enabled());
+  arena.Seconds(0.4);
+  EXPECT_FALSE(bubble.emoImage->enabled());
+  EXPECT_FALSE(panel->GetActive());  // sending closed the panel
+
+  LogWatch log;
+  bubble.SendSpriteByID(42);
+  EXPECT_TRUE(log.Has("未找到表情ID"));
+}
+
+TEST_F(FightHud, WinMarksGrowOutwardAndTheTeamRowMarksBeatenFighters) {
+  arena.Frames(1);
+  // Single match: marks 50 apart, to the right for "P1" and to the left for "P2"; a draw gives both sides one.
+  hud->OnRoundClosed(p1->team.get());
+  hud->OnRoundClosed(nullptr);
+  WinsUI& left = *hud->GetUIGroup("P1")->GetWinsUI();
+  WinsUI& right = *hud->GetUIGroup("P2")->GetWinsUI();
+  ASSERT_EQ(left.winObj.size(), 2u);
+  ASSERT_EQ(right.winObj.size(), 1u);
+  auto x = [](const Ref<Object>& o) { return o->GetComponent<RectTransform>()->anchoredPosition.x; };
+  EXPECT_FLOAT_EQ(x(left.winObj[1]) - x(left.winObj[0]), 50);
+  EXPECT_FLOAT_EQ(x(right.winObj[0]), 0);
+  hud->OnRoundClosed(p2->team.get());
+  EXPECT_FLOAT_EQ(x(right.winObj[1]), -50);
+  left.DestroyAllWin();
+  EXPECT_TRUE(left.winObj.empty());
+
+  // A team of three that lost its first two rounds, the second by an ultimate: fighter 2 first, 0 and 1 marked.
+  GlobalData* hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
+  hub->GameMode = 20;
+  FighterRunGroup& lineUp = arena.run().p1FighterGroup;
+  for (int i = 0; i < 3; ++i) lineUp.fighters.emplace_back(arena.templates[0].get());
+  arena.run().fightRoundDatas = {FightRoundData{}, FightRoundData{nullptr, false, true, false}};
+  FightShowFaceGroup& faces = *hud->GetUIGroup("P1")->GetFightFaceGroup();
+  faces.SetGroup(&lineUp);
+  faces.NextFighter();
+  faces.NextFighter();
+  EXPECT_EQ(faces.currentFristFighterIndex, 2);
+  EXPECT_FALSE(faces.showfaces[0]->IsSigned());
+  EXPECT_TRUE(faces.showfaces[1]->IsSigned());
+  EXPECT_TRUE(faces.showfaces[2]->IsSigned());
+  EXPECT_EQ(faces.showfaces[1]->signImage->sprite, faces.showfaces[1]->signSprites[0]);
+  EXPECT_EQ(faces.showfaces[2]->signImage->sprite, faces.showfaces[2]->signSprites[1]);
+  EXPECT_EQ(faces.showfaces[2]->faceImage->color, glm::vec4(0.75f, 0.75f, 0.75f, 1));
+
+  // Outside team modes only the current fighter's place shows.
+  hub->GameMode = 11;
+  faces.SetCurrentIndex(0, false, false);
+  EXPECT_TRUE(faces.showfaces[0]->object().activeSelf());
+  EXPECT_FALSE(faces.showfaces[1]->object().activeSelf());
+  hub->GameMode = 0;
+}
+
+TEST_F(FightHud, TheTimerTheMeterDividersAndThePauseMenuFollowTheirRules) {
+  // Timer: no limit shows nothing, 100 or more the infinity mark, otherwise the digits.
+  for (auto [max, digits, infinity] :
+       {std::tuple{-1.0f, false, false}, std::tuple{100.0f, false, true}, std::tuple{60.0f, true, false}}) {
+    arena.run().gameTimeMax = max;
+    arena.run().gameTime = max;
+    GameTimeUI* timer = hud->InitialTimeUI();
+    arena.Frames(1);
+    EXPECT_EQ(timer->timeText->object().activeSelf(), digits) << max;
+    EXPECT_EQ(timer->infinite->activeSelf(), infinity) << max;
+  }
+
+  // A meter of 3: dividers at every whole unit of its 350 units, the rest hidden.
+  EnergyBarUI& meter = *hud->GetUIGroup("P1")->GetEnergyBarUI();
+  meter.SetEnergyMax(3);
+  for (size_t i = 0; i < meter.lines.size(); ++i) {
+    EXPECT_EQ(meter.lines[i]->activeSelf(), i <= 3) << i;
+    if (i <= 3) {
+      EXPECT_NEAR(meter.lines[i]->GetComponent<RectTransform>()->anchoredPosition.x, 350.0f / 3 * i, 1e-3) << i;
+    }
+  }
+
+  // The pause menu: refused before the fight allows it, a warning without a template, then open and close.
+  LogWatch log;
+  hud->ShiftPauseMenu();
+  EXPECT_FALSE(log.Has("未设置暂停菜单!"));
+  hud->isAllowShiftPause = true;
+  hud->ShiftPauseMenu();
+  EXPECT_TRUE(log.Has("未设置暂停菜单!"));
+  hud->PauseMenu = Resources::Load<Template>("Prefabs/UI/KeyTip");
+  hud->ShiftPauseMenu();
+  ASSERT_TRUE(hud->DyPauseMenu);
+  EXPECT_TRUE(hud->DyPauseMenu->activeSelf());
+  hud->ShiftPauseMenu();
+  EXPECT_FALSE(hud->DyPauseMenu->activeSelf());
+
+  // The getters name the part a panel lacks.
+  hud->GetUIGroup("P1")->fightEmojiUI = nullptr;
+  EXPECT_EQ(hud->GetUIGroup("P1")->GetEmojiUI(), nullptr);
+  EXPECT_TRUE(log.Has("fightEmojiUI为null"));
+}
+
+}  // namespace
+}  // namespace rift
