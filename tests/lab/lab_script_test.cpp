@@ -15,9 +15,11 @@ TEST(LabScript, ParsesEveryCommandAndKeepsHashInsideText) {
       "wait 1.5\n"
       "type 礼包#1\n"
       "texts\n"
-      "shot out.png\n");
+      "shot out.png\n"
+      "buff P2 3 480 6.5\n"
+      "effect dust P1\n");
   ASSERT_TRUE(s.errors.empty()) << s.errors.front();
-  ASSERT_EQ(s.lines.size(), 8u);
+  ASSERT_EQ(s.lines.size(), 10u);
   EXPECT_EQ(s.lines[0].text, "开始游戏");
   EXPECT_EQ(s.lines[1].text, "主菜单");
   EXPECT_EQ(s.lines[3].touchId, 2);
@@ -26,11 +28,17 @@ TEST(LabScript, ParsesEveryCommandAndKeepsHashInsideText) {
   EXPECT_FLOAT_EQ(s.lines[4].seconds, 1.5f);
   EXPECT_EQ(s.lines[5].text, "礼包#1");
   EXPECT_EQ(s.lines[6].kind, ScriptLine::Kind::Texts);
+  EXPECT_EQ(s.lines[8].side, "P2");
+  EXPECT_EQ(s.lines[8].index, 3);
+  EXPECT_FLOAT_EQ(s.lines[8].power, 480);
+  EXPECT_FLOAT_EQ(s.lines[8].seconds, 6.5f);
+  EXPECT_EQ(s.lines[9].text, "dust");
+  EXPECT_EQ(s.lines[9].side, "P1");
 }
 
 TEST(LabScript, ReportsBadLinesWithTheirNumbers) {
-  auto s = ParseScript("wait soon\nclick\nfly away\ntouch 1 press 1 2\n");
-  ASSERT_EQ(s.errors.size(), 4u);
+  auto s = ParseScript("wait soon\nclick\nfly away\ntouch 1 press 1 2\nbuff P1 speed 2 5\neffect dust\n");
+  ASSERT_EQ(s.errors.size(), 6u);
   EXPECT_EQ(s.errors[0].rfind("line 1:", 0), 0u);
   EXPECT_EQ(s.errors[3].rfind("line 4:", 0), 0u);
   EXPECT_TRUE(s.lines.empty());

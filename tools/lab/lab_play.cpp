@@ -14,8 +14,10 @@
 #include "engine/ui/ui_query.h"
 #include "fighter/fighter_main.h"
 #include "foundation/roles/base_role_data.h"
+#include "match/effects/effect_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/team_vo.h"
 #include "lab_game.h"
 #include "lab_script.h"
 
@@ -61,10 +63,48 @@ nlohmann::json StateJson() {
                             {"z", f->z()},
                             {"hp", f->hp()},
                             {"qi", f->qi()},
-                            {"actionState", f->actionState()}});
+                            {"actionState", f->actionState()},
+                            {"buffs", f->buffs().size()}});
       }
   }
   return {{"scene", SceneManager::activeSceneName()}, {"runState", runState}, {"fighters", fighters}};
+}
+
+FighterMain* LeaderOf(const std::string& side) {
+  GameCtrl* game = GameCtrl::I();
+  TeamVO* team = game ? game->GetTeamData(side) : nullptr;
+  return team ? team->Leader() : nullptr;
+}
+
+// A fight effect shown on a side's leader by name, to look at or to play through.
+std::string ShowEffect(const std::string& what, FighterMain* f) {
+  EffectCtrl* fx = EffectCtrl::I();
+  if (!fx) return "no effect service here";
+  if (what == "dust") {
+    fx->TouchFloor(f);
+  } else if (what == "dash") {
+    fx->AddDashEffect(f);
+  } else if (what == "guard") {
+    fx->AddDefenseEffect(f);
+  } else if (what == "assistskill") {
+    fx->AddReleaseAssSkill(f);
+  } else if (what == "assistchar") {
+    fx->AddReleaseAssChar(f);
+  } else if (what == "ghost") {
+    fx->StartGhostShadow(f, 1, 0.1f, 0.5f);
+  } else if (what == "shake") {
+    fx->StartScreenShake(0.4f, 0.3f, 0.3f);
+  } else if (what == "mapshake") {
+    fx->StartMapShake(0.6f, 0.08f);
+  } else if (what == "finality") {
+    fx->StartSequence(fx->CreatAoyiFinality());
+  } else if (what == "defeat") {
+    fx->CreatDefeatBackGround();
+  } else {
+    return "unknown effect " + what +
+           " (dust, dash, guard, assistskill, assistchar, ghost, shake, mapshake, finality, defeat)";
+  }
+  return {};
 }
 
 class Player {
@@ -127,6 +167,17 @@ class Player {
       case ScriptLine::Kind::State:
         PrintJson(StateJson());
         return {};
+      case ScriptLine::Kind::Buff:
+      case ScriptLine::Kind::Effect: {
+        FighterMain* f = LeaderOf(line.side);
+        if (!f) return "no leader of " + line.side + " in a fight";
+        if (line.kind == ScriptLine::Kind::Effect) return ShowEffect(line.text, f);
+        EffectCtrl* fx = EffectCtrl::I();
+        if (!fx || !fx->ApplyBuff(line.index, f, line.power, line.seconds))
+          return "no buff " + std::to_string(line.index);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
       case ScriptLine::Kind::Shot: {
         Renderer* renderer = game_.host().renderer();
         if (!renderer || !renderer->drawing()) return "nothing is drawn in this run";

@@ -87,6 +87,30 @@ ParsedScript ParseScript(const std::string& source) {
       cmd.kind = ScriptLine::Kind::Touch;
       cmd.text = phase;
       out.lines.push_back(cmd);
+    } else if (word == "buff") {
+      std::istringstream parts(rest);
+      std::string side, index, power, seconds, extra;
+      parts >> side >> index >> power >> seconds >> extra;
+      if (side.empty() || !Number(index, cmd.index) || !Number(power, cmd.power) || !Number(seconds, cmd.seconds) ||
+          !extra.empty()) {
+        fail("buff needs: SIDE INDEX POWER SECONDS");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Buff;
+      cmd.side = side;
+      out.lines.push_back(cmd);
+    } else if (word == "effect") {
+      std::istringstream parts(rest);
+      std::string what, side, extra;
+      parts >> what >> side >> extra;
+      if (what.empty() || side.empty() || !extra.empty()) {
+        fail("effect needs: NAME SIDE");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Effect;
+      cmd.text = what;
+      cmd.side = side;
+      out.lines.push_back(cmd);
     } else {
       fail("unknown command " + word);
     }

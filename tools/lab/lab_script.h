@@ -7,12 +7,15 @@
 namespace rift::lab {
 
 struct ScriptLine {
-  enum class Kind { Click, Tap, Down, Up, Touch, Type, Wait, Until, Texts, State, Shot };
+  enum class Kind { Click, Tap, Down, Up, Touch, Type, Wait, Until, Texts, State, Shot, Buff, Effect };
   Kind kind;
   std::string text;  // click/until/type text, key name, file name, touch phase
   int touchId = 0;
   float x = 0, y = 0;  // touch position in design pixels from the top left
-  float seconds = 0;   // wait
+  float seconds = 0;   // wait; a buff's duration
+  std::string side;    // buff, effect: the side whose leader gets it
+  int index = 0;       // buff: its index in the effect service's list
+  float power = 0;     // buff
   int lineNumber = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/core/tween.h"
 #include "engine/render/renderer_component.h"
 #include "engine/render/texture.h"
 
@@ -10,9 +11,13 @@ namespace rift {
 
 enum class SpriteDrawMode { Simple, Sliced };
 
-class SpriteRenderer : public RendererComponent {
+class SpriteRenderer : public RendererComponent, public Colorable {
  public:
   static void Register(Type<SpriteRenderer>& type);
+
+  // The tint, for clips' colour and alpha curves and for colour tweens.
+  glm::vec4 GetColor() const override { return color; }
+  void SetColor(const glm::vec4& c) override { color = c; }
 
   std::shared_ptr<Sprite> sprite;
   glm::vec4 color{1, 1, 1, 1};  // straight alpha; premultiplied when drawn

@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "fighter/fighter_main.h"
 #include "foundation/utils.h"
-#include "match/effects/ghost_shadow.h"
+#include "match/effects/shadow_ctrler.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
 #include "match/stage/map_main.h"

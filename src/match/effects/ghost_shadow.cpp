@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/body/base_fighter.h"
@@ -15,7 +14,6 @@ namespace rift {
 RIFT_REGISTER(GhostShadowCtrler, Component);
 RIFT_REGISTER(GhostShadowObject, Component);
 RIFT_REGISTER(GhostShadowPool, Component);
-RIFT_REGISTER(ShadowCtrler, Component);
 
 // ---- Emission ----
 
@@ -136,54 +134,6 @@ GhostShadowObject* GhostShadowPool::OnCreatPoolItem() {
   GhostShadowObject* item = BasePool<GhostShadowObject>::OnCreatPoolItem();
   if (item) item->SetPool(this);
   return item;
-}
-
-// ---- Ground shadow ----
-
-void ShadowCtrler::Register(Type<ShadowCtrler>& type) {
-  type.Field("spriteMainRenderer", &ShadowCtrler::spriteMainRenderer).Field("animator", &ShadowCtrler::animator);
-}
-
-void ShadowCtrler::Inital(const std::string& shadowId, BaseGameSprite* gameSprite) {
-  if (!spriteMainRenderer) {
-    Log::Warning("spriteMainRenderer未连接，无法初始化！");
-    return;
-  }
-  id = shadowId;
-  owner = gameSprite;
-  if (!animator) animator = GetComponent<Animator>();
-  std::vector<SpriteRenderer*> found;
-  object().GetComponentsInChildren<SpriteRenderer>(found, true);
-  renderers.assign(found.begin(), found.end());
-  renderers.emplace_back(spriteMainRenderer.get());
-  RenderANtor(id);
-  RenderPos();
-}
-
-void ShadowCtrler::RenderANtor(const std::string& shadowId) {
-  if (Animator* a = animator.get()) a->Play(shadowId.empty() ? "Default" : shadowId);
-}
-
-void ShadowCtrler::RenderPos() {
-  BaseGameSprite* o = owner.get();
-  if (!o) return;
-  GameCtrl* game = GameCtrl::I();
-  float floorY = game ? game->touchFloorY : 0.1f;
-  // The shadow sits 2.4 below the drawn character's pivot, which our characters carry above their feet.
-  const Object* drawn = o->fighterTransform();
-  float lift = drawn && drawn != o->gameObject() ? drawn->localPosition.y : 0.0f;
-  object().SetWorldPosition({o->x(), floorY + o->z() - 2.4f + lift, 0});
-}
-
-void ShadowCtrler::LateUpdate() {
-  BaseGameSprite* o = owner.get();
-  if (!o) return;
-  SpriteRenderer* source = o->spriteRenderer.get();
-  bool visible = source && source->enabled();
-  for (auto& ref : renderers)
-    if (SpriteRenderer* r = ref.get()) r->color.a = visible ? 1.0f : 0.0f;
-  if (visible && spriteMainRenderer) spriteMainRenderer->color.a = source->color.a;
-  RenderPos();
 }
 
 }  // namespace rift

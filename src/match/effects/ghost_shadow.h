@@ -1,9 +1,7 @@
 // After-images: fading copies of a fighter's current frame, dropped one at a time or emitted at an interval for a
-// while, pooled per round; and the ground shadow under every sprite.
+// while, pooled per round.
 #pragma once
 #include <glm/glm.hpp>
-#include <string>
-#include <vector>
 
 #include "engine/core/sequence.h"
 #include "engine/core/type.h"
@@ -11,9 +9,7 @@
 
 namespace rift {
 
-class Animator;
 class BaseFighter;
-class BaseGameSprite;
 class GhostShadowObject;
 class GhostShadowPool;
 class SpriteRenderer;
@@ -73,24 +69,6 @@ class GhostShadowPool : public BasePool<GhostShadowObject> {
 
  protected:
   GhostShadowObject* OnCreatPoolItem() override;
-};
-
-// The ground shadow of a sprite: sits on the floor under its owner, at the owner's depth, and shows while the
-// owner is drawn.
-class ShadowCtrler : public Component {
- public:
-  static void Register(Type<ShadowCtrler>& type);
-
-  std::string id;
-  Ref<BaseGameSprite> owner;
-  Ref<SpriteRenderer> spriteMainRenderer;  // follows the owner's alpha
-  Ref<Animator> animator;
-  std::vector<Ref<SpriteRenderer>> renderers;
-
-  void Inital(const std::string& shadowId, BaseGameSprite* gameSprite);
-  void RenderANtor(const std::string& shadowId);
-  void RenderPos();
-  void LateUpdate() override;
 };
 
 }  // namespace rift
