@@ -35,8 +35,10 @@ double MsSince(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
-// The first two fighters of the catalogue, or the first one twice.
-bool BenchSetup(DuelSetup& setup) {
+// The first two fighters of the catalogue, or the first one twice, in the forest unless --map names an arena.
+bool BenchSetup(const LabOptions& options, DuelSetup& setup) {
+  auto map = options.extra.find("map");
+  setup.map = map != options.extra.end() ? map->second : "ShuLin";
   FighterPackage* package = FighterPackage::I();
   std::vector<std::string> ids;
   if (package)
@@ -67,7 +69,7 @@ nlohmann::ordered_json SimulatedHalf(const LabOptions& options) {
   LabGame game(options, false);
   if (std::string error = OpenToMainMenu(game); !error.empty()) return Fail(error);
   DuelSetup setup;
-  if (!BenchSetup(setup)) return Fail("no fighter");
+  if (!BenchSetup(options, setup)) return Fail("no fighter");
   const auto start = Clock::now();
   const long firstStep = Runtime::Get().time.stepCount;
   DuelDriver duel(setup);
@@ -97,7 +99,7 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   const double startMs = MsSince(launch);
   DuelSetup setup;
   if (std::string error = ToMainMenu(game); !error.empty()) return Fail(error);
-  if (!BenchSetup(setup)) return Fail("no fighter");
+  if (!BenchSetup(options, setup)) return Fail("no fighter");
   DuelDriver duel(setup);
   if (!game.RunUntil(
           [&] {
@@ -129,7 +131,9 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
 // Runs this program again for one half and reads the JSON line it prints.
 nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
   std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " bench --half " + half +
-                        " --seed " + std::to_string(options.seed) + " 2>/dev/null";
+                        " --seed " + std::to_string(options.seed);
+  if (auto map = options.extra.find("map"); map != options.extra.end()) command += " --map " + map->second;
+  command += " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return Fail("cannot start a child");
   std::string out;

@@ -105,6 +105,9 @@ std::string DuelDriver::runState() const {
 }
 
 bool DuelDriver::Frame() {
+  // The arena asked for is the fight's map before the first round makes one.
+  if (GameCtrl* fight = GameCtrl::I(); fight && !setup_.map.empty() && fight->runData && !fight->map)
+    fight->runData->defaultMapid = setup_.map;
   DriveByComputer(setup_);
   // A round is over when the run state turns to "End".
   const std::string state = runState();
@@ -135,6 +138,7 @@ std::string ParseDuel(const LabOptions& options, DuelSetup& out) {
     out.randomAssists = true;
   }
   if (auto it = options.extra.find("shots"); it != options.extra.end()) out.shots = it->second;
+  if (auto it = options.extra.find("map"); it != options.extra.end()) out.map = it->second;
   return "";
 }
 

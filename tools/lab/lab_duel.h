@@ -1,5 +1,5 @@
-// `rift-lab duel P1 P2 [--ai A,B] [--assists random] [--shots DIR]`: a whole match between two computer players,
-// through the start screen, the selection the select screen would make and the real fight scene.
+// `rift-lab duel P1 P2 [--ai A,B] [--assists random] [--map ID] [--shots DIR]`: a whole match between two computer
+// players, through the start screen, the selection the select screen would make and the real fight scene.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@ struct DuelSetup {
   std::vector<std::string> p1, p2;  // one role, or three for a team match
   int p1Level = 3, p2Level = 3;
   bool randomAssists = false;
+  std::string map;    // the arena's id; empty for the game's own random choice
   std::string shots;  // a picture a second into this folder; empty for none (and no drawing at all)
 };
 
