@@ -7,6 +7,7 @@
 #include "lab_bench.h"
 #include "lab_check.h"
 #include "lab_duel.h"
+#include "lab_hits.h"
 #include "lab_moves.h"
 #include "lab_options.h"
 #include "lab_play.h"
@@ -26,7 +27,8 @@ constexpr const char* kUsage =
     "  moves ID       plays the role's move list against a dummy with key presses\n"
     "  roster         the ids of the catalogue's roles, by kind\n"
     "  sheet ID OUT.png [--kind KIND]\n"
-    "                 every clip of a role as a strip of frames with its boxes\n";
+    "                 every clip of a role as a strip of frames with its boxes\n"
+    "  hits OUT.png   every hit effect on a fighter, three moments each, side by side [--size WxH]\n";
 
 }  // namespace
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   if (options->command == "moves") return rift::lab::RunMoves(*options);
   if (options->command == "roster") return rift::lab::RunRoster(*options);
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
+  if (options->command == "hits") return rift::lab::RunHits(*options);
   std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);
   return 2;
 }

@@ -8,6 +8,7 @@
 #include "fighter/fighter_main.h"
 #include "fighter/hits/hit_get_qi.h"
 #include "fighter/hits/hit_vo.h"
+#include "match/effects/hit_effects.h"
 
 namespace rift {
 
@@ -42,6 +43,8 @@ HitVO* HitModel::DefineHitVO(const HitVODef& def) {
   hitList.emplace_back(box);
   box->SetAttackLevel(def.attackLevel);
   box->beHitEffectID = def.beHitEffectID;
+  // The effect's pictures are read now, not at the first hit.
+  if (HitEffectCtrler* effects = HitEffectCtrler::OfRound()) effects->Prepare(def.beHitEffectID);
   box->ignoreHitTime = def.ignoreHitTime;
   box->power = def.power;
   box->hitX = def.hitX;

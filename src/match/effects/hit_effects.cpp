@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/anim/animator.h"
-#include "engine/media/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/media/audio_clip.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "fighter/body/base_fighter.h"
 #include "foundation/utils.h"
 #include "match/effects/ghost_shadow.h"
@@ -16,26 +17,10 @@
 
 namespace rift {
 
-namespace {
-
-// Where a fighter is drawn: its drawn character stands above its feet.
-glm::vec3 DrawnPosition(const BaseFighter& f) {
-  const Object* drawn = f.fighterTransform();
-  return (drawn ? *drawn : f.object()).WorldPosition();
-}
-
-}  // namespace
-
 RIFT_REGISTER(HitEffectDisplay, Component);
+RIFT_REGISTER(NoRotation, Component);
 RIFT_REGISTER(HitEffectVOPool, Component);
 RIFT_REGISTER(HitEffectCtrler, Component);
-RIFT_REGISTER(NumberCtrler, Component);
-RIFT_REGISTER(NumberCtrler_Hit, NumberCtrler);
-RIFT_REGISTER(NumberCtrler_Crit, NumberCtrler);
-RIFT_REGISTER(NumberCtrler_Heal, NumberCtrler);
-RIFT_REGISTER(NumberPool_Hit, Component);
-RIFT_REGISTER(NumberPool_Crit, Component);
-RIFT_REGISTER(NumberPool_Heal, Component);
 RIFT_REGISTER(FightStatePools, Component);
 
 // ---- Hit effects ----
@@ -50,6 +35,16 @@ void HitEffectDisplay::Register(Type<HitEffectDisplay>& type) {
       .Event("Destroy", &HitEffectDisplay::Destroy);
 }
 
+void HitEffectDisplay::Awake() {
+  // The orders written in the template are relative to the effect's own renderer.
+  const SpriteRenderer* own = GetComponent<SpriteRenderer>();
+  const int base = own ? own->sortingOrder : 0;
+  std::vector<SpriteRenderer*> renderers;
+  object().GetComponentsInChildren<SpriteRenderer>(renderers, true);
+  for (SpriteRenderer* r : renderers)
+    if (r != own) parts_.push_back({Ref<SpriteRenderer>(r), r->sortingOrder - base});
+}
+
 void HitEffectDisplay::Initial(HitEffectVOPool* owner, BaseFighter* target) {
   pool = owner;
   id = owner ? owner->hitEffectLoadVO.id : 0;
@@ -59,8 +54,12 @@ void HitEffectDisplay::Initial(HitEffectVOPool* owner, BaseFighter* target) {
 
 void HitEffectDisplay::ResetData() {
   BaseFighter* target = fighter_.get();
-  if (target) object().SetWorldPosition(DrawnPosition(*target));
+  if (target) object().SetWorldPosition(FighterDrawnPosition(*target));
   object().localRotation += static_cast<float>(Runtime::Get().random.Range(0, 360));
+  // Parts that must not turn stand straight before the effect is first drawn.
+  std::vector<NoRotation*> upright;
+  object().GetComponentsInChildren<NoRotation>(upright, true);
+  for (NoRotation* part : upright) part->Straighten();
   if (!RandomAudio.empty())
     if (SoundCtrl* sound = SoundCtrl::I()) sound->PlayOnce(Utils::RandomVoice(RandomAudio), false);
   if (colorTime > 0 && target) target->SetSpriteColor(colorTime, hitColor);
@@ -68,11 +67,18 @@ void HitEffectDisplay::ResetData() {
   if (displayTime > 0) Invoke("Destroy", displayTime);
   // A pooled effect starts its own clip again.
   if (Animator* a = GetComponent<Animator>(); a && !a->defaultState.empty()) a->Play(a->defaultState, 0, true);
+  SortAbove(target);
+}
+
+void HitEffectDisplay::SortAbove(const BaseFighter* target) {
+  const SpriteRenderer* source = target ? target->spriteRenderer.get() : nullptr;
+  const int order = (source ? source->sortingOrder : 0) + 10;
   if (SpriteRenderer* r = GetComponent<SpriteRenderer>()) {
     if (r->sortingLayerName == "Default") Log::Warning("攻击特效(ID:{})的排序图层在Default!", id);
-    SpriteRenderer* source = target ? target->spriteRenderer.get() : nullptr;
-    r->sortingOrder = (source ? source->sortingOrder : 0) + 10;
+    r->sortingOrder = order;
   }
+  for (const Part& part : parts_)
+    if (SpriteRenderer* r = part.renderer.get()) r->sortingOrder = order + part.order;
 }
 
 void HitEffectDisplay::Release() {
@@ -86,14 +92,42 @@ void HitEffectDisplay::Release() {
 
 void HitEffectDisplay::FixedUpdate() {
   if (isFollow)
-    if (BaseFighter* f = fighter_.get()) object().SetWorldPosition(DrawnPosition(*f));
+    if (BaseFighter* f = fighter_.get()) object().SetWorldPosition(FighterDrawnPosition(*f));
 }
+
+void NoRotation::Register(Type<NoRotation>& type) { type.Field("hitEffectDisplay", &NoRotation::hitEffectDisplay); }
+
+void NoRotation::ClearRotation() {
+  float parents = 0;
+  for (const Object* o = object().parent(); o; o = o->parent()) parents += o->localRotation;
+  object().localRotation = -parents;
+}
+
+void NoRotation::Straighten() {
+  ClearRotation();
+  // The fighter the effect is shown on now, not the one of its last use.
+  const HitEffectDisplay* display = hitEffectDisplay.get();
+  const BaseFighter* f = display ? display->fighter() : nullptr;
+  if (!f) return;
+  float& sx = object().localScale.x;
+  if ((sx < 0) != (f->direct() < 0)) sx = -sx;
+}
+
+void NoRotation::OnEnable() { Straighten(); }
+
+void NoRotation::LateUpdate() { ClearRotation(); }
 
 void HitEffectVOPool::Initialize(const HitEffectLoadVO& loadVO, Object* parent) {
   hitEffectLoadVO = loadVO;
   parentTransform = parent;
   Object* templ = Utils::LoadPrefab(loadVO.path);
   BasePool<HitEffectDisplay>::Initialize(templ ? templ->GetComponent<HitEffectDisplay>() : nullptr, 5, 10);
+}
+
+HitEffectCtrler* HitEffectCtrler::OfRound() {
+  GameCtrl* game = GameCtrl::I();
+  auto* pools = game ? dynamic_cast<FightStatePools*>(game->statePools.get()) : nullptr;
+  return pools ? pools->hitEffectCtrler.get() : nullptr;
 }
 
 void HitEffectCtrler::Awake() {
@@ -116,6 +150,7 @@ void HitEffectCtrler::LoadHitEffectConfig() {
   }
   hitEffectLoadVOs.clear();
   for (const auto& entry : list) {
+    if (!entry.is_object()) continue;
     HitEffectLoadVO vo{entry.value("id", 0), entry.value("path", std::string{})};
     hitEffectLoadVOs[vo.id] = vo;
   }
@@ -136,129 +171,37 @@ HitEffectVOPool* HitEffectCtrler::GetHitEffectVOPool(int id) {
   return pool;
 }
 
-// ---- Numbers ----
-
-void NumberCtrler::Register(Type<NumberCtrler>& type) {
-  type.Field("SPNumber", &NumberCtrler::SPNumber)
-      .Field("numbersTranform", &NumberCtrler::numbersTranform)
-      .Field("posOffset", &NumberCtrler::posOffset)
-      .Event("Destroy", &NumberCtrler::Destroy);
+void HitEffectCtrler::Prepare(int id) {
+  // An id missing from the list says so at its first hit.
+  auto entry = hitEffectLoadVOs.find(id);
+  if (id == 0 || entry == hitEffectLoadVOs.end() || !prepared_.insert(id).second) return;
+  loading_.push_back(Resources::LoadAsync<Template>(entry->second.path));
 }
 
-void NumberCtrler::Initial(BaseFighter* target, int Num) {
-  if (Num < 0) {
-    Destroy();
-    return;
+void HitEffectCtrler::Update() {
+  if (loading_.empty()) return;
+  // A template names its clips, a clip file its pictures: each read that ends starts the reads it names.
+  std::vector<std::shared_ptr<LoadOperation>> next;
+  for (const auto& op : loading_) {
+    if (!op->isDone()) {
+      next.push_back(op);
+      continue;
+    }
+    if (!op->result) continue;
+    held_.push_back(op->result);
+    if (const auto* templ = dynamic_cast<const Template*>(op->result.get())) {
+      std::vector<Animator*> animators;
+      templ->root->GetComponentsInChildren<Animator>(animators, true);
+      for (const Animator* a : animators)
+        if (!a->clips.empty()) next.push_back(Resources::LoadAsync<ClipLibrary>(a->clips));
+    } else if (const auto* clips = dynamic_cast<const ClipLibrary*>(op->result.get())) {
+      for (const auto& clip : clips->clips())
+        for (const AnimationFrame& frame : clip->frames)
+          if (frame.IsPicture()) next.push_back(Resources::LoadAsync<Sprite>(frame.sprite));
+    }
   }
-  fighter = target;
-  number = Num;
-  std::string digits = std::to_string(Num);
-  posOffset = (static_cast<float>(digits.size()) - 7) * 0.4f;
-  CorrectPos();
-  InitSpriteRenderer();
-  for (size_t i = 0; i < digits.size() && i < SPRender.size(); ++i) {
-    SpriteRenderer* r = SPRender[i].get();
-    if (!r) continue;
-    int digit = digits[digits.size() - 1 - i] - '0';
-    r->SetEnabled(true);
-    if (static_cast<size_t>(digit) < SPNumber.size()) r->sprite = SPNumber[static_cast<size_t>(digit)];
-  }
+  loading_ = std::move(next);
 }
-
-void NumberCtrler::CorrectPos() {
-  if (BaseFighter* f = fighter.get()) {
-    glm::vec3 p = DrawnPosition(*f);
-    object().SetWorldPosition({p.x + posOffset, p.y, 0});
-  }
-}
-
-void NumberCtrler::InitSpriteRenderer() {
-  static constexpr const char* kNames[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven"};
-  Object& holder = numbersTranform ? *numbersTranform : object();
-  SPRender.clear();
-  for (const char* name : kNames) {
-    Object* child = holder.Find(name);
-    SpriteRenderer* r = child ? child->GetComponent<SpriteRenderer>() : nullptr;
-    if (r) r->SetEnabled(false);
-    SPRender.emplace_back(r);
-  }
-}
-
-void NumberCtrler::Destroy() { Runtime::Get().Destroy(gameObject()); }
-
-void NumberCtrler::FixedUpdate() {
-  if (isFollowing && fighter) CorrectPos();
-}
-
-void NumberCtrler::PlayState(const char* label) {
-  if (Animator* a = GetComponent<Animator>()) a->Play(label, 0, true);
-}
-
-void NumberCtrler_Hit::Initial(NumberPool_Hit* owner, BaseFighter* target, int Num) {
-  pool = owner;
-  isFollowing = false;
-  NumberCtrler::Initial(target, Num);
-  PlayState("hit");
-}
-
-void NumberCtrler_Hit::Destroy() {
-  if (pool) {
-    pool->Release(this);
-  } else {
-    NumberCtrler::Destroy();
-  }
-}
-
-void NumberCtrler_Crit::Register(Type<NumberCtrler_Crit>& type) {
-  type.Field("backGroundSprites", &NumberCtrler_Crit::backGroundSprites)
-      .Field("backGroundRenderer", &NumberCtrler_Crit::backGroundRenderer);
-}
-
-void NumberCtrler_Crit::Initial(NumberPool_Crit* owner, BaseFighter* target, int Num) {
-  pool = owner;
-  isFollowing = false;
-  NumberCtrler::Initial(target, Num);
-  PlayState("crit");
-  std::shared_ptr<Sprite> back = Utils::RandomVoice(backGroundSprites);
-  if (SpriteRenderer* r = backGroundRenderer.get()) {
-    glm::vec3& p = r->object().localPosition;
-    p.x = static_cast<float>(std::to_string(Num).size()) * -0.25f + 1.5f;
-    if (back) r->sprite = back;
-  }
-}
-
-void NumberCtrler_Crit::Destroy() {
-  if (pool) {
-    pool->Release(this);
-  } else {
-    NumberCtrler::Destroy();
-  }
-}
-
-void NumberCtrler_Heal::Initial(NumberPool_Heal* owner, BaseFighter* target, int Num) {
-  pool = owner;
-  NumberCtrler::Initial(target, Num);
-  PlayState("heal");
-  isFollowing = true;
-}
-
-void NumberCtrler_Heal::Destroy() {
-  if (pool) {
-    pool->Release(this);
-  } else {
-    NumberCtrler::Destroy();
-  }
-}
-
-template <typename T>
-void NumberPool<T>::Setup(const char* path, int capacity, int maxKept) {
-  Object* templ = Utils::LoadPrefab(path);
-  this->Initialize(templ ? templ->GetComponent<T>() : nullptr, capacity, maxKept);
-}
-
-template class NumberPool<NumberCtrler_Hit>;
-template class NumberPool<NumberCtrler_Crit>;
-template class NumberPool<NumberCtrler_Heal>;
 
 // ---- The round's pools ----
 

@@ -6,20 +6,23 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/type.h"
 #include "foundation/base_pool.h"
+#include "match/effects/number_ctrler.h"
 
 namespace rift {
 
-class Animator;
 class AudioClip;
 class BaseFighter;
 class GhostShadowPool;
 class HitEffectVOPool;
-class Sprite;
+class LoadOperation;
+class Resource;
+class NoRotation;
 class SpriteRenderer;
 
 struct HitEffectLoadVO {
@@ -47,10 +50,36 @@ class HitEffectDisplay : public Component {
   void Release();
   // Back to the pool; also the clip event that ends the effect.
   void Destroy() { Release(); }
+  void Awake() override;
   void FixedUpdate() override;
 
  private:
+  // Every renderer of the effect sorts just above the target; the parts keep their order among themselves.
+  void SortAbove(const BaseFighter* target);
+
   Ref<BaseFighter> fighter_;
+  struct Part {
+    Ref<SpriteRenderer> renderer;
+    int order = 0;  // relative to the effect's own renderer
+  };
+  std::vector<Part> parts_;
+};
+
+// A part of a hit effect that never turns (flames stand up, a bolt comes from the sky) and faces the way its
+// fighter faces.
+class NoRotation : public Component {
+ public:
+  static void Register(Type<NoRotation>& type);
+
+  Ref<HitEffectDisplay> hitEffectDisplay;
+
+  // Its world rotation back to none, and its horizontal scale to its fighter's facing.
+  void Straighten();
+  void OnEnable() override;
+  void LateUpdate() override;
+
+ private:
+  void ClearRotation();
 };
 
 class HitEffectVOPool : public BasePool<HitEffectDisplay> {
@@ -63,90 +92,27 @@ class HitEffectVOPool : public BasePool<HitEffectDisplay> {
 class HitEffectCtrler : public Component {
  public:
   static void Register(Type<HitEffectCtrler>&) {}
+  // The controller of the round being played, if there is one.
+  static HitEffectCtrler* OfRound();
+
   std::map<int, HitEffectLoadVO> hitEffectLoadVOs;
   std::vector<Ref<HitEffectVOPool>> hitEffectVOPools;
   Ref<Object> hitEffectParentObj;
 
   void Awake() override;
+  void Update() override;
   void LoadHitEffectConfig();
   HitEffectVOPool* GetHitEffectVOPool(int id);
-};
+  // Starts reading the effect of `id` on the loading threads (its template, its clip's pictures and its sounds),
+  // so that its first hit in the fight costs no file read. A record calls it when it is defined.
+  void Prepare(int id);
+  // No effect is still being read.
+  bool isPrepared() const { return loading_.empty(); }
 
-// The base of the number pop-ups: seven digit renderers "One" … "Seven" (ones first) showing the digit sprites.
-class NumberCtrler : public Component {
- public:
-  static void Register(Type<NumberCtrler>& type);
-
-  std::vector<std::shared_ptr<Sprite>> SPNumber;  // index = digit
-  std::vector<Ref<SpriteRenderer>> SPRender;
-  Ref<Object> numbersTranform;
-  int number = 0;
-  float posOffset = 0;
-  bool isFollowing = false;
-  Ref<BaseFighter> fighter;
-
-  void Initial(BaseFighter* target, int Num);
-  void CorrectPos();
-  void InitSpriteRenderer();
-  // Called by the pop-up's clip at its end.
-  virtual void Destroy();
-  void FixedUpdate() override;
-
- protected:
-  void PlayState(const char* label);
-};
-
-class NumberPool_Hit;
-class NumberPool_Crit;
-class NumberPool_Heal;
-
-class NumberCtrler_Hit : public NumberCtrler {
- public:
-  static void Register(Type<NumberCtrler_Hit>&) {}
-  Ref<NumberPool_Hit> pool;
-  void Initial(NumberPool_Hit* owner, BaseFighter* target, int Num);
-  void Destroy() override;
-};
-
-class NumberCtrler_Crit : public NumberCtrler {
- public:
-  static void Register(Type<NumberCtrler_Crit>& type);
-  Ref<NumberPool_Crit> pool;
-  std::vector<std::shared_ptr<Sprite>> backGroundSprites;
-  Ref<SpriteRenderer> backGroundRenderer;
-  void Initial(NumberPool_Crit* owner, BaseFighter* target, int Num);
-  void Destroy() override;
-};
-
-class NumberCtrler_Heal : public NumberCtrler {
- public:
-  static void Register(Type<NumberCtrler_Heal>&) {}
-  Ref<NumberPool_Heal> pool;
-  void Initial(NumberPool_Heal* owner, BaseFighter* target, int Num);
-  void Destroy() override;
-};
-
-// A number pool loads its template and sets itself up when it first wakes.
-template <typename T>
-class NumberPool : public BasePool<T> {
- public:
-  void Setup(const char* path, int capacity, int maxKept);
-};
-
-class NumberPool_Hit : public NumberPool<NumberCtrler_Hit> {
- public:
-  static void Register(Type<NumberPool_Hit>&) {}
-  void Awake() override { Setup("Prefabs/Number_HitDamage", 5, 10); }
-};
-class NumberPool_Crit : public NumberPool<NumberCtrler_Crit> {
- public:
-  static void Register(Type<NumberPool_Crit>&) {}
-  void Awake() override { Setup("Prefabs/Number_Crit", 5, 10); }
-};
-class NumberPool_Heal : public NumberPool<NumberCtrler_Heal> {
- public:
-  static void Register(Type<NumberPool_Heal>&) {}
-  void Awake() override { Setup("Prefabs/Number_Heal", 1, 5); }
+ private:
+  std::set<int> prepared_;
+  std::vector<std::shared_ptr<LoadOperation>> loading_;
+  std::vector<std::shared_ptr<Resource>> held_;  // what was read, kept for the round
 };
 
 // On the round's root object: every pool of the round.

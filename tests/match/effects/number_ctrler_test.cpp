@@ -1,0 +1,69 @@
+// The number pop-ups show at most seven digits: anything larger shows as 9999999, in every kind.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/render/sprite_renderer.h"
+#include "match/effects/hit_effects_fixture.h"
+#include "match/effects/hit_effects.h"
+
+namespace rift {
+namespace {
+
+class Numbers : public test::ShippedEffects {
+ protected:
+  void SetUp() override {
+    ShippedEffects::SetUp();
+    target = arena.AddFighter("P2", 0);
+  }
+
+  // The digits a pop-up shows, most significant first, as the player reads them.
+  static std::string Shown(const NumberCtrler& n) {
+    std::string text;
+    for (const auto& r : n.SPRender)
+      if (r && r->enabled())
+        for (size_t d = 0; d < n.SPNumber.size(); ++d)
+          if (r->sprite == n.SPNumber[d]) text.insert(text.begin(), static_cast<char>('0' + d));
+    return text;
+  }
+
+  template <typename T>
+  T* Latest() {
+    T* found = nullptr;
+    for (auto& child : arena.game->GameState->Find("Numbers")->children())
+      if (T* n = child->GetComponent<T>(); n && child->activeSelf()) found = n;
+    return found;
+  }
+
+  FighterMain* target = nullptr;
+};
+
+TEST_F(Numbers, MoreThanSevenDigitsShowAsSevenNines) {
+  struct Case {
+    int value;
+    const char* shown;
+  };
+  for (Case c : {Case{7, "7"}, Case{1000000, "1000000"}, Case{9999999, "9999999"}, Case{10000000, "9999999"},
+                 Case{123456789, "9999999"}, Case{INT_MAX, "9999999"}}) {
+    SCOPED_TRACE(c.value);
+    effects->AddNumberObjectHit(target, c.value);
+    NumberCtrler_Hit* hit = Latest<NumberCtrler_Hit>();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(Shown(*hit), c.shown);
+    EXPECT_FLOAT_EQ(hit->posOffset, (static_cast<float>(std::string(c.shown).size()) - 7) * 0.4f);
+
+    effects->AddNumberObjectCrit(target, c.value);
+    NumberCtrler_Crit* crit = Latest<NumberCtrler_Crit>();
+    EXPECT_EQ(Shown(*crit), c.shown);
+    // The banner sits by the digits shown, not by the value.
+    EXPECT_FLOAT_EQ(crit->backGroundRenderer->object().localPosition.x,
+                    static_cast<float>(std::string(c.shown).size()) * -0.25f + 1.5f);
+
+    effects->AddNumberObjectHeal(target, c.value);
+    EXPECT_EQ(Shown(*Latest<NumberCtrler_Heal>()), c.shown);
+    arena.Seconds(1);
+  }
+}
+
+}  // namespace
+}  // namespace rift
