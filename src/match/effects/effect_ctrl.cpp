@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/media/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
@@ -333,6 +334,9 @@ Sequence EffectCtrl::CreatAoyiFinality() {
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
   if (!AoyiFinality || !AoyiFinality->root || !ui) co_return;
   Ref<Object> picture = Runtime::Get().Instantiate(*AoyiFinality->root, ui->gameObject());
+  // Its sting plays at the sound setting.
+  if (AudioSource* sting = picture->GetComponent<AudioSource>())
+    if (GameConfig* config = Config()) sting->volume = config->SoundValue();
   if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighter(false, true);
   Ref<Animator> animator = picture->GetComponent<Animator>();
   co_await WaitFrame{};  // its clip starts with the animator's first frame
