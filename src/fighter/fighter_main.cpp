@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "fighter/display/fighter_display.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
+#include "match/effects/effect_ctrl.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_get_qi.h"
@@ -428,6 +429,12 @@ int FighterMain::GetCharAssisterNum() const {
 bool FighterMain::IsAllowTouchFloor() {
   if (IsHurting() && RisingFromLaunch()) return false;
   return BaseFighter::IsAllowTouchFloor();
+}
+
+void FighterMain::OnTouchFloor() {
+  BaseFighter::OnTouchFloor();
+  if (isRenderFighterSprite_ && !IsHurting())
+    if (EffectCtrl* effects = EffectCtrl::I()) effects->TouchFloor(this);
 }
 
 void FighterMain::OnGround() {

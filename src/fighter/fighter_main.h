@@ -241,6 +241,8 @@ class FighterMain : public BaseFighter {
 
   // ---- Landing and floor ----
   bool IsAllowTouchFloor() override;
+  // Every landing raises dust; a hurt landing adds its own shake to it.
+  void OnTouchFloor() override;
   void OnGround() override;
   void RenderBox(Collider* other) override;
   void OnInstantiatedFighterObject() override;
