@@ -5,6 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "match/effects/effect_ctrl.h"
@@ -14,12 +17,15 @@ namespace rift {
 namespace {
 const char* const kHurtStandLabels[] = {"受击1", "受击2", "受击3"};
 
-// The floor answers a landing body: a shake that fades with its distance from the camera, and dust.
+// The floor answers a landing body: a shake that fades with its distance from the camera, and dust with the
+// thud of a body falling flat (the dust's second sound) over the landing's own.
 void LandingImpact(FighterMain* f, float magnitudeX, float magnitudeY) {
   EffectCtrl* effects = EffectCtrl::I();
   if (!effects) return;
   effects->StartScreenShakeRange(f->gameObject(), 0.1f, magnitudeX, magnitudeY, 0.01f);
-  effects->TouchFloor(f);
+  if (FighterAttacker* dust = effects->TouchFloor(f))
+    if (FighterAttackerCtrler* ctrler = dust->GetCtrler(); ctrler && ctrler->Audio_Ctrl)
+      ctrler->Audio_Ctrl->PlaySound(1);
 }
 }  // namespace
 
