@@ -210,6 +210,16 @@ TEST_F(StageLook, EveryArenaHoldsItsStartsAndBringsItsIconAndSounds) {
     }
     EXPECT_EQ(map_->LaysOffset.size(), map_->Lays.size());
     for (const Ref<Object>& layer : map_->Lays) EXPECT_TRUE(layer);
+    // A cinematic darkens the arena and then brings it back: every layer sprite must look as it did before.
+    std::vector<SpriteRenderer*> sprites;
+    for (const Ref<Object>& layer : map_->Lays)
+      if (layer) layer->GetComponentsInChildren<SpriteRenderer>(sprites, true);
+    std::vector<glm::vec4> authored;
+    for (SpriteRenderer* s : sprites) authored.push_back(s->color);
+    map_->SetColor({0.5f, 0.5f, 0.5f, 1});
+    map_->SetColor(glm::vec4(0));
+    for (size_t i = 0; i < sprites.size(); ++i)
+      EXPECT_EQ(sprites[i]->color, authored[i]) << sprites[i]->gameObject()->name();
     ASSERT_TRUE(map_->BGMClip);
     // The ambience loops under the whole fight: never silent for a second, never clipped.
     ASSERT_TRUE(map_->ambientSoundClip);
