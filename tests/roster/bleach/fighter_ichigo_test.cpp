@@ -239,7 +239,7 @@ TEST_F(Ichigo, TheBasicChainIsATrueComboOnAStandingOpponent) {
   bool firstHit = false, droppedOut = false;
   for (int press = 0; press < 4; ++press) {
     f->Main_Ctrler()->AttackControl();
-    for (int i = 0; i < 8; ++i) {  // 0.16 s between presses
+    for (int i = 0; i < 10; ++i) {  // a press every 10 frames: each cut opens the next once it has struck
       arena.Frames(1);
       if (firstHit && !dummy->IsHurting()) droppedOut = true;
       firstHit = firstHit || dummy->hp() < hp;
