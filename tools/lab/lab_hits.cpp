@@ -1,6 +1,7 @@
 #include "lab_hits.h"
 
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "control/input/fighter_control.h"
@@ -94,7 +95,8 @@ int RunHits(const LabOptions& options) {
   const int count = int(ctrler->hitEffectLoadVOs.size());
   FrameImage sheet;
   sheet.width = columns * cell;
-  sheet.height = (count + kIdsPerRow - 1) / kIdsPerRow * cell;
+  const int rows = (count + kIdsPerRow - 1) / kIdsPerRow;
+  sheet.height = (rows + 1) * cell;  // and a row of numbers: damage, a critical hit, a heal
   sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 255);
   nlohmann::json ids = nlohmann::json::array();
   int index = 0;
@@ -110,6 +112,17 @@ int RunHits(const LabOptions& options) {
     }
     game.RunFor(0.6);  // the effect is back in its pool before the next
     ++index;
+  }
+  EffectCtrl& effects = *EffectCtrl::I();
+  const std::function<void()> numbers[] = {[&] { effects.AddNumberObjectHit(target, 342); },
+                                           [&] { effects.AddNumberObjectCrit(target, 1286); },
+                                           [&] { effects.AddNumberObjectHeal(target, 500); }};
+  for (size_t n = 0; n < std::size(numbers); ++n) {
+    numbers[n]();
+    game.RunFor(0.25);
+    Paste(sheet, Crop(renderer->ReadPixels(), *camera, FighterDrawnPosition(*target), cell), int(n) * cell,
+          rows * cell);
+    game.RunFor(1);
   }
   if (!sheet.SavePng(options.args[0])) return 1;
   std::printf("%s\n", nlohmann::json{{"ids", ids}, {"moments", kMoments}, {"perRow", kIdsPerRow}}.dump().c_str());
