@@ -320,8 +320,13 @@ void ChatEmojiUI::Register(Type<ChatEmojiUI>& type) {
       .Event("OnButtonUI", &ChatEmojiUI::OnButtonUI);
 }
 
-void ChatEmojiUI::Awake() {
+void ChatEmojiUI::Start() {
+  // The toggle's own button is there once its object has woken.
   if (button) button->SetAction([this] { OnButtonUI(); });
+  SetActive(false);
+}
+
+void ChatEmojiUI::Awake() {
   emojis.clear();
   std::vector<ChatEmojiButton*> found;
   if (emojiTransform) emojiTransform->GetComponentsInChildren<ChatEmojiButton>(found, true);

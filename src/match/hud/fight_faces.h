@@ -143,7 +143,7 @@ class ChatEmojiUI : public Component {
   ChatEmojiButton* GetEmojiButtonByID(int id) const;
 
   void Awake() override;
-  void Start() override { SetActive(false); }
+  void Start() override;
 
  private:
   Tween tween_;

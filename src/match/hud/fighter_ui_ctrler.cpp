@@ -134,6 +134,7 @@ void EnergyBarUI::Register(Type<EnergyBarUI>& type) {
   type.Field("barImage", &EnergyBarUI::barImage)
       .Field("lines", &EnergyBarUI::lines)
       .Field("fullParticle", &EnergyBarUI::fullParticle)
+      .Field("fullGlow", &EnergyBarUI::fullGlow)
       .Field("width", &EnergyBarUI::width);
 }
 
@@ -169,12 +170,14 @@ void EnergyBarUI::SetBarColor(glm::vec4 color) {
 }
 
 void EnergyBarUI::OnEnterFullBar() {
+  if (fullGlow) fullGlow->object().SetActive(true);
   if (!fullParticle) return;
   fullParticle->looping = true;
   fullParticle->Play();
 }
 
 void EnergyBarUI::OnExitFullBar() {
+  if (fullGlow) fullGlow->object().SetActive(false);
   if (fullParticle) fullParticle->looping = false;  // the sparkle ends its current cycle
 }
 
@@ -184,6 +187,10 @@ void EnergyBarUI::FixedUpdate() {
   float target = f->energy() / static_cast<float>(f->energyMax());
   barImage->fillAmount = Utils::Num_Attract(target, barImage->fillAmount, trackSpeed * StepTime());
   bool full = barImage->fillAmount == 1;
+  if (full && fullGlow) {
+    double t = Runtime::Get().time.time * 2;
+    fullGlow->color.a = 0.35f + 0.65f * static_cast<float>(1 - std::abs(std::fmod(t, 2.0) - 1));
+  }
   if (full == isFull_) return;
   isFull_ = full;
   if (full) {
@@ -230,7 +237,10 @@ void AoyiBarUI::FixedUpdate() {
       outline->color.a = p;
     }
   }
-  if (countText) countText->text = std::to_string(static_cast<int>(NowNum / 100));
+  if (countText) {
+    std::string count = std::to_string(static_cast<int>(NowNum / 100));
+    if (countText->text != count) countText->text = count;
+  }
 }
 
 Sequence AoyiBarUI::ShineOnce(Image* outline) {
@@ -267,7 +277,8 @@ void NameUI::RenderText() {
 void GameTimeUI::Register(Type<GameTimeUI>& type) {
   type.Field("timeText", &GameTimeUI::timeText)
       .Field("infinite", &GameTimeUI::infinite)
-      .Field("roundText", &GameTimeUI::roundText);
+      .Field("roundText", &GameTimeUI::roundText)
+      .Field("frame", &GameTimeUI::frame);
 }
 
 void GameTimeUI::SetTimeUI(int index) {
@@ -275,11 +286,14 @@ void GameTimeUI::SetTimeUI(int index) {
   mode_ = index;
   if (timeText) timeText->object().SetActive(index == 1);
   if (infinite) infinite->SetActive(index == 2);
+  for (Ref<Object>& part : frame)
+    if (part) part->SetActive(index != 0);
 }
 
 void GameTimeUI::RenderTimeUI(int Time) {
   if (Time < 0 || !timeText) return;
-  timeText->text = fmt::format("{}{}", (Time / 10) % 10, Time % 10);
+  char digits[3] = {static_cast<char>('0' + (Time / 10) % 10), static_cast<char>('0' + Time % 10), 0};
+  if (timeText->text != digits) timeText->text = digits;
 }
 
 void GameTimeUI::Start() {
@@ -300,8 +314,10 @@ void GameTimeUI::Update() {
   if (!run) return;
   if (mode_ == 1) RenderTimeUI(static_cast<int>(std::ceil(run->gameTime)));
   static const char* const kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-  if (roundText && run->round >= 1 && run->round <= 9)
+  if (roundText && run->round >= 1 && run->round <= 9 && run->round != shownRound_) {
+    shownRound_ = run->round;
     roundText->text = fmt::format("第{}回合", kNumerals[run->round - 1]);
+  }
 }
 
 // ---- One side's panel ----

@@ -55,6 +55,7 @@ class EnergyBarUI : public Component {
   Ref<Image> barImage;
   std::vector<Ref<Object>> lines;    // dividers, one at every whole unit of the meter
   Ref<ParticleSystem> fullParticle;  // sparkles while the meter is full
+  Ref<Image> fullGlow;               // and a glow over the bar that pulses meanwhile
   float width = 350;
 
   FighterMain* Owner() const { return owner_.get(); }
@@ -107,6 +108,7 @@ class GameTimeUI : public Component {
   Ref<Text> timeText;
   Ref<Object> infinite;
   Ref<Text> roundText;
+  std::vector<Ref<Object>> frame;  // the plate and the round, left out with the digits in a fight without a clock
   // 0 nothing, 1 the two digits, 2 the infinity mark.
   void SetTimeUI(int index);
   // The whole seconds left; 100 or more show their last two digits.
@@ -116,6 +118,7 @@ class GameTimeUI : public Component {
 
  private:
   int mode_ = 0;
+  int shownRound_ = 0;
 };
 
 class FighterUIGroup : public Component {

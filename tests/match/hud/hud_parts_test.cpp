@@ -11,7 +11,9 @@
 #include "engine/ui/graphics/text.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/skills/fighter_action.h"
+#include "engine/ui/controls/button.h"
 #include "foundation/global_data.h"
+#include "foundation/ui/widgets/button_ctrler.h"
 #include "match/hud/hud_fixture.h"
 
 namespace rift {
@@ -164,7 +166,7 @@ TEST_F(FightHud, AnEmojiShowsForTwoAndAHalfSecondsAndANewOneReplacesIt) {
   bubble.SendSpriteByID(1);  // the computer's emoji, with the panel still closed
   EXPECT_TRUE(bubble.emoImage->enabled());
   EXPECT_EQ(bubble.emoImage->sprite, panel->emojis[1]->image()->sprite);
-  panel->EnableUI();
+  panel->button->button->onClick.Invoke();  // the toggle opens the panel
   EXPECT_TRUE(panel->GetActive());
   panel->GetEmojiButtonByID(3)->SendEmoji();
   arena.Frames(1);
@@ -238,6 +240,7 @@ TEST_F(FightHud, TheTimerTheMeterDividersAndThePauseMenuFollowTheirRules) {
     arena.Frames(1);
     EXPECT_EQ(timer->timeText->object().activeSelf(), digits) << max;
     EXPECT_EQ(timer->infinite->activeSelf(), infinity) << max;
+    EXPECT_EQ(timer->frame[0]->activeSelf(), max >= 0) << max;  // no clock, no plate
   }
 
   // A meter of 3: dividers at every whole unit of its 350 units, the rest hidden.
@@ -249,6 +252,18 @@ TEST_F(FightHud, TheTimerTheMeterDividersAndThePauseMenuFollowTheirRules) {
       EXPECT_NEAR(meter.lines[i]->GetComponent<RectTransform>()->anchoredPosition.x, 350.0f / 3 * i, 1e-3) << i;
     }
   }
+
+  // A full meter glows until it is spent.
+  meter.SetEnable(true);
+  p1->SetEnergyMax(3);
+  p1->SetEnergy(3);
+  arena.Seconds(1.2);
+  EXPECT_TRUE(meter.isFull());
+  EXPECT_TRUE(meter.fullGlow->object().activeSelf());
+  p1->SetEnergy(1);
+  arena.Frames(2);
+  EXPECT_FALSE(meter.isFull());
+  EXPECT_FALSE(meter.fullGlow->object().activeSelf());
 
   // The pause menu: refused before the fight allows it, a warning without a template, then open and close.
   LogWatch log;
