@@ -1,8 +1,9 @@
 // The effect service's timing: slow motion against a held time scale, the map shake's shape, the final-blow
-// picture and the defeat background.
+// picture, the defeat background and when a cinematic ends.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "fighter/attacker/fighter_attacker.h"
 #include "engine/ui/core/rect_transform.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/effects/effects_fixture.h"
@@ -100,6 +101,24 @@ TEST_F(EffectCtrlTiming, TheFinalBlowHoldsTheFightUntilItsPictureEndsAndTheDefea
   EXPECT_FLOAT_EQ(arena.rt.time.timeScale, 1);
   arena.Seconds(2.5);
   EXPECT_EQ(arena.game->GameState->Find("DefeatBackGround"), nullptr);  // it removes itself
+}
+
+TEST_F(EffectCtrlTiming, APerformanceEndsOnlyWhenItsFighterIsHurtOrIdle) {
+  p1->SetActionState(kStateSkill4);
+  effects->Perform(p1);
+  arena.Frames(2);
+  EXPECT_TRUE(effects->isPerform());
+  p1->SetActionState(kStateHurtStand);  // hit during its own cinematic
+  arena.Frames(1);
+  EXPECT_FALSE(effects->isPerform());
+  EXPECT_FALSE(p2->isPauseFighter);
+
+  // An attack object as performer never ends the cinematic by itself.
+  FighterAttacker* thrown = effects->TouchFloor(p1);
+  ASSERT_NE(thrown, nullptr);
+  effects->SetFocusFighter(thrown, true);
+  arena.Frames(3);
+  EXPECT_EQ(effects->currentPerformFighter(), thrown);
 }
 
 }  // namespace
