@@ -25,8 +25,14 @@ RIFT_REGISTER(Attacker_Buff_DisableSkills, BuffAuraDisplay);
 
 // ---- Shared ----
 
+namespace {
+constexpr float kMarkSpacing = 0.95f;  // units between the signs of two buffs
+}  // namespace
+
 void BuffAuraDisplay::Register(Type<BuffAuraDisplay>& type) {
-  type.Field("back", &BuffAuraDisplay::back).Field("front", &BuffAuraDisplay::front);
+  type.Field("back", &BuffAuraDisplay::back)
+      .Field("front", &BuffAuraDisplay::front)
+      .Field("mark", &BuffAuraDisplay::mark);
 }
 
 FighterMain* BuffAuraDisplay::bearer() const {
@@ -69,6 +75,15 @@ void BuffAuraDisplay::LateUpdate() {
   };
   follow(back.get(), -1);
   follow(front.get(), 1);
+  if (Object* sign = mark.get()) {
+    int place = 0, count = 0;
+    for (auto& ref : f->buffs())
+      if (auto* other = dynamic_cast<BuffAuraDisplay*>(ref.get()); other && other->mark && !other->isEnded()) {
+        if (other == this) place = count;
+        ++count;
+      }
+    sign->localPosition.x = (static_cast<float>(place) - static_cast<float>(count - 1) / 2) * kMarkSpacing;
+  }
 }
 
 // ---- Stats ----

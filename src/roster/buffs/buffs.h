@@ -18,6 +18,8 @@ class BuffAuraDisplay : public FighterBuffDisplay {
   static void Register(Type<BuffAuraDisplay>& type);
 
   Ref<SortingGroup> back, front;
+  // The sign over the bearer's head; several buffs' signs stand side by side.
+  Ref<Object> mark;
 
   FighterMain* bearer() const;
   void StartBuff(float power, float duration = 5, float p1 = 0, float p2 = 0, float p3 = 0, float p4 = 0) final;
