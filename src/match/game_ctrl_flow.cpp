@@ -13,6 +13,7 @@
 #include "frontend/main_game.h"
 #include "match/camera/camera_ctrl.h"
 #include "match/effects/effect_ctrl.h"
+#include "match/effects/global_volume.h"
 #include "match/effects/hit_effects.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
@@ -59,6 +60,10 @@ void GameCtrl::Begin() {
 
 Sequence GameCtrl::RunFlow() {
   if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->FinishLoad();
+  if (GlobalVolume* volume = GlobalVolume::I()) {
+    GlobalData* hub = GlobalData::I();
+    volume->EnableMotionBlue(hub && hub->config && hub->config->isEnableMotionBlur);
+  }
   touchFloorY = 0.1f;
   const int mode = GameMode::GetMode();
   switch (mode) {

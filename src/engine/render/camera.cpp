@@ -17,7 +17,8 @@ void Camera::Register(Type<Camera>& type) {
       .Field("clearFlags", &Camera::clearFlags)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("cullingMask", &Camera::cullingMask)
-      .Field("targetTexture", &Camera::targetTexture);
+      .Field("targetTexture", &Camera::targetTexture)
+      .Field("postProcessing", &Camera::postProcessing);
 }
 RIFT_REGISTER(Camera, Component);
 

@@ -28,6 +28,8 @@ class Camera : public Component {
   glm::vec4 backgroundColor{0, 0, 0, 1};
   uint32_t cullingMask = ~0u;                    // bit n set: objects with layer n are drawn
   std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
+  // The post-processing volume's effects and the screen overlays are laid over what this camera draws.
+  bool postProcessing = false;
 
   // The first enabled camera that draws to the screen, lowest depth first; null when there is none.
   static Camera* Main();

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
+#include "engine/render/post_pipeline.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer_component.h"
 #include "engine/render/shader.h"
@@ -121,6 +122,7 @@ struct Renderer::Impl {
   // Under the offscreen driver the window's own surface keeps its first size, so the frame is drawn here instead,
   // at the size the window claims.
   std::shared_ptr<RenderTexture> offscreenFrame;
+  std::unique_ptr<PostPipeline> post;
 
   GLuint ScreenFramebuffer(const Window& window) {
     if (!window.offscreen()) return 0;
@@ -143,6 +145,7 @@ struct Renderer::Impl {
 
 Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>()) {
   if (current) Log::Error("已经有一个渲染器");
+  impl_->post = std::make_unique<PostPipeline>(*this);
   current = this;
   if (Gpu::Available()) {
     glGenVertexArrays(1, &impl_->vao);
@@ -176,6 +179,8 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Get() { return current; }
 
+PostPipeline& Renderer::post() const { return *impl_->post; }
+
 bool Renderer::drawing() const { return Gpu::Available() && !window_.headless(); }
 
 void Renderer::SubmitWorld(DrawCommand command, int objectLayer) {
@@ -200,6 +205,7 @@ void Renderer::Finish() {
 void Renderer::RenderFrame() {
   Impl& m = *impl_;
   stats_ = {};
+  m.post->BeginFrame();
   if (!drawing()) {
     m.world.clear();
     m.screen.clear();
@@ -286,7 +292,8 @@ void Renderer::RenderFrame() {
     glm::ivec4 viewport = camera->PixelRect();
     if (viewport.z <= 0 || viewport.w <= 0) continue;
     ++stats_.cameras;
-    glBindFramebuffer(GL_FRAMEBUFFER, camera->targetTexture ? camera->targetTexture->framebuffer() : screenFramebuffer);
+    GLuint target = camera->targetTexture ? camera->targetTexture->framebuffer() : screenFramebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -303,6 +310,7 @@ void Renderer::RenderFrame() {
     for (const WorldItem& item : items)
       if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
     DrawCommands(pass, camera->ViewProjection(), viewport, glm::vec2(1.0f));
+    if (camera->postProcessing) m.post->Apply(*camera, target, viewport);
   }
 
   // Screen pass: runs of commands that share a canvas and a target, each with its own projection.
@@ -383,6 +391,19 @@ void Renderer::DrawCommands(const std::vector<const DrawCommand*>& commands, con
     glBindTexture(GL_TEXTURE_2D, c.texture && c.texture->glId() ? c.texture->glId() : m.white->glId());
     if (auto* u = shader->FindUniform("_MainTex")) glUniform1i(u->location, 0);
     int unit = 1;
+    if (auto* u = shader->FindUniform("_GrabTexture")) {
+      // A copy of what is drawn so far behind this command, for materials that bend or blur it.
+      GLint framebuffer = 0;
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+      const Texture* grab = m.post->Grab(static_cast<unsigned>(framebuffer), viewport);
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, grab && grab->glId() ? grab->glId() : m.white->glId());
+      glUniform1i(u->location, unit++);
+      glActiveTexture(GL_TEXTURE0);
+      if (auto* size = shader->FindUniform("_GrabTexture_TexelSize"))
+        glUniform4f(size->location, 1.0f / viewport.z, 1.0f / viewport.w, viewport.z, viewport.w);
+      glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    }
     auto upload = [&](const MaterialProperties& values) {
       for (const auto& v : values.values()) {
         const Shader::Uniform* u = shader->UniformOf(v.id);

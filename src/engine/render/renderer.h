@@ -15,6 +15,7 @@
 
 namespace rift {
 
+class PostPipeline;
 class RenderTexture;
 class Window;
 
@@ -70,6 +71,8 @@ class Renderer {
     int vertices = 0;
   };
   const Stats& stats() const { return stats_; }
+  // The post-processing of the cameras that have it on, and what it ran last frame.
+  PostPipeline& post() const;
 
   // Draws `commands` (already in drawing order) with `viewProjection` into the bound target; used by the passes
   // and by effects that draw into a render texture by hand. `clipScale` maps clip rectangles to target pixels.

@@ -45,6 +45,7 @@ void EffectCtrl::Register(Type<EffectCtrl>& type) {
       .Field("DefeatBackGround", &EffectCtrl::DefeatBackGround)
       .Field("effectObj", &EffectCtrl::effectObj)
       .Field("buffPrefabs", &EffectCtrl::buffPrefabs);
+  RegisterOverlays(type);
 }
 
 EffectCtrl* EffectCtrl::I() { return FindSingleInstance(instance_); }

@@ -5,6 +5,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/sequence.h"
@@ -18,6 +19,8 @@ class FighterMain;
 class GhostShadowCtrler;
 class GhostShadowObject;
 class HitEffectDisplay;
+class Material;
+class SpriteRenderer;
 class Template;
 struct AoyiPictureData;
 
@@ -71,6 +74,31 @@ class EffectCtrl : public Component {
   // Slow motion measured in real seconds; every slow motion ends by setting the time scale back to 1.
   void SlowTime(float Scale, float STime);
 
+  // ---- Screen overlays (effect_ctrl_overlays.cpp) ----
+  // Full-screen overlays laid over the fight by its post-processing: the blur's material has "_BlurAmount", the
+  // other's "_Gray_Amount" (colour kept, 1 at rest) and "_Invert_Amount"; the flash is a layer of lines whose
+  // material scripts animate themselves.
+  Ref<SpriteRenderer> _blurScreenRenderer;
+  Ref<SpriteRenderer> _screenEffectRenderer;
+  Ref<SpriteRenderer> _screenShineImage;
+  SpriteRenderer* blurScreenRenderer() const;
+  SpriteRenderer* screenEffectRenderer() const;
+  Material* GetScreenShine();
+  // A blur that rises to `scale` x 0.1 and falls back, about `time` seconds in all.
+  void SetScreenBlur(float time, float scale);
+  void SetScreenGray(float displayDuration, float fadeDuration);
+  void SetScreenInvert(float displayDuration, float fadeDuration);
+  // A material float eased to `displayValue`, held, and eased back to `startValue` (not waited for); the
+  // renderer's form also lifts the renderer one sorting order for as long.
+  Sequence RenderRendererMaterialDisplay(SpriteRenderer* renderer, std::string property, float startValue,
+                                         float displayValue, float displayDuration, float fadeDuration);
+  Sequence RenderMaterialDisplay(std::shared_ptr<Material> material, std::string property, float startValue,
+                                 float displayValue, float displayDuration, float fadeDuration);
+  // A sprite faded in, held and faded out, then given back its colour.
+  Sequence RenderSpriteRendererFade(SpriteRenderer* renderer, float displayDuration, float fadeDuration);
+  // `color` held on a sprite for `time` seconds, then white; the all-zero colour counts as white.
+  void SetSpriteColor(SpriteRenderer* spriteRenderer, float time, glm::vec4 color);
+
   // ---- Pictures ----
   // The ultimate's cut-in: every fighter paused (hittable) for 3.5 s with the music turned down.
   Sequence CreatAoyiPicture(const AoyiPictureData* data);
@@ -112,6 +140,9 @@ class EffectCtrl : public Component {
   Sequence RenderScreenShake(float duration, float amplitudeX, float amplitudeY);
   Sequence RenderSlowTime(float scale, float time);
   Sequence RenderMapShake(float shakeTime, float shakeScale);
+  static void RegisterOverlays(Type<EffectCtrl>& type);
+  Sequence RenderScreenBlur(float time, float scale);
+  Sequence RenderColor(Ref<SpriteRenderer> spriteRenderer, float time, glm::vec4 color);
   FighterAttacker* SpawnFor(const std::shared_ptr<Template>& templ, FighterMain* owner);
   Object* CameraObject() const;
 

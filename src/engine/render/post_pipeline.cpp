@@ -1,0 +1,281 @@
+#include "engine/render/post_pipeline.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/material.h"
+#include "engine/render/post_overlay.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+
+namespace rift {
+namespace {
+
+// Modes of the chain shader PostBloom.
+enum ChainPass { kPrefilter = 0, kDown = 1, kUp = 2, kBlurRing = 3, kComposite = 4 };
+
+constexpr int kMaxLevels = 8;
+// The smallest level of a chain, in pixels of its shorter side.
+constexpr int kMinLevelSide = 4;
+// Below this smear (target pixels) the camera counts as still; above this share of the view height, as cut.
+constexpr float kStillPixels = 0.5f;
+constexpr float kCutShare = 0.25f;
+constexpr int kMaxMotionTaps = 8;
+
+// The filter values at rest.
+constexpr float kRestGray = 1;
+
+struct Filters {
+  float blur = 0;
+  float gray = kRestGray;
+  float invert = 0;
+};
+
+Filters ReadFilters() {
+  static const int blurId = PropertyId("_BlurAmount");
+  static const int grayId = PropertyId("_Gray_Amount");
+  static const int invertId = PropertyId("_Invert_Amount");
+  Filters f;
+  for (PostOverlay* overlay : PostOverlay::Enabled()) {
+    const Material* m = overlay->layer ? nullptr : overlay->material();
+    if (!m) continue;
+    if (m->HasProperty(blurId)) f.blur = std::max(f.blur, m->GetFloat(blurId));
+    if (m->HasProperty(grayId)) f.gray = std::min(f.gray, std::clamp(m->GetFloat(grayId), 0.0f, 1.0f));
+    if (m->HasProperty(invertId)) f.invert = std::max(f.invert, std::clamp(m->GetFloat(invertId), 0.0f, 1.0f));
+  }
+  return f;
+}
+
+// A render texture of `size`, made again when the size changes.
+void Ensure(std::shared_ptr<RenderTexture>& texture, glm::ivec2 size) {
+  size = glm::max(size, glm::ivec2(1));
+  if (texture && texture->isCreated() && texture->width() == size.x && texture->height() == size.y) return;
+  texture = RenderTexture::Create(size.x, size.y, PixelFormat::RGBA8);
+}
+
+void Blit(unsigned from, glm::ivec4 rect, const RenderTexture& to, GLenum filter) {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer());
+  glBlitFramebuffer(rect.x, rect.y, rect.x + rect.z, rect.y + rect.w, 0, 0, to.width(), to.height(),
+                    GL_COLOR_BUFFER_BIT, filter);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Where the camera saw the world last frame, per camera.
+struct CameraHistory {
+  Ref<Camera> camera;
+  glm::mat4 viewProjection{1.0f};
+  long frame = -1;
+};
+
+}  // namespace
+
+struct PostPipeline::Impl {
+  Renderer& renderer;
+  std::shared_ptr<Material> chain;
+  std::shared_ptr<Material> final;
+  std::shared_ptr<RenderTexture> source, half, blurred, grab;
+  std::array<std::shared_ptr<RenderTexture>, kMaxLevels> levels;
+  std::vector<CameraHistory> history;
+  long frame = 0;
+  Report* report = nullptr;
+
+  explicit Impl(Renderer& r) : renderer(r) {}
+
+  bool Ready() {
+    if (!chain || !chain->shader() || !chain->shader()->isCurrent()) chain = Material::Create("PostBloom");
+    if (!final || !final->shader() || !final->shader()->isCurrent()) final = Material::Create("PostFinal");
+    return chain && final;
+  }
+
+  // One full-target quad with `material` into `framebuffer` at `viewport`, reading `texture`.
+  void Pass(const Material& material, const Texture* texture, unsigned framebuffer, glm::ivec4 viewport,
+            BlendMode blend = BlendMode::Alpha, const MaterialPropertyBlock* properties = nullptr) {
+    DrawCommand command;
+    command.texture = texture;
+    command.material = &material;
+    command.properties = properties;
+    command.blend = blend;
+    const glm::vec4 white(1.0f);
+    Vertex a{{-1, -1}, {0, 0}, white}, b{{1, -1}, {1, 0}, white}, c{{1, 1}, {1, 1}, white}, d{{-1, 1}, {0, 1}, white};
+    command.vertices = {a, b, c, a, c, d};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    renderer.DrawCommands({&command}, glm::mat4(1.0f), viewport, glm::vec2(1.0f));
+    ++report->passes;
+  }
+  void PassInto(const Material& material, const Texture* texture, const RenderTexture& target,
+                BlendMode blend = BlendMode::Alpha) {
+    Pass(material, texture, target.framebuffer(), {0, 0, target.width(), target.height()}, blend);
+  }
+
+  void SetChain(ChainPass pass, const Texture& from) {
+    chain->SetFloat("_Pass", static_cast<float>(pass));
+    chain->SetVector("_TexelSize", {1.0f / from.width(), 1.0f / from.height(), from.width(), from.height()});
+  }
+
+  // The glow: a thresholded quarter (or half) size copy, a chain of halvings and the way back up, each level
+  // adding the one below it. Leaves the result in levels[0].
+  bool BuildBloom(const Bloom& bloom, glm::ivec2 view) {
+    glm::ivec2 size = view / (bloom.downscale == BloomDownscale::Quarter ? 4 : 2);
+    int count = 0;
+    for (glm::ivec2 s = size;
+         count < std::clamp(bloom.maxIterations, 1, kMaxLevels) && std::min(s.x, s.y) >= kMinLevelSide; s /= 2)
+      Ensure(levels[count++], s);
+    if (count == 0 || !levels[0]) return false;
+    float knee = 0.1f * std::max(bloom.threshold, 1e-2f);
+    chain->SetVector("_Threshold", {bloom.threshold, knee, 0.25f / knee, 0});
+    // The half copy is read with one linear tap at each quarter texel's centre: a 4x4 average of the view.
+    SetChain(kPrefilter, *half);
+    PassInto(*chain, half.get(), *levels[0]);
+    for (int i = 1; i < count; ++i) {
+      SetChain(kDown, *levels[i - 1]);
+      PassInto(*chain, levels[i - 1].get(), *levels[i]);
+    }
+    chain->SetFloat("_Weight", std::clamp(bloom.scatter, 0.0f, 1.0f));
+    for (int i = count - 1; i > 0; --i) {
+      SetChain(kUp, *levels[i]);
+      PassInto(*chain, levels[i].get(), *levels[i - 1], BlendMode::Additive);
+    }
+    return true;
+  }
+
+  // The screen blur: rings of taps `radius` (share of the view height) around each pixel of a quarter size copy.
+  void BuildBlur(float radius, glm::ivec2 view) {
+    Ensure(blurred, glm::max(view / 4, glm::ivec2(1)));
+    SetChain(kBlurRing, *half);
+    chain->SetVector("_BlurRadius", {radius * view.y / view.x, radius, 0, 0});
+    PassInto(*chain, half.get(), *blurred);
+  }
+
+  // The camera's movement since last frame as a map from this frame's clip space to last frame's; false when it
+  // was still, cut or not seen last frame.
+  bool Motion(const Camera& camera, glm::ivec4 viewport, float intensity, glm::mat4& reproject, float& taps) {
+    glm::mat4 now = camera.ViewProjection();
+    auto it =
+        std::find_if(history.begin(), history.end(), [&](const CameraHistory& h) { return h.camera.get() == &camera; });
+    if (it == history.end()) {
+      std::erase_if(history, [](const CameraHistory& h) { return !h.camera; });
+      history.push_back({Ref<Camera>(const_cast<Camera*>(&camera)), now, frame});
+      return false;
+    }
+    glm::mat4 before = it->viewProjection;
+    bool seen = it->frame == frame - 1;
+    it->viewProjection = now;
+    it->frame = frame;
+    if (!seen || intensity <= 0) return false;
+    reproject = before * glm::inverse(now);
+    float most = 0;
+    for (glm::vec2 p : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(0, 0)}) {
+      glm::vec4 q = reproject * glm::vec4(p, 0, 1);
+      most = std::max(most, glm::length((p - glm::vec2(q)) * 0.5f * glm::vec2(viewport.z, viewport.w)));
+    }
+    if (most * intensity < kStillPixels || most > kCutShare * viewport.w) return false;
+    taps = static_cast<float>(std::clamp(static_cast<int>(std::ceil(most * intensity / 1.5f)) + 1, 2, kMaxMotionTaps));
+    return true;
+  }
+};
+
+PostPipeline::PostPipeline(Renderer& renderer) : impl_(std::make_unique<Impl>(renderer)) { impl_->report = &report; }
+PostPipeline::~PostPipeline() = default;
+
+void PostPipeline::BeginFrame() {
+  report = {};
+  ++impl_->frame;
+}
+
+void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 viewport) {
+  Impl& m = *impl_;
+  const PostVolume* volume = PostVolume::Current();
+  const PostProfile* profile = volume ? &volume->profile : nullptr;
+  auto on = [](const auto& effect) { return effect && effect->active; };
+
+  const Bloom* bloom = profile && on(profile->bloom) && profile->bloom->intensity > 0 ? &*profile->bloom : nullptr;
+  float chromatic = profile && on(profile->chromaticAberration) ? profile->chromaticAberration->intensity : 0.0f;
+  float grain = profile && on(profile->filmGrain) ? profile->filmGrain->intensity : 0.0f;
+  const LiftGammaGain* lgg =
+      profile && on(profile->liftGammaGain) && !profile->liftGammaGain->neutral() ? &*profile->liftGammaGain : nullptr;
+  glm::mat4 reproject(1.0f);
+  float motionTaps = 0;
+  // The camera's history is kept every frame, so motion blur switched on has a last frame to compare with.
+  bool motion = m.Motion(camera, viewport, profile && on(profile->motionBlur) ? profile->motionBlur->intensity : 0.0f,
+                         reproject, motionTaps);
+  Filters filters = ReadFilters();
+  bool blur = filters.blur > 1e-4f;
+  bool finalPass =
+      motion || blur || chromatic > 1e-3f || grain > 1e-3f || lgg || filters.gray < 0.999f || filters.invert > 1e-3f;
+  std::vector<PostOverlay*> layers;
+  for (PostOverlay* overlay : PostOverlay::Enabled())
+    if (overlay->showsLayer()) layers.push_back(overlay);
+  if (!bloom && !finalPass && layers.empty()) return;
+  if (!Gpu::Available() || !m.Ready()) return;
+
+  glm::ivec2 view(viewport.z, viewport.w);
+  if (bloom || blur) {
+    Ensure(m.half, glm::max(view / 2, glm::ivec2(1)));
+    Blit(framebuffer, viewport, *m.half, GL_LINEAR);
+    ++report.passes;
+  }
+  bool bloomBuilt = bloom && m.BuildBloom(*bloom, view);
+  if (blur) m.BuildBlur(filters.blur, view);
+
+  if (finalPass) {
+    Ensure(m.source, view);
+    Blit(framebuffer, viewport, *m.source, GL_NEAREST);
+    ++report.passes;
+    Material& f = *m.final;
+    f.SetFloat("_BloomIntensity", bloomBuilt ? bloom->intensity : 0.0f);
+    f.SetVector("_BloomTint", bloomBuilt ? bloom->tint : glm::vec4(0.0f));
+    f.SetTexture("_BloomTex", bloomBuilt ? m.levels[0] : nullptr);
+    f.SetFloat("_Chromatic", chromatic);
+    f.SetVector("_Grain", {grain, profile && profile->filmGrain ? profile->filmGrain->response : 0.0f, 0, 0});
+    f.SetVector("_Lift", lgg ? lgg->lift : glm::vec4(0.0f));
+    f.SetVector("_Gamma", lgg ? lgg->gamma : glm::vec4(0.0f));
+    f.SetVector("_Gain", lgg ? lgg->gain : glm::vec4(0.0f));
+    f.SetFloat("_MotionTaps", motion ? motionTaps : 0.0f);
+    f.SetVector("_MotionRow0", {reproject[0][0], reproject[1][0], reproject[3][0],
+                                profile && profile->motionBlur ? profile->motionBlur->intensity : 0.0f});
+    f.SetVector("_MotionRow1", {reproject[0][1], reproject[1][1], reproject[3][1], 0});
+    f.SetFloat("_BlurAmount", blur ? filters.blur : 0.0f);
+    f.SetTexture("_BlurTex", blur ? m.blurred : nullptr);
+    f.SetFloat("_Gray_Amount", filters.gray);
+    f.SetFloat("_Invert_Amount", filters.invert);
+    f.SetVector("_ViewSize", {view.x, view.y, 0, 0});
+    m.Pass(f, m.source.get(), framebuffer, viewport);
+  } else if (bloomBuilt) {
+    m.chain->SetFloat("_Pass", kComposite);
+    m.chain->SetVector("_BloomTint", bloom->tint * bloom->intensity);
+    m.Pass(*m.chain, m.levels[0].get(), framebuffer, viewport, BlendMode::Additive);
+  }
+  MaterialPropertyBlock layerValues;
+  layerValues.SetVector("_ViewSize", {view.x, view.y, 0, 0});
+  for (PostOverlay* overlay : layers)
+    m.Pass(*overlay->material(), nullptr, framebuffer, viewport, BlendMode::Alpha, &layerValues);
+  report.bloom = report.bloom || bloomBuilt;
+  report.finalPass = report.finalPass || finalPass;
+  report.motionBlur = report.motionBlur || motion;
+  report.blur = report.blur || blur;
+  report.layers += static_cast<int>(layers.size());
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+const Texture* PostPipeline::Grab(unsigned framebuffer, glm::ivec4 viewport) {
+  if (!Gpu::Available()) return nullptr;
+  Ensure(impl_->grab, {viewport.z, viewport.w});
+  if (!impl_->grab) return nullptr;
+  Blit(framebuffer, viewport, *impl_->grab, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  ++report.passes;
+  return impl_->grab.get();
+}
+
+}  // namespace rift

@@ -1,0 +1,54 @@
+// The passes of post-processing, run by the renderer right after a camera with `postProcessing` has drawn.
+//
+// The camera draws straight into its target as it always does; only what shows costs anything:
+//   - nothing active: no pass at all;
+//   - bloom alone: a half-size copy, a chain of small passes from a quarter size down, and one added pass;
+//   - any of chromatic aberration, grain, lift/gamma/gain, motion blur and the filter overlays (blur, gray,
+//     invert): one copy of the view and one final pass that does them all, bloom added in the same pass;
+//   - layer overlays (post_overlay.h): one blended pass each while they show.
+// What the last frame ran is kept in `report` for tests and the lab.
+//
+// Materials may also read the picture drawn so far behind them: a shader with a `_GrabTexture` sampler gets a
+// copy of the target's view made just before it draws (`_GrabTexture_TexelSize`: 1/width, 1/height, width,
+// height of that copy).
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+
+namespace rift {
+
+class Camera;
+class Renderer;
+class Texture;
+
+class PostPipeline {
+ public:
+  explicit PostPipeline(Renderer& renderer);
+  ~PostPipeline();
+  PostPipeline(const PostPipeline&) = delete;
+  PostPipeline& operator=(const PostPipeline&) = delete;
+
+  // Runs the effects that show over what `camera` drew into `framebuffer` within `viewport` (target pixels).
+  void Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 viewport);
+
+  // A copy of `viewport` of `framebuffer` as it is now, for materials that read the picture behind them.
+  const Texture* Grab(unsigned framebuffer, glm::ivec4 viewport);
+
+  struct Report {
+    bool bloom = false;
+    bool finalPass = false;  // the combined pass of every effect but bloom alone
+    bool motionBlur = false;
+    bool blur = false;
+    int layers = 0;
+    int passes = 0;  // drawn passes and copies, bloom's chain included
+  };
+  // Summed over the cameras of the last frame; cleared when the renderer starts a frame.
+  Report report;
+  void BeginFrame();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rift

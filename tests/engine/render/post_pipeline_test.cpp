@@ -1,0 +1,145 @@
+// Post-processing drawn for real: every shader compiles, nothing runs at rest, and each kind of pass changes the
+// picture the way it should.
+#include <filesystem>
+
+#include "engine/render/material.h"
+#include "engine/render/post_overlay.h"
+#include "engine/render/post_pipeline.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/shader.h"
+#include "engine/scene/resources.h"
+#include "render_fixture.h"
+
+namespace rift::test {
+namespace {
+
+TEST_F(RenderTest, EveryShaderOfTheGameCompiles) {
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() + "/Shaders")) {
+    if (entry.path().extension() != ".frag") continue;
+    ++found;
+    std::string name = entry.path().stem().string();
+    auto shader = Shader::Find(name);
+    ASSERT_NE(shader, nullptr) << name;
+    EXPECT_TRUE(shader->isCurrent()) << name;
+  }
+  EXPECT_GE(found, 8);
+}
+
+class PostTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    camera = AddCamera({0, 0, 0, 1});
+    camera->postProcessing = true;
+    volume = rt.CreateObject("Volume")->AddComponent<PostVolume>();
+    volume->profile.bloom.emplace();
+    volume->profile.bloom->active = false;
+    volume->profile.motionBlur.emplace();
+    volume->profile.motionBlur->active = false;
+    volume->profile.chromaticAberration.emplace();
+  }
+  // An overlay whose material (of `shader`) holds `floats`.
+  Material& AddOverlay(const char* shader, bool layer = false) {
+    Object* o = rt.CreateObject("Overlay");
+    auto* renderer = o->AddComponent<SpriteRenderer>();
+    renderer->SetSharedMaterial(Material::Create(shader));
+    o->AddComponent<PostOverlay>()->layer = layer;
+    return renderer->material();
+  }
+  const PostPipeline::Report& report() const { return renderer->post().report; }
+
+  Camera* camera = nullptr;
+  PostVolume* volume = nullptr;
+};
+
+TEST_F(PostTest, AtRestNothingRunsAndThePictureIsUntouched) {
+  AddSprite({1, 0, 0, 1}, {0, 0, 0});
+  Material& filter = AddOverlay("PostFinal");
+  filter.SetFloat("_Gray_Amount", 1);
+  filter.SetFloat("_Invert_Amount", 0);
+  filter.SetFloat("_BlurAmount", 0);
+  AddOverlay("ScreenShine", true).SetVector("_Range", {0.2f, 0.2f, 0, 0});
+  FrameImage image = Draw();
+  EXPECT_EQ(report().passes, 0);
+  EXPECT_TRUE(Near(WorldPixel(image, 0, 0), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 5, 0), {0, 0, 0, 255}));
+}
+
+TEST_F(PostTest, BloomGlowsAroundBrightThingsOnlyWhileOn) {
+  volume->profile.bloom->threshold = 0.5f;
+  AddSprite({1, 1, 1, 1}, {0, 0, 0}, 2);
+  AddSprite({0.3f, 0.3f, 0.3f, 1}, {10, 0, 0}, 2);  // too dark to glow
+  FrameImage off = Draw();
+  volume->profile.bloom->active = true;
+  FrameImage on = Draw();
+  EXPECT_TRUE(report().bloom);
+  EXPECT_FALSE(report().finalPass);  // bloom alone is added, without the full pass
+  EXPECT_TRUE(Near(WorldPixel(off, 1.6f, 0), {0, 0, 0, 255}));
+  EXPECT_GT(WorldPixel(on, 1.6f, 0).r, 10);  // a glow just outside the white square
+  EXPECT_TRUE(Near(WorldPixel(on, 11.6f, 0), {0, 0, 0, 255}, 3));
+  EXPECT_TRUE(Near(WorldPixel(on, 10, 0), WorldPixel(off, 10, 0), 3));
+}
+
+TEST_F(PostTest, FilterOverlaysGrayAndInvertWhatTheCameraDrew) {
+  struct Case {
+    const char* property;
+    float value, rest;
+    glm::u8vec4 red;    // what the red square becomes
+    glm::u8vec4 black;  // what the black background becomes
+  };
+  AddSprite({1, 0, 0, 1}, {0, 0, 0});
+  for (const Case& c : {Case{"_Gray_Amount", 0, 1, {54, 54, 54, 255}, {0, 0, 0, 255}},
+                        Case{"_Invert_Amount", 1, 0, {0, 255, 255, 255}, {255, 255, 255, 255}}}) {
+    SCOPED_TRACE(c.property);
+    Material& filter = AddOverlay("PostFinal");
+    filter.SetFloat(c.property, c.value);
+    FrameImage image = Draw();
+    EXPECT_TRUE(report().finalPass);
+    EXPECT_TRUE(Near(WorldPixel(image, 0, 0), c.red, 4));
+    EXPECT_TRUE(Near(WorldPixel(image, 5, 0), c.black, 4));
+    filter.SetFloat(c.property, c.rest);
+    EXPECT_TRUE(Near(WorldPixel(Draw(), 0, 0), {255, 0, 0, 255}));
+    EXPECT_EQ(report().passes, 0);
+  }
+}
+
+TEST_F(PostTest, MotionBlurSmearsOnlyWhileTheCameraMoves) {
+  volume->profile.motionBlur->active = true;
+  volume->profile.motionBlur->intensity = 1;
+  AddSprite({1, 1, 1, 1}, {0, 0, 0}, 4);
+  Draw();
+  FrameImage still = Draw();
+  EXPECT_FALSE(report().motionBlur);
+  EXPECT_EQ(report().passes, 0);
+  // One unit (ten pixels) to the right since the last frame: the square's edge is smeared over those pixels.
+  camera->object().localPosition.x += 1;
+  FrameImage moving = Draw();
+  EXPECT_TRUE(report().motionBlur);
+  // Two pixels inside the square's right edge, which now stands at pixel 210.
+  EXPECT_EQ(still.At(218, 100).r, 255);
+  glm::u8vec4 smeared = moving.At(208, 100);
+  EXPECT_LT(smeared.r, 230);
+  EXPECT_GT(smeared.r, 30);
+}
+
+TEST_F(PostTest, ALayerDrawsOverTheViewWhileItsRangeIsOpen) {
+  Material& shine = AddOverlay("ScreenShine", true);
+  shine.SetColor("_Color1", {1, 1, 1, 1});
+  shine.SetColor("_Color2", {1, 1, 1, 1});
+  shine.SetVector("_Tiling", {1, 1, 0, 0});
+  shine.SetFloat("_IsPolar", 1);
+  shine.SetVector("_Range", {0, 0, 0, 0});
+  Draw();
+  EXPECT_EQ(report().layers, 0);
+  shine.SetVector("_Range", {0, 1, 0, 0});
+  FrameImage image = Draw();
+  EXPECT_EQ(report().layers, 1);
+  int lit = 0;
+  for (int x = 0; x < kWidth; x += 4) lit += image.At(x, 2).r > 128;  // strokes run in from the edges
+  EXPECT_GT(lit, 10);
+  EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), {0, 0, 0, 255}));  // and stop short of the middle
+}
+
+}  // namespace
+}  // namespace rift::test
