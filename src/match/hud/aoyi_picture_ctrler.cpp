@@ -12,6 +12,7 @@
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main.h"
 #include "match/camera/camera_ctrl.h"
+#include "match/effects/global_volume.h"
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/sound/sound_ctrl.h"
 
@@ -31,6 +32,7 @@ void AoyiPictureCtrler::Register(Type<AoyiPictureCtrler>& type) {
 void AoyiPictureCtrler::Initial(const AoyiPictureData& data) {
   if (!data.picture || !data.blurPicture) return;
   RaiseOverFight();
+  if (GlobalVolume* volume = GlobalVolume::I()) volume->DisableAllVolume();
   Initial(data.picture, data.blurPicture, data.textSprite, data.audio);
 }
 
@@ -52,6 +54,8 @@ void AoyiPictureCtrler::RaiseOverFight() {
 }
 
 void AoyiPictureCtrler::OnDestroy() {
+  // Bloom and motion blur come back as the settings say.
+  if (GlobalVolume* volume = GlobalVolume::I()) volume->ApplySettings();
   if (!raised_) return;
   if (Canvas* canvas = canvas_.get()) canvas->sortingOrder = originalRenderMode;
   if (Camera* camera = overlay_.get()) camera->depth = originalDepth;
