@@ -3,8 +3,11 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/post_volume.h"
+#include "engine/render/texture.h"
+#include "fighter/fighter_ctrler.h"
 #include "foundation/global_data.h"
 #include "match/effects/global_volume.h"
+#include "match/hud/aoyi_picture_ctrler.h"
 
 namespace rift {
 namespace {
@@ -138,22 +141,25 @@ TEST_F(Volume, ABloomPulseEndsWithBloomOffEvenWhenTheSettingHadItOn) {
   EXPECT_TRUE(v->bloom->active);
 }
 
-TEST_F(Volume, AfterACutInTheSettingsComeBack) {
+TEST_F(Volume, ACutInSwitchesEverythingOffAndTheSettingsComeBackWhenItGoes) {
   config().isEnableBloom = true;
   config().isEnableMotionBlur = true;
   GlobalVolume* v = Make();
   v->ApplySettings();
   v->SetChromaticAberration(1, 0.1f);
   RunTo(0.2);
-  // The cut-in switches everything off while it shows and hands back to the settings when it goes.
-  v->DisableAllVolume();
+  auto picture = Sprite::Whole(Texture::Create(4, 4));
+  auto* cutIn = rt.CreateObject("AoyiPicture")->AddComponent<AoyiPictureCtrler>();
+  cutIn->length = 0.5f;
+  cutIn->Initial(AoyiPictureData{picture, picture, nullptr, nullptr});
   EXPECT_FALSE(v->bloom->active);
   EXPECT_FALSE(v->chromatic->active);
-  RunTo(2);  // the stopped pulse does not come back on its own
-  EXPECT_FALSE(v->chromatic->active);
-  v->ApplySettings();
+  RunTo(0.4);
+  EXPECT_FALSE(v->chromatic->active);  // the stopped pulse does not come back on its own
+  RunTo(1);                            // the cut-in has removed itself
   EXPECT_TRUE(v->bloom->active);
   EXPECT_TRUE(post->profile.motionBlur->active);
+  EXPECT_FALSE(v->chromatic->active);
 
   config().isCompatibilityMode = true;
   v->ApplySettings();
