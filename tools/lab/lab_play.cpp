@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/puppet/puppet_cache.h"
@@ -47,7 +48,8 @@ void PrintJson(const nlohmann::json& j) {
   std::fflush(stdout);
 }
 
-// The scene, and in a fight its run state and every side's fighters; outside a fight there are none.
+// The scene, the time scale, and in a fight its run state and every side's fighters; outside a fight there are
+// none.
 nlohmann::json StateJson() {
   nlohmann::json fighters = nlohmann::json::array();
   std::string runState;
@@ -67,7 +69,10 @@ nlohmann::json StateJson() {
                             {"buffs", f->buffs().size()}});
       }
   }
-  return {{"scene", SceneManager::activeSceneName()}, {"runState", runState}, {"fighters", fighters}};
+  return {{"scene", SceneManager::activeSceneName()},
+          {"runState", runState},
+          {"timeScale", Runtime::Get().time.timeScale},
+          {"fighters", fighters}};
 }
 
 FighterMain* LeaderOf(const std::string& side) {

@@ -14,6 +14,7 @@
 #include "match/hud/aoyi_picture_ctrler.h"
 #include "match/ui/broad_cast_ctrler.h"
 #include "match/ui/load_fight_stage.h"
+#include "progression/items/item.h"
 #include "match/ui/screens_fixture.h"
 
 namespace rift {
@@ -157,6 +158,69 @@ TEST_F(Announcements, TheCutInRaisesTheHudOnlyWhileItShowsAndOnlyWithBothPicture
   EXPECT_FALSE(cutIn);  // the piece removed itself and put both back
   EXPECT_EQ(fightCanvas->sortingOrder, 10);
   EXPECT_EQ(overlay->depth, 2);
+}
+
+}  // namespace
+}  // namespace rift
+
+#include "engine/render/renderer.h"
+#include "match/ui/fight_pause_menu.h"
+#include "match/ui/fight_settle_ui.h"
+
+namespace rift {
+namespace {
+
+// Every screen drawn by the real renderer over a plain backdrop, to look at: the pictures are written beside the
+// tests. Skipped without a display.
+TEST_F(Announcements, DrawsEveryScreen) {
+  if (!Window::Current()) GTEST_SKIP() << "no display";
+  Renderer renderer(*Window::Current());
+  renderer.present = false;
+  arena.rt.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = {0.25f, 0.3f, 0.45f, 1};
+  auto shoot = [&](const char* file) { renderer.ReadPixels().SavePng(file); };
+  p2->GetFighterData()->Name = {"鸣人"};
+  cast->DoStartBlock(2);
+  arena.Seconds(0.5);
+  shoot("screens_round.png");
+  arena.Seconds(1.7);
+  shoot("screens_fight.png");
+  cast->CreatRoundOver(p2);
+  arena.Seconds(0.5);
+  shoot("screens_round_over.png");
+  cast->CreatTimeOver();
+  arena.Seconds(0.5);
+  shoot("screens_time_over.png");
+  cast->CreatDrawGame();
+  arena.Seconds(2.5);
+
+  Object* pause = Make("Prefabs/UI/Fight/PauseMenu");
+  arena.Frames(2);
+  shoot("screens_pause.png");
+  arena.rt.Destroy(pause);
+  Object* duel = Make("Prefabs/UI/Fight/FightSettle");
+  auto* settle = duel->GetComponent<FightDuelSettleUI>();
+  settle->SetImages({Resources::Load<Sprite>("Art/UI/Fight/vs"), Resources::Load<Sprite>("Art/UI/Fight/vs")});
+  settle->SetResult(3);
+  settle->SetName(0, "一号玩家");
+  settle->SetName(1, "二号玩家");
+  arena.Seconds(1.2);
+  shoot("screens_duel_result.png");
+  arena.rt.Destroy(duel);
+  for (const char* path :
+       {"Prefabs/UI/Fight/FightWaveSettle", "Prefabs/UI/Fight/FightAdvSettle", "Prefabs/UI/Fight/FightTrialSettle"}) {
+    Object* screen = Make(path);
+    if (auto* adv = screen->GetComponent<FightAdventureSettleUI>()) {
+      adv->isWin = true;
+      adv->items = {std::make_shared<Item>(), std::make_shared<Item>(), std::make_shared<Item>()};
+    }
+    arena.Seconds(1);
+    shoot((std::string("screens_") + screen->name() + ".png").c_str());
+    arena.rt.Destroy(screen);
+  }
+  Object* stage = Make("Prefabs/UI/Fight/LoadFight");
+  stage->GetComponent<LoadFightStage>()->SetProgess(0.6f);
+  arena.Seconds(1);
+  shoot("screens_loading.png");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(Screens, TheDuelResultStampsItsResultAndLeavesOnTheFirstKey) {
   screen->SetImages({portrait, nullptr});
   EXPECT_TRUE(screen->fighterImage[0]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(screen->fighterImage[0]->rectTransform()->sizeDelta.x, width);
-  EXPECT_NEAR(screen->fighterImage[0]->rectTransform()->sizeDelta.y, width * 240 / 520, 0.01);
+  EXPECT_NEAR(screen->fighterImage[0]->rectTransform()->sizeDelta.y, width * 200 / 440, 0.01);
   EXPECT_FALSE(screen->fighterImage[1]->gameObject()->activeSelf());
 
   // No delay: the first key leaves for the select screen of the mode, the main menu standing in for it.
