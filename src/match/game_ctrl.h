@@ -22,6 +22,7 @@ class BaseGameSprite;
 class FightRunData;
 class FighterAttacker;
 class FighterMain;
+class LoadFightStage;
 class Object;
 class Template;
 
@@ -191,6 +192,9 @@ class GameCtrl : public Component {
   Sequence EnterNextRound();
   // The new leaders get their hooks and screens, drop in, and the round starts.
   Sequence BringInLeaders(bool isReload = false);
+  // The loading screen with both sides' ids, this round's (or, at a round's end, the next round's).
+  LoadFightStage* CreatLoadStage(bool nextRound);
+  void SetLoadProgress(float goal);
   bool CanSpawn(const Object* templ, const void* source) const;
   bool AnyLeaderHasLabel(const char* label);
   bool IsEveryLeader(const std::function<bool(const FighterMain&)>& test);
@@ -199,6 +203,7 @@ class GameCtrl : public Component {
 
   SequenceHandle flow_;
   SequenceHandle reload_;
+  Ref<LoadFightStage> loadStage_;
 };
 
 }  // namespace rift

@@ -20,6 +20,7 @@
 #include "match/game_mode.h"
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/ui/broad_cast_ctrler.h"
+#include "match/ui/load_fight_stage.h"
 #include "progression/records/trial_tower_data.h"
 #include "match/training/train_tool_ui.h"
 #include "match/training_ctrler.h"
@@ -27,9 +28,6 @@
 namespace rift {
 
 namespace {
-
-// How long the last round's poses stay before the fight scene is left (no result screen yet).
-constexpr float kResultTime = 3.0f;
 
 FighterRunGroup* GroupOf(FightRunData* run, std::string_view side) {
   return run ? run->GetFighterRunGroup(side) : nullptr;
@@ -97,12 +95,16 @@ Sequence GameCtrl::InitialFightDuel(std::string mapid) {
     QuitGameSense();
     co_return;
   }
+  CreatLoadStage(false);
+  SetLoadProgress(0.1f);
   co_await CreatMapMain({});
+  SetLoadProgress(0.6f);
   TeamVO* p1 = CreatTeam("P1");
   TeamVO* p2 = CreatTeam("P2");
   p1->TargetTeam = p2;
   p2->TargetTeam = p1;
   co_await RenderCreatDuelFighter();
+  SetLoadProgress(1);
   if (CameraCtrl* camera = CameraCtrl::I()) {
     Object* o1 = p1->Leader() ? &p1->Leader()->object() : nullptr;
     Object* o2 = p2->Leader() ? &p2->Leader()->object() : nullptr;
@@ -410,15 +412,43 @@ Sequence GameCtrl::RenderDoSettleAction(std::string winTeam) {
 }
 
 Sequence GameCtrl::EnterNextRound() {
+  // Without a loading screen the next round is built all the same, in view.
+  CreatLoadStage(true);
+  SetLoadProgress(0.1f);
   co_await InitialGameState();
+  SetLoadProgress(0.3f);
   co_await CreatMapMain({});
   FightRunData* run = runData.get();
   if (!run) co_return;
+  SetLoadProgress(0.5f);
   run->NextRound();
   if (FighterUICtrler* hud = FighterUICtrler::I()) hud->OnRoundClosed(run->fightRoundDatas.back().winnerTeam.get());
   co_await WaitSeconds{0.5f};
+  SetLoadProgress(0.7f);
   co_await RenderCreatDuelFighter();
+  SetLoadProgress(1);
   co_await BringInLeaders();
+}
+
+LoadFightStage* GameCtrl::CreatLoadStage(bool nextRound) {
+  FighterUICtrler* hud = FighterUICtrler::I();
+  FightRunData* run = runData.get();
+  if (!hud || !run) return nullptr;
+  // At a round's end a team's loser brings its next member; in single matches both sides bring who they have.
+  const bool team = nextRound && GameMode::IsTeamMode();
+  auto id = [&](const char* side, const char* kind) {
+    if (team) return run->GetNextRoundFighterID(side, kind);
+    FighterRunGroup* group = GroupOf(run, side);
+    return group ? group->GetCurrentFighterID(kind) : std::string();
+  };
+  Object* made = hud->CreatLoadFight(id("P1", "Fighter"), id("P2", "Fighter"), id("P1", "AssSkill"),
+                                     id("P2", "AssSkill"), id("P1", "AssChar"), id("P2", "AssChar"));
+  loadStage_ = made ? made->GetComponent<LoadFightStage>() : nullptr;
+  return loadStage_.get();
+}
+
+void GameCtrl::SetLoadProgress(float goal) {
+  if (LoadFightStage* stage = loadStage_.get()) stage->barGoal = goal;
 }
 
 Sequence GameCtrl::BringInLeaders(bool isReload) {
@@ -434,6 +464,7 @@ Sequence GameCtrl::BringInLeaders(bool isReload) {
   if (isReload && runData && runData->currentMode.IsTraining())
     if (TrainToolUI* tool = TrainToolUI::I()) tool->Render();
   if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
+  if (LoadFightStage* stage = loadStage_.get()) co_await stage->EndStage();
   if (l1) l1->DoAppearAction(false);
   if (l2) l2->DoAppearAction(false);
   co_await WaitSeconds{1};
@@ -454,11 +485,8 @@ void GameCtrl::DoGameOver(TeamVO* team) {
     Log::Info("游戏结束，平局");
     run->isPerfact = false;
   }
+  if (FighterUICtrler* hud = FighterUICtrler::I()) hud->CreatFightSettle(team ? team->Name : "", run->isPerfact);
   if (onGameOver) onGameOver();
-  StartSequence([](GameCtrl* self) -> Sequence {
-    co_await WaitSeconds{kResultTime};
-    self->QuitGameSense();
-  }(this));
 }
 
 void GameCtrl::QuitGameSense() {
@@ -473,7 +501,10 @@ void GameCtrl::QuitGameSense() {
 void GameCtrl::DoEndTrial(TeamVO* team) {
   if (!team || (team->Name != "P1" && team->Name != "P2")) return;
   Log::Info("试炼之塔本层结束：{}", team->Name);
-  QuitGameSense();
+  GlobalData* hub = GlobalData::I();
+  const TrialTowerData* tower = hub ? hub->config->trialTowerData() : nullptr;
+  if (FighterUICtrler* hud = FighterUICtrler::I())
+    hud->CreatFightTrialSettle(team->Name == "P1" ? 0 : 1, tower ? tower->layer : 1);
 }
 
 void GameCtrl::DoEndEndless(TeamVO* team) {

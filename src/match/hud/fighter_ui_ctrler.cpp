@@ -32,6 +32,9 @@
 #include "match/game_mode.h"
 #include "match/team_vo.h"
 #include "match/training_ctrler.h"
+#include "match/ui/fight_settle_ui.h"
+#include "match/ui/load_fight_stage.h"
+#include "progression/adventure/adventure_data.h"
 
 namespace rift {
 
@@ -733,18 +736,18 @@ Object* FighterUICtrler::CreatMapSelectUI() {
 Object* FighterUICtrler::CreatLoadFight(const std::string& p1fighter, const std::string& p2fighter,
                                         const std::string& p1assSkill, const std::string& p2assSkill,
                                         const std::string& p1assChar, const std::string& p2assChar) {
-  (void)p1fighter, (void)p2fighter, (void)p1assSkill, (void)p2assSkill, (void)p1assChar, (void)p2assChar;
   if (!LoadFight || !LoadFight->root) {
     Log::Warning("未设置加载界面!");
     return nullptr;
   }
   Object* made = Create(LoadFight, frontRect ? frontRect.get() : &object());
-  const TypeInfo* stage = TypeRegistry::Get().Find("LoadFightStage");
-  if (!stage || !made->GetComponent(*stage)) {
+  auto* stage = made->GetComponent<LoadFightStage>();
+  if (!stage) {
     Log::Error("所属预制件脚本获取异常！");
     Runtime::Get().Destroy(made);
     return nullptr;
   }
+  stage->Initial(p1fighter, p2fighter, p1assSkill, p2assSkill, p1assChar, p2assChar);
   return made;
 }
 
@@ -782,23 +785,45 @@ FighterUICtrler::SettleView FighterUICtrler::GetSettleView(std::string_view team
 
 Object* FighterUICtrler::CreatFightSettle(std::string_view team, bool isPerfact) {
   settleView = GetSettleView(team, isPerfact);
-  return Create(FightSettle, &object());
+  Object* made = Create(FightSettle, &object());
+  if (auto* screen = made ? made->GetComponent<FightDuelSettleUI>() : nullptr) {
+    screen->SetImages(settleView.portraits);
+    if (GameMode::IsNetworkMode())
+      for (int slot = 0; slot < 2; ++slot) screen->SetName(slot, settleView.names[static_cast<size_t>(slot)]);
+    if (settleView.result >= 0) screen->SetResult(settleView.result);
+  }
+  return made;
 }
 
 Object* FighterUICtrler::CreatFightWaveSettle(int index, int waveNum) {
-  (void)index, (void)waveNum;
-  return Create(FightWaveSettle, &object());
+  Object* made = Create(FightWaveSettle, &object());
+  if (auto* screen = made ? made->GetComponent<FightWaveSettleUI>() : nullptr) {
+    screen->isWin = index == 0;
+    screen->SetResultWave(index, waveNum);
+  }
+  return made;
 }
 
 Object* FighterUICtrler::CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards) {
-  (void)index;
-  advRewards = std::move(rewards);
-  return Create(FightAdvSettle, &object());
+  advRewards = rewards;
+  Object* made = Create(FightAdvSettle, &object());
+  if (auto* screen = made ? made->GetComponent<FightAdventureSettleUI>() : nullptr) {
+    screen->isWin = index == 0;
+    GlobalData* hub = GlobalData::I();
+    const AdventureData* adventure = hub ? hub->config->adventureData() : nullptr;
+    screen->SetResultRound(index, adventure ? adventure->stage : 1, adventure ? adventure->round : 1);
+    screen->items = std::move(rewards);
+  }
+  return made;
 }
 
 Object* FighterUICtrler::CreatFightTrialSettle(int index, int layNum) {
-  (void)index, (void)layNum;
-  return Create(FightTrialSettle, &object());
+  Object* made = Create(FightTrialSettle, &object());
+  if (auto* screen = made ? made->GetComponent<FightTrialSettleUI>() : nullptr) {
+    screen->isWin = index == 0;
+    screen->SetResult(index, layNum);
+  }
+  return made;
 }
 
 // ---- Pause ----

@@ -45,16 +45,20 @@ void LoadFightStage::FixedUpdate() {
 void LoadFightStage::Initial(std::string_view p1fighter, std::string_view p2fighter, std::string_view p1assSkill,
                              std::string_view p2assSkill, std::string_view p1assChar, std::string_view p2assChar) {
   FighterPackage* pack = FighterPackage::I();
+  // An empty id is an assist place left empty: its slot shows no role, and nothing is looked up.
+  auto role = [pack](const char* kind, std::string_view id) {
+    return pack && !id.empty() ? pack->GetRoleData(kind, id) : nullptr;
+  };
   struct Side {
     const char* team;
     std::string_view fighter, assSkill, assChar;
   };
   for (const Side& side :
        {Side{"P1", p1fighter, p1assSkill, p1assChar}, Side{"P2", p2fighter, p2assSkill, p2assChar}}) {
-    FighterData* fighter = pack ? pack->GetFighterData(side.fighter) : nullptr;
+    FighterData* fighter = pack && !side.fighter.empty() ? pack->GetFighterData(side.fighter) : nullptr;
     CreatPortrait(side.team, fighter);
-    CreatAssist(side.team, pack ? pack->GetRoleData("AssSkill", side.assSkill) : nullptr, 75, fighter);
-    CreatAssist(side.team, pack ? pack->GetRoleData("AssChar", side.assChar) : nullptr, -75, nullptr);
+    CreatAssist(side.team, role("AssSkill", side.assSkill), 75, fighter);
+    CreatAssist(side.team, role("AssChar", side.assChar), -75, nullptr);
   }
 }
 

@@ -270,6 +270,7 @@ TEST_F(FightHud, TheTimerTheMeterDividersAndThePauseMenuFollowTheirRules) {
   hud->ShiftPauseMenu();
   EXPECT_FALSE(log.Has("未设置暂停菜单!"));
   hud->isAllowShiftPause = true;
+  hud->PauseMenu = nullptr;
   hud->ShiftPauseMenu();
   EXPECT_TRUE(log.Has("未设置暂停菜单!"));
   hud->PauseMenu = Resources::Load<Template>("Prefabs/UI/KeyTip");
