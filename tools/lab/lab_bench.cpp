@@ -19,6 +19,7 @@
 #include "foundation/roles/base_role_data.h"
 #include "foundation/roles/fighter_package.h"
 #include "frontend/start_state.h"
+#include "match/game_ctrl.h"
 #include "lab_duel.h"
 #include "lab_game.h"
 
@@ -30,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBenchLevel = 5;
 constexpr int kDrawnFrames = 1800;  // 30 s of fight drawn at 60 frames a second
 constexpr double kTimeout = 900;
+constexpr int kRepeatedMatches = 20;
 
 double MsSince(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
@@ -85,6 +87,33 @@ nlohmann::ordered_json SimulatedHalf(const LabOptions& options) {
   if (!over) return Fail("the match did not end");
   const double simulated = double(steps) * TimeState::kStep;
   return {{"simTimesRealTime", wall > 0 ? simulated / wall : 0}, {"fightLoadMs", loadMs}};
+}
+
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Whole matches one after another in one process, without drawing, each left as its result screen leaves it:
+// the memory held after the first and after the last.
+nlohmann::ordered_json RepeatedHalf(const LabOptions& options) {
+  LabGame game(options, false);
+  if (std::string error = OpenToMainMenu(game); !error.empty()) return Fail(error);
+  DuelSetup setup;
+  if (!BenchSetup(options, setup)) return Fail("no fighter");
+  double first = 0, last = 0;
+  for (int i = 0; i < kRepeatedMatches; ++i) {
+    DuelDriver duel(setup);
+    if (!game.RunUntil([&] { return duel.Frame(); }, kTimeout)) return Fail("a match did not end");
+    if (GameCtrl* fight = GameCtrl::I()) fight->QuitGameSense();
+    if (std::string error = ToMainMenu(game); !error.empty()) return Fail(error);
+    (i == 0 ? first : last) = ResidentMb();
+  }
+  return {{"matches", kRepeatedMatches}, {"rssAfterFirstMatchMb", first}, {"rssAfterLastMatchMb", last}};
 }
 
 // Drawn: the launch to the start screen, then frames of the fight with the GPU finished each time.
@@ -148,12 +177,15 @@ nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
 int RunBench(const LabOptions& options) {
   const auto launch = Clock::now();
   if (auto it = options.extra.find("half"); it != options.extra.end()) {
-    nlohmann::ordered_json part = it->second == "sim" ? SimulatedHalf(options) : DrawnHalf(options, launch);
+    nlohmann::ordered_json part = it->second == "sim"       ? SimulatedHalf(options)
+                                  : it->second == "matches" ? RepeatedHalf(options)
+                                                            : DrawnHalf(options, launch);
     std::printf("%s\n", part.dump().c_str());
     return part.contains("error") ? 1 : 0;
   }
-  nlohmann::ordered_json sim = Child(options, "sim"), drawn = Child(options, "draw");
-  for (auto* part : {&sim, &drawn})
+  nlohmann::ordered_json sim = Child(options, "sim"), drawn = Child(options, "draw"),
+                         repeated = Child(options, "matches");
+  for (auto* part : {&sim, &drawn, &repeated})
     if (part->is_discarded() || part->contains("error")) {
       std::fprintf(stderr, "rift-lab bench: %s\n",
                    part->is_discarded() ? "a half printed nothing" : part->dump().c_str());
@@ -170,6 +202,9 @@ int RunBench(const LabOptions& options) {
   out["peakRssMb"] = double(usage.ru_maxrss) / 1024;
   out["drawnFrames"] = drawn["drawnFrames"];
   out["standInFrames"] = drawn["standInFrames"];
+  // Memory still held after the last of twenty matches, against after the first.
+  out["rssGrowthMb"] = repeated["rssAfterLastMatchMb"].get<double>() - repeated["rssAfterFirstMatchMb"].get<double>();
+  out["rssAfterFirstMatchMb"] = repeated["rssAfterFirstMatchMb"];
   std::printf("%s\n", out.dump().c_str());
   return 0;
 }

@@ -34,6 +34,7 @@ struct DrawCommand {
   // Per-drawer values over the material's (a renderer's property block); null: none.
   const MaterialPropertyBlock* properties = nullptr;
   BlendMode blend = BlendMode::Alpha;
+  bool opaque = false;           // every pixel covers what is behind it fully: drawn without blending
   std::vector<Vertex> vertices;  // triangles, three vertices each
   // World drawing sorts by layer, then order, then depth (larger z draws first); screen drawing keeps
   // submission order within a canvas.

@@ -3,6 +3,7 @@
 // "NAME.sprite.yaml" beside the picture.
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -19,7 +20,41 @@ struct DecodedPicture {
   int height = 0;
   std::vector<uint8_t> rgba;  // premultiplied, top row first
   YAML::Node sidecar;
+  glm::vec4 visible{0, 0, 1, 1};  // as Sprite::visible, for the whole picture
+  bool opaque = false;
 };
+
+// The smallest rectangle that holds every pixel that is not clear, and whether all of it is opaque.
+void MeasureCoverage(DecodedPicture& picture) {
+  const int w = picture.width, h = picture.height;
+  int left = w, right = -1, top = h, bottom = -1;
+  bool opaque = true;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = picture.rgba.data() + static_cast<size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      uint8_t a = row[x * 4 + 3];
+      if (a == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) {
+    picture.visible = {0, 0, 0, 0};
+    return;
+  }
+  for (int y = top; y <= bottom && opaque; ++y) {
+    const uint8_t* row = picture.rgba.data() + static_cast<size_t>(y) * w * 4;
+    for (int x = left; x <= right; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  // Rows run top first; the fractions count from the bottom, like texture coordinates.
+  picture.visible = {float(left) / float(w), 1.0f - float(bottom + 1) / float(h), float(right + 1) / float(w),
+                     1.0f - float(top) / float(h)};
+  picture.opaque = opaque;
+}
 
 std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -47,6 +82,7 @@ std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
     }
   }
   SDL_FreeSurface(surface);
+  if (withSidecar) MeasureCoverage(*picture);
   if (withSidecar) {
     std::string sidecar = std::filesystem::path(file).replace_extension(".sprite.yaml").string();
     if (std::filesystem::exists(sidecar)) {
@@ -100,6 +136,11 @@ const bool registered [[maybe_unused]] = [] {
         auto& picture = *std::static_pointer_cast<DecodedPicture>(decoded);
         auto sprite = Sprite::Whole(Upload(picture, file));
         ReadSidecar(*sprite, picture.sidecar, file);
+        // A sprite cut out of a sheet keeps its whole rectangle.
+        if (sprite->rect == glm::vec4(0, 0, picture.width, picture.height)) {
+          sprite->visible = picture.visible;
+          sprite->opaque = picture.opaque;
+        }
         return sprite;
       }});
   RegisterMaterialLoader();

@@ -85,7 +85,7 @@ bool SameClip(const Clip& a, const Clip& b) {
 
 bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
   return a.texture == b.texture && a.material == b.material && a.properties == b.properties && a.blend == b.blend &&
-         SameClip(a.clip, b.clip) && !a.writesStencil && !b.writesStencil;
+         a.opaque == b.opaque && SameClip(a.clip, b.clip) && !a.writesStencil && !b.writesStencil;
 }
 
 }  // namespace
@@ -440,6 +440,10 @@ void Renderer::DrawCommands(const std::vector<const DrawCommand*>& commands, con
     if (c.properties) upload(*c.properties);
 
     ApplyBlend(c.blend);
+    if (c.opaque && !c.writesStencil)
+      glDisable(GL_BLEND);
+    else
+      glEnable(GL_BLEND);
     if (c.clip.scissor) {
       glEnable(GL_SCISSOR_TEST);
       glm::vec4 r = c.clip.rect * glm::vec4(clipScale, clipScale);
@@ -470,6 +474,7 @@ void Renderer::DrawCommands(const std::vector<const DrawCommand*>& commands, con
     ++stats_.drawCalls;
     if (c.writesStencil) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
+  glEnable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
 }

@@ -26,6 +26,15 @@ void SpriteRenderer::Collect(std::vector<DrawCommand>& out) {
   glm::vec4 bounds = LocalBounds();
   glm::vec2 lo(bounds.x, bounds.y), hi(bounds.z, bounds.w);
   glm::vec2 uv0 = sprite->uvMin(), uv1 = sprite->uvMax();
+  if (drawMode != SpriteDrawMode::Sliced && sprite->visible != glm::vec4(0, 0, 1, 1)) {
+    // Only the part that holds visible pixels is drawn: clear margins cost fill on every frame.
+    glm::vec4 v = sprite->visible;
+    if (v.z <= v.x || v.w <= v.y) return;
+    glm::vec2 extent = hi - lo, uvExtent = uv1 - uv0;
+    glm::vec2 from(v.x, v.y), to(v.z, v.w);
+    hi = lo + extent * to, lo = lo + extent * from;
+    uv1 = uv0 + uvExtent * to, uv0 = uv0 + uvExtent * from;
+  }
 
   // Cut lines in local units and in uv: four of each for a nine-slice, two for a plain quad.
   std::array<float, 4> xs{lo.x, lo.x, hi.x, hi.x}, ys{lo.y, lo.y, hi.y, hi.y};
@@ -49,6 +58,8 @@ void SpriteRenderer::Collect(std::vector<DrawCommand>& out) {
   DrawCommand command;
   command.texture = sprite->texture.get();
   Stamp(command);
+  command.opaque = sprite->opaque && color.a >= 1.0f && !command.material && !command.properties &&
+                   command.blend == BlendMode::Alpha && drawMode != SpriteDrawMode::Sliced;
   command.vertices.reserve(static_cast<size_t>(cells) * cells * 6);
   auto corner = [&](int i, int j) {
     int xi = cells == 1 ? i * 3 : i;

@@ -54,6 +54,11 @@ class Sprite : public Resource {
   glm::vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
   glm::vec4 border{0, 0, 0, 0};
+  // The part of the rect that holds any visible pixel, as fractions of it (left, bottom, right, top), and whether
+  // every pixel inside that part is fully opaque. Quads are cut to it, so clear margins cost no fill, and opaque
+  // pictures are drawn without blending.
+  glm::vec4 visible{0, 0, 1, 1};
+  bool opaque = false;
   static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100,
                                        glm::vec2 pivot = {0.5f, 0.5f});
   glm::vec2 sizeInUnits() const { return glm::vec2(rect.z, rect.w) / pixelsPerUnit; }
