@@ -15,7 +15,10 @@
 #include "engine/ui/ui_query.h"
 #include "fighter/fighter_main.h"
 #include "foundation/roles/base_role_data.h"
+#include "engine/core/tween.h"
+#include "engine/render/material.h"
 #include "match/effects/effect_ctrl.h"
+#include "match/effects/global_volume.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/team_vo.h"
@@ -81,6 +84,45 @@ FighterMain* LeaderOf(const std::string& side) {
   return team ? team->Leader() : nullptr;
 }
 
+// The post-processing's pulses and the screen overlays, each held about a second and a half.
+bool ShowScreenEffect(const std::string& what, EffectCtrl& fx) {
+  GlobalVolume* volume = GlobalVolume::I();
+  if (what == "gray") {
+    fx.SetScreenGray(1.5f, 0.2f);
+  } else if (what == "invert") {
+    fx.SetScreenInvert(1.5f, 0.1f);
+  } else if (what == "blur") {
+    fx.SetScreenBlur(1.5f, 0.3f);
+  } else if (what == "shine") {
+    if (Material* m = fx.GetScreenShine()) {
+      // Dark focus lines, as a cinematic move draws them, taken away again after a while.
+      m->SetColor("_Color1", {0, 0, 0, 1});
+      m->SetColor("_Color2", {0, 0, 0, 1});
+      m->SetVector("_Range", {0, 0.1f, 0, 0});
+      m->SetFloat("_Speed", 5);
+      m->SetFloat("_IsPolar", 1);
+      m->SetVector("_Tiling", {1, 2, 0, 0});
+      Tween::NewSequence(&fx).AppendInterval(1.5f).AppendCallback([m] { m->SetVector("_Range", {0, 0, 0, 0}); });
+    }
+  } else if (!volume) {
+    return false;
+  } else if (what == "chromatic") {
+    volume->SetChromaticAberration(1.5f, 0.2f);
+  } else if (what == "grain") {
+    volume->SetFilm(1.5f, 0.2f);
+  } else if (what == "lift") {
+    volume->SetLift({0, 0, 0, -0.25f}, 1.5f, 0.2f);
+  } else if (what == "gamma") {
+    volume->SetGamma({0.35f, 0.15f, -0.2f, 0}, 1.5f, 0.2f);
+  } else if (what == "motionblur") {
+    volume->EnableMotionBlue(true);
+    fx.StartScreenShake(1.5f, 0.4f, 0.2f);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // A fight effect shown on a side's leader by name, to look at or to play through.
 std::string ShowEffect(const std::string& what, FighterMain* f) {
   EffectCtrl* fx = EffectCtrl::I();
@@ -105,9 +147,10 @@ std::string ShowEffect(const std::string& what, FighterMain* f) {
     fx->StartSequence(fx->CreatAoyiFinality());
   } else if (what == "defeat") {
     fx->CreatDefeatBackGround();
-  } else {
+  } else if (!ShowScreenEffect(what, *fx)) {
     return "unknown effect " + what +
-           " (dust, dash, guard, assistskill, assistchar, ghost, shake, mapshake, finality, defeat)";
+           " (dust, dash, guard, assistskill, assistchar, ghost, shake, mapshake, finality, defeat, gray, invert, "
+           "blur, shine, chromatic, grain, lift, gamma, motionblur)";
   }
   return {};
 }
