@@ -24,11 +24,7 @@ void TrainingCtrler::Register(Type<TrainingCtrler>& type) {
       .Event("ClearCD", &TrainingCtrler::ClearCD);
 }
 
-TrainingCtrler* TrainingCtrler::I() {
-  static Ref<TrainingCtrler> cached;
-  if (!cached && Runtime::Exists()) cached = Runtime::Get().FindObjectOfType<TrainingCtrler>();
-  return cached.get();
-}
+TrainingCtrler* TrainingCtrler::I() { return instance_.get(); }
 
 namespace {
 

@@ -13,6 +13,8 @@ class FighterMain;
 class TrainingCtrler : public Component {
  public:
   static void Register(Type<TrainingCtrler>& type);
+  // The fight scene's controller once it woke, enabled or not. Every fighter asks each frame, so nothing is
+  // searched: a scene without one answers at once.
   static TrainingCtrler* I();
 
   // Seconds a leader stays at 0 hp before the refill, and how long after it no new one starts.
@@ -39,9 +41,11 @@ class TrainingCtrler : public Component {
   // counter cleared.
   void ResetFighter();
 
+  void Awake() override { instance_ = this; }
   void FixedUpdate() override;
 
  private:
+  static inline Ref<TrainingCtrler> instance_;
   // The leader of the side that "P1" fights.
   static FighterMain* Dummy();
 };
