@@ -29,7 +29,7 @@ class EffectReader {
   }
 
  private:
-  const YAML::Node& node_;
+  YAML::Node node_;  // a copy: the iterator hands out temporaries
   LoadContext& ctx_;
   std::vector<std::string> known_;
 };
