@@ -24,7 +24,7 @@ struct DecodedPicture {
   bool opaque = false;
 };
 
-// The smallest rectangle that holds every pixel that is not clear, and whether all of it is opaque.
+// The smallest rectangle that holds every pixel that is not clear, and whether the whole picture is opaque.
 void MeasureCoverage(DecodedPicture& picture) {
   const int w = picture.width, h = picture.height;
   int left = w, right = -1, top = h, bottom = -1;
@@ -53,7 +53,8 @@ void MeasureCoverage(DecodedPicture& picture) {
   // Rows run top first; the fractions count from the bottom, like texture coordinates.
   picture.visible = {float(left) / float(w), 1.0f - float(bottom + 1) / float(h), float(right + 1) / float(w),
                      1.0f - float(top) / float(h)};
-  picture.opaque = opaque;
+  // Only a picture opaque to its edges: inside clear margins, filtering mixes clear texels into the edge pixels.
+  picture.opaque = opaque && picture.visible == glm::vec4(0, 0, 1, 1);
 }
 
 std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
@@ -82,8 +83,8 @@ std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
     }
   }
   SDL_FreeSurface(surface);
-  if (withSidecar) MeasureCoverage(*picture);
   if (withSidecar) {
+    MeasureCoverage(*picture);
     std::string sidecar = std::filesystem::path(file).replace_extension(".sprite.yaml").string();
     if (std::filesystem::exists(sidecar)) {
       try {
