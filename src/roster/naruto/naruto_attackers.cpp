@@ -16,10 +16,6 @@ RIFT_REGISTER(Attacker_Naruto_AoyiLxwBoom, FighterAttackerDisplay);
 
 namespace {
 
-HitModel* Model(const FighterAttackerDisplay& script) {
-  return script.Attacker_Data ? script.Attacker_Data->hitModel.get() : nullptr;
-}
-
 // Every clone's blows count towards the owner's shadow-clone qi; its boxes wait for its clip or script.
 void JoinCloneQi(HitModel& model) {
   model.AddAllHitVOToQiLabel("skill2");
@@ -35,7 +31,7 @@ void Attacker_Naruto_Fenshen::Register(Type<Attacker_Naruto_Fenshen>& type) {
 }
 
 void Attacker_Naruto_Fenshen::Start() {
-  HitModel* model = Model(*this);
+  HitModel* model = roster::AttackerHits(*this);
   if (!model) return;
   roster::DefineHit(*model, "k1", 0, 2, 0);
   roster::DefineHit(*model, "k2", 500, 2, 12, [](HitVODef& r) {
@@ -54,7 +50,7 @@ void Attacker_Naruto_Fenshen::SetHitTarget() {
 void Attacker_Naruto_Fenshen1::Register(Type<Attacker_Naruto_Fenshen1>&) {}
 
 void Attacker_Naruto_Fenshen1::Start() {
-  HitModel* model = Model(*this);
+  HitModel* model = roster::AttackerHits(*this);
   if (!model) return;
   roster::DefineHit(*model, "k1", 200, 2, 1,
                     [](HitVODef& r) { r.hitX = 10, r.hitAirY = 10, r.hurtTime = 1.5f, r.isSweep = false; });
@@ -93,7 +89,7 @@ void Attacker_Naruto_FenshenDown::End() {
 void Attacker_Naruto_Fenshens::Register(Type<Attacker_Naruto_Fenshens>&) {}
 
 void Attacker_Naruto_Fenshens::Start() {
-  HitModel* model = Model(*this);
+  HitModel* model = roster::AttackerHits(*this);
   if (!model) return;
   roster::DefineHit(*model, "k1", 125, 3, 1,
                     [](HitVODef& r) { r.ignoreHitTime = 0.2f, r.hitX = 10, r.hitAirY = 5, r.isSweep = false; });
@@ -139,7 +135,7 @@ Sequence Attacker_Naruto_Fenshens::FenshenHit() {
 void Attacker_Naruto_AoyiLxwBoom::Register(Type<Attacker_Naruto_AoyiLxwBoom>&) {}
 
 void Attacker_Naruto_AoyiLxwBoom::Start() {
-  HitModel* model = Model(*this);
+  HitModel* model = roster::AttackerHits(*this);
   if (!model) return;
   roster::DefineHit(*model, "sk30", 175, 3, 2, [](HitVODef& r) {
     r.ignoreHitTime = 0.12f, r.hitX = 2, r.hitY = 6, r.hitZRange = 3, r.screenShakeY = 0.1f;

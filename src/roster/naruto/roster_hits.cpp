@@ -1,6 +1,8 @@
 #include "roster/naruto/roster_hits.h"
 
+#include "fighter/attacker/fighter_attacker.h"
 #include "fighter/body/base_fighter.h"
+#include "fighter/display/fighter_attacker_display.h"
 
 namespace rift::roster {
 
@@ -41,6 +43,25 @@ HitVO* DefineHit(HitModel& model, std::string id, int power, int attackLevel, in
   HitVODef def = UsualHit(std::move(id), power, attackLevel, beHitEffectID);
   if (tune) tune(def);
   return model.DefineHitVO(def);
+}
+
+RepelVO* DefinePush(HitModel& model, std::string id, const std::function<void(RepelVODef&)>& tune) {
+  RepelVODef def;
+  def.id = std::move(id);
+  def.attackLevel = 1;
+  def.hitZRange = 1.6f;
+  def.hitZRangeOffset = 0;
+  def.speedX = 1;
+  def.speedY = 0;
+  def.breakArmor = -1;
+  def.isSweep = false;
+  def.isJustHitHurting = true;
+  if (tune) tune(def);
+  return model.DefineRepelVO(def);
+}
+
+HitModel* AttackerHits(const FighterAttackerDisplay& script) {
+  return script.Attacker_Data ? script.Attacker_Data->hitModel.get() : nullptr;
 }
 
 }  // namespace rift::roster

@@ -1,12 +1,20 @@
 // The hit records of our ninja roster start from one usual record; a move's table only says where it differs.
 // The usual damaging hit is a level 2 sweep that knocks nothing back and takes the ground values in the air.
+// Attack objects find their records through AttackerHits.
 #pragma once
 #include <functional>
 #include <string>
 
 #include "fighter/hits/hit_model.h"
 
+namespace rift {
+class FighterAttackerDisplay;
+}
+
 namespace rift::roster {
+
+// The hit model of an attack-object script's object; none before it is set up.
+HitModel* AttackerHits(const FighterAttackerDisplay& script);
 
 // The usual damaging record, before a move's own values.
 HitVODef UsualHit(std::string id, int power, int attackLevel = 2, int beHitEffectID = 1);
@@ -14,5 +22,9 @@ HitVODef UsualHit(std::string id, int power, int attackLevel = 2, int beHitEffec
 // Defines one damaging record on `model`: the usual one, with `tune` changing what the move's table gives.
 HitVO* DefineHit(HitModel& model, std::string id, int power, int attackLevel, int beHitEffectID,
                  const std::function<void(HitVODef&)>& tune = nullptr);
+
+// Defines one push record on `model`: the usual push moves a hurting foe along at its pusher's speed, level 1, no
+// sweep; `tune` changes what the move's table gives.
+RepelVO* DefinePush(HitModel& model, std::string id, const std::function<void(RepelVODef&)>& tune = nullptr);
 
 }  // namespace rift::roster

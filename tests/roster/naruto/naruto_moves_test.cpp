@@ -2,54 +2,18 @@
 // and must land each of its blows and hand control back.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/scene/resources.h"
-#include "engine/scene/template.h"
-#include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_ctrler.h"
-#include "fighter/fighter_fixture.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "roster/role_duel.h"
 
 namespace rift {
 namespace {
 
-struct Duel {
-  test::Arena arena;
-  std::shared_ptr<Template> role = Resources::Load<Template>("Roles/Naruto/Naruto");
-  FighterMain* naruto = nullptr;
-  FighterMain* foe = nullptr;
-  std::set<std::string> landed;  // "object/record" of every box that hit
-
-  explicit Duel(float distance, float qi = 0) {
-    if (!role) return;
-    naruto = arena.Place(*role->root, "P1");
-    foe = arena.Place(*role->root, "P2");
-    naruto->SetPos(0, 0, 0);
-    foe->SetPos(distance, 0, 0);
-    arena.Frames(2);
-    naruto->Main_Ctrler()->SetDirectToTarget();
-    foe->Main_Ctrler()->SetDirectToTarget();
-    if (qi > 0) naruto->AddQi(qi);
-  }
-
-  void Step() {
-    arena.Frames(1);
-    for (const auto& ref : arena.game->FighterList) {
-      BaseFighter* body = ref.get();
-      if (!body || !body->hitModel) continue;
-      auto* attacker = dynamic_cast<FighterAttacker*>(body);
-      if (body != naruto && !(attacker && attacker->Owner.get() == naruto)) continue;
-      for (const auto& box : body->hitModel->hitList)
-        if (box && box->isHit) landed.insert(body->FighterObject->name() + "/" + box->id);
-    }
-  }
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) Step();
-  }
-  bool Landed(const std::string& key) const { return landed.count(key) > 0; }
+struct Duel : test::RoleDuel {
+  explicit Duel(float distance, float qi = 0) : RoleDuel("Roles/Naruto/Naruto", distance, qi) {}
 };
 
 TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
@@ -59,9 +23,9 @@ TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
   // Each press comes as the step before it has landed; the wheeling hook holds both fighters for its hit pause.
   const float waits[] = {0.2f, 0.2f, 0.35f, 0.3f, 0.2f};
   for (int press = 0; press < 5; ++press) {
-    std::string before = d.naruto->animator()->currentLabel();
-    d.naruto->Main_Ctrler()->AttackControl();
-    EXPECT_NE(d.naruto->animator()->currentLabel(), before) << "step " << press + 1 << " did not start";
+    std::string before = d.fighter->animator()->currentLabel();
+    d.fighter->Main_Ctrler()->AttackControl();
+    EXPECT_NE(d.fighter->animator()->currentLabel(), before) << "step " << press + 1 << " did not start";
     d.Run(waits[press]);
     if (press > 0) {
       EXPECT_TRUE(d.foe->IsHurting()) << "the opponent escaped before step " << press + 1;
@@ -72,7 +36,7 @@ TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
     EXPECT_TRUE(d.Landed("Naruto/" + std::string(id))) << id;
   }
   EXPECT_LT(d.foe->hp(), hp - 1000);
-  EXPECT_TRUE(d.naruto->IsIdle());
+  EXPECT_TRUE(d.fighter->IsIdle());
 }
 
 // A skill, maybe a follow-up press, and what must have landed when it is over.
@@ -114,14 +78,14 @@ TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
   for (const SkillCase& c : cases) {
     Duel d(c.distance, c.qi);
     ASSERT_TRUE(d.role);
-    (d.naruto->Main_Ctrler()->*c.key)();
+    (d.fighter->Main_Ctrler()->*c.key)();
     if (c.followUpAfter >= 0) {
       d.Run(c.followUpAfter);
-      d.naruto->Main_Ctrler()->AttackControl();
+      d.fighter->Main_Ctrler()->AttackControl();
     }
     d.Run(c.lasts);
     for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
-    EXPECT_TRUE(d.naruto->IsIdle()) << c.name;
+    EXPECT_TRUE(d.fighter->IsIdle()) << c.name;
   }
 }
 
@@ -140,12 +104,12 @@ TEST(NarutoMoves, HisTemplateCarriesTheOrdinaryAndBothRivalCutIns) {
 TEST(NarutoMoves, HisEntranceEndsInIdleAndHittable) {
   Duel d(6);
   ASSERT_TRUE(d.role);
-  d.naruto->DoAppearAction(false);
-  EXPECT_EQ(d.naruto->animator()->currentLabel(), "登场");
-  EXPECT_FALSE(d.naruto->isAllowBeHit());
+  d.fighter->DoAppearAction(false);
+  EXPECT_EQ(d.fighter->animator()->currentLabel(), "登场");
+  EXPECT_FALSE(d.fighter->isAllowBeHit());
   d.Run(1.2f);
-  EXPECT_TRUE(d.naruto->IsIdle());
-  EXPECT_TRUE(d.naruto->isAllowBeHit());
+  EXPECT_TRUE(d.fighter->IsIdle());
+  EXPECT_TRUE(d.fighter->isAllowBeHit());
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// A role from its real template against another of itself standing still, for the move tests of every role:
+// the fighter on the left, its foe `distance` ahead, both facing each other, and every box of the fighter and of
+// its attack objects that has struck, by "object/record".
+#pragma once
+#include <set>
+#include <string>
+
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/fighter_fixture.h"
+#include "fighter/fighter_main_ctrler.h"
+
+namespace rift::test {
+
+struct RoleDuel {
+  Arena arena;
+  std::shared_ptr<Template> role;
+  FighterMain* fighter = nullptr;
+  FighterMain* foe = nullptr;
+  std::set<std::string> landed;
+
+  RoleDuel(const std::string& rolePath, float distance, float qi = 0) : role(Resources::Load<Template>(rolePath)) {
+    if (!role) return;
+    fighter = arena.Place(*role->root, "P1");
+    foe = arena.Place(*role->root, "P2");
+    fighter->SetPos(0, 0, 0);
+    foe->SetPos(distance, 0, 0);
+    arena.Frames(2);
+    fighter->Main_Ctrler()->SetDirectToTarget();
+    foe->Main_Ctrler()->SetDirectToTarget();
+    if (qi > 0) fighter->AddQi(qi);
+  }
+
+  void Step() {
+    arena.Frames(1);
+    for (const auto& ref : arena.game->FighterList) {
+      BaseFighter* body = ref.get();
+      if (!body || !body->hitModel) continue;
+      auto* attacker = dynamic_cast<FighterAttacker*>(body);
+      if (body != fighter && !(attacker && attacker->Owner.get() == fighter)) continue;
+      for (const auto& box : body->hitModel->hitList)
+        if (box && box->isHit) landed.insert(body->FighterObject->name() + "/" + box->id);
+    }
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) Step();
+  }
+  bool Landed(const std::string& key) const { return landed.count(key) > 0; }
+};
+
+}  // namespace rift::test
