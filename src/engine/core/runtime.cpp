@@ -287,24 +287,16 @@ void Runtime::RunHooks(Phase phase) {
 }
 
 void Runtime::RunPendingStarts() {
+  // A component that went inactive before its Start leaves the queue: its next OnEnable queues it again, so nothing
+  // waits here to be scanned every step (pools deactivate what they make in the frame they make it).
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
     for (auto& ref : batch) {
       Component* c = ref.get();
-      if (!c || c->started_ || !c->isActiveAndEnabled()) {
-        if (c && !c->started_) pendingStart_.push_back(ref);  // waits for activation
-        continue;
-      }
+      if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
-    }
-    // Components that wait for activation stay queued without spinning.
-    bool progress = std::any_of(pendingStart_.begin(), pendingStart_.end(),
-                                [](const Ref<Component>& r) { return r && !r->started_ && r->isActiveAndEnabled(); });
-    if (!progress) {
-      std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r || r->started_; });
-      break;
     }
   }
 }

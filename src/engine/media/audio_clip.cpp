@@ -106,7 +106,8 @@ const bool registered = [] {
       .decode = [](const std::string& file) -> std::shared_ptr<void> { return AudioClip::FromFile(file); },
       .finish = [](std::shared_ptr<void> decoded, const std::string&) -> std::shared_ptr<Resource> {
         return std::static_pointer_cast<AudioClip>(decoded);
-      }});
+      },
+      .releaseWithScene = true});
   return true;
 }();
 

@@ -8,6 +8,9 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace rift::AudioDecoder {
@@ -62,9 +65,83 @@ FormatPtr OpenFile(const std::string& file, int& stream, std::string& error) {
   return format;
 }
 
+// What a plain wave file holds: 16-bit PCM, mono or stereo. The baked sounds are all of this kind, and reading them
+// directly spares the container probe, which costs more than the samples themselves for a short sound.
+struct PlainWave {
+  int channels = 0;
+  int rate = 0;
+  std::streamoff dataAt = 0;
+  uint32_t dataBytes = 0;
+};
+
+uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+
+// False when the file is not a wave file of that kind (libav then reads it).
+bool ReadPlainWave(std::ifstream& in, PlainWave& wave) {
+  unsigned char riff[12];
+  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) || std::memcmp(riff + 8, "WAVE", 4))
+    return false;
+  bool haveFormat = false;
+  unsigned char head[8];
+  while (in.read(reinterpret_cast<char*>(head), 8)) {
+    const uint32_t size = Le32(head + 4);
+    if (!std::memcmp(head, "fmt ", 4)) {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return false;
+      const uint16_t tag = Le16(fmt);
+      wave.channels = Le16(fmt + 2);
+      wave.rate = static_cast<int>(Le32(fmt + 4));
+      const uint16_t bits = Le16(fmt + 14);
+      if (tag != 1 || bits != 16 || wave.channels < 1 || wave.channels > 2 || wave.rate <= 0) return false;
+      haveFormat = true;
+      in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+    } else if (!std::memcmp(head, "data", 4)) {
+      if (!haveFormat) return false;
+      wave.dataAt = in.tellg();
+      wave.dataBytes = size;
+      return true;
+    } else {
+      in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    }
+  }
+  return false;
+}
+
+// Reads a plain wave file at `rate` into interleaved stereo; false (with nothing appended) when it is not one.
+bool DecodePlainWave(const std::string& file, int rate, std::vector<int16_t>& out) {
+  std::ifstream in(file, std::ios::binary);
+  PlainWave wave;
+  if (!in || !ReadPlainWave(in, wave) || wave.rate != rate) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff available = in.tellg() - wave.dataAt;
+  // A header that claims more than the file holds (a cut-off file) keeps what is there.
+  const size_t bytes =
+      static_cast<size_t>(std::min<std::streamoff>(wave.dataBytes, std::max<std::streamoff>(0, available)));
+  std::vector<int16_t> samples(bytes / 2);
+  in.seekg(wave.dataAt);
+  if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2))) return false;
+  const size_t frames = samples.size() / static_cast<size_t>(wave.channels);
+  const size_t at = out.size();
+  out.resize(at + frames * 2);
+  for (size_t i = 0; i < frames; ++i) {
+    const int16_t left = samples[i * wave.channels];
+    out[at + i * 2] = left;
+    out[at + i * 2 + 1] = wave.channels == 2 ? samples[i * 2 + 1] : left;
+  }
+  return true;
+}
+
+bool IsWaveName(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".wav") == 0; }
+
 }  // namespace
 
 double ProbeLength(const std::string& file, std::string& error) {
+  if (IsWaveName(file)) {
+    std::ifstream in(file, std::ios::binary);
+    PlainWave wave;
+    if (in && ReadPlainWave(in, wave)) return static_cast<double>(wave.dataBytes) / (2.0 * wave.channels * wave.rate);
+  }
   int stream = -1;
   FormatPtr format = OpenFile(file, stream, error);
   if (!format) return -1;
@@ -76,6 +153,7 @@ double ProbeLength(const std::string& file, std::string& error) {
 
 bool Decode(const std::string& file, int rate, std::vector<int16_t>& out, const std::atomic<bool>* cancel,
             std::string& error) {
+  if (IsWaveName(file) && DecodePlainWave(file, rate, out)) return true;
   int stream = -1;
   FormatPtr format = OpenFile(file, stream, error);
   if (!format) return false;

@@ -77,9 +77,16 @@ std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
     const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
     uint8_t* out = picture->rgba.data() + static_cast<size_t>(y) * surface->w * 4;
     for (int x = 0; x < surface->w * 4; x += 4) {
-      unsigned a = row[x + 3];
-      for (int c = 0; c < 3; ++c) out[x + c] = static_cast<uint8_t>((row[x + c] * a + 127) / 255);
-      out[x + 3] = static_cast<uint8_t>(a);
+      const unsigned a = row[x + 3];
+      // Most texels of a painted picture are opaque or clear; only the edges need the product.
+      if (a == 255) {
+        std::copy_n(row + x, 4, out + x);
+      } else if (a == 0) {
+        std::fill_n(out + x, 4, uint8_t{0});
+      } else {
+        for (int c = 0; c < 3; ++c) out[x + c] = static_cast<uint8_t>((row[x + c] * a + 127) / 255);
+        out[x + 3] = static_cast<uint8_t>(a);
+      }
     }
   }
   SDL_FreeSurface(surface);

@@ -309,6 +309,16 @@ void Resources::UnloadUnused() {
   std::erase_if(S().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void Resources::ReleaseSceneResources() {
+  State& s = S();
+  std::erase_if(s.cache, [&](const auto& entry) {
+    if (entry.second.use_count() != 1) return false;
+    for (const Loader& loader : s.loaders)
+      if (loader.type == entry.first.second) return loader.releaseWithScene;
+    return false;
+  });
+}
+
 void Resources::Pump() {
   State& s = S();
   // Finishing may begin new loads; those move on from the next frame.

@@ -61,6 +61,8 @@ class Resources {
     std::function<std::vector<Request>(const std::shared_ptr<void>& decoded)> dependencies = {};
     // Which paths inside those folders the kind reads, where kinds share a folder and an ending; empty: all.
     std::function<bool(std::string_view path)> accepts = {};
+    // Big files that a scene rarely shares with the next (music): let go at a scene change once nobody holds them.
+    bool releaseWithScene = false;
   };
   static void RegisterLoader(Loader loader);
 
@@ -92,6 +94,8 @@ class Resources {
   }
   // Drops cached resources nobody else holds.
   static void UnloadUnused();
+  // Drops those of the kinds whose loader says `releaseWithScene`; the scene manager calls it after a switch.
+  static void ReleaseSceneResources();
   // Moves asynchronous loads on: decoded files are finished on the main thread. Runs once a frame from the
   // runtime's input phase; a file handed to the workers is always finished by the next frame, so runs repeat.
   static void Pump();

@@ -198,7 +198,10 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
 
 void SceneManager::Pump() {
   SceneLoads& s = S();
-  if (s.pendingSwitch) Runtime::Get().SwitchScene(std::move(s.pendingSwitch));
+  if (s.pendingSwitch) {
+    Runtime::Get().SwitchScene(std::move(s.pendingSwitch));
+    Resources::ReleaseSceneResources();
+  }
   auto loads = s.loads;
   using Stage = SceneLoadOperation::Work::Stage;
   for (auto& op : loads) {
@@ -226,6 +229,7 @@ void SceneManager::Pump() {
         if (op->allowSceneActivation) {
           Runtime::Get().SwitchScene(std::move(work.scene));
           work.dependencies.clear();
+          Resources::ReleaseSceneResources();
           work.stage = Stage::Done;
         }
         break;

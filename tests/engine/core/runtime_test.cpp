@@ -45,6 +45,29 @@ TEST(Runtime, LifecycleOrderAndDeferredDestruction) {
   EXPECT_EQ(rt.activeScene().roots().size(), 0u);
 }
 
+TEST(Runtime, WhatGoesInactiveBeforeItsStartStartsOnceWhenActiveAgain) {
+  Runtime rt;
+  // A pool makes its pieces and hides them in the same frame; one piece is switched off instead.
+  Object* hidden = rt.CreateObject("hidden");
+  auto* a = hidden->AddComponent<Probe>();
+  hidden->SetActive(false);
+  auto* b = rt.CreateObject("off")->AddComponent<Probe>();
+  b->SetEnabled(false);
+  for (int i = 0; i < 3; ++i) rt.Frame(0.02);
+  EXPECT_EQ(a->log, std::vector<std::string>{"awake"});
+  EXPECT_EQ(b->log, std::vector<std::string>{"awake"});
+  // Shown again (twice over, with a hide between), each starts once, in the next frame.
+  hidden->SetActive(true);
+  hidden->SetActive(false);
+  hidden->SetActive(true);
+  b->SetEnabled(true);
+  rt.Frame(0.02);
+  rt.Frame(0.02);
+  EXPECT_EQ(a->log, (std::vector<std::string>{"awake", "start"}));
+  EXPECT_EQ(b->log, (std::vector<std::string>{"awake", "start"}));
+  EXPECT_EQ(a->updates, 2);
+}
+
 // A destruction hook that looks for a service of its scene, as fighters do for the fight's controller.
 struct Seeker : Component {
   static void Register(Type<Seeker>&) {}

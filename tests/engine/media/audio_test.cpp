@@ -22,15 +22,23 @@ std::shared_ptr<AudioClip> Tone(float seconds) {
   return AudioClip::FromSamples("tone", std::move(samples));
 }
 
-// A mono 16-bit WAV, to check that files are converted to the mixer's format.
-void WriteWav(const std::string& file, int rate, int frames) {
+int16_t WavSample(int i) { return static_cast<int16_t>(i % 200 * 100 - 10000); }
+
+// A 16-bit WAV whose channels carry the same ramp (the right one negated), optionally with a tag chunk before the
+// samples as some tools write it.
+void WriteWav(const std::string& file, int rate, int frames, int channels = 1, bool tagChunk = false) {
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4), u32(36 + frames * 2), out.write("WAVEfmt ", 8);
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out.write("data", 4), u32(frames * 2);
-  for (int i = 0; i < frames; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(i % 200 * 100 - 10000)));
+  const uint32_t bytes = frames * channels * 2;
+  out.write("RIFF", 4), u32(36 + bytes + (tagChunk ? 14 : 0)), out.write("WAVEfmt ", 8);
+  u32(16), u16(1), u16(channels), u32(rate), u32(rate * 2 * channels), u16(2 * channels), u16(16);
+  if (tagChunk) out.write("LIST", 4), u32(5), out.write("INFOx\0", 6);  // odd size, padded
+  out.write("data", 4), u32(bytes);
+  for (int i = 0; i < frames; ++i) {
+    u16(static_cast<uint16_t>(WavSample(i)));
+    if (channels == 2) u16(static_cast<uint16_t>(-WavSample(i)));
+  }
 }
 
 class AudioTest : public ::testing::Test {
@@ -168,20 +176,36 @@ TEST_F(AudioTest, WithoutADeviceEverythingWorksSilently) {
 }
 
 TEST_F(AudioTest, FilesAreConvertedToTheMixerFormat) {
-  auto file = std::filesystem::temp_directory_path() / "rift_audio_test_mono.wav";
-  WriteWav(file.string(), 22050, 5512);  // a quarter of a second
-  auto clip = AudioClip::FromFile(file.string());
-  std::filesystem::remove(file);
-  ASSERT_TRUE(clip);
-  EXPECT_TRUE(clip->isReady());
-  EXPECT_EQ(clip->name(), "rift_audio_test_mono");
-  EXPECT_NEAR(clip->length(), 0.25f, 0.002f);
-  EXPECT_NEAR(static_cast<double>(clip->frameCount()), 11025, 40);
-  // Both stereo channels carry the mono signal.
-  const auto& s = clip->samples();
-  EXPECT_EQ(s[2000], s[2001]);
+  struct Case {
+    int rate, channels;
+    bool tagChunk;
+  };
+  // A quarter of a second each: resampled mono, mono at the mixer's rate behind a tag chunk, stereo.
+  for (Case c : {Case{22050, 1, false}, Case{44100, 1, true}, Case{44100, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channel(s)");
+    auto file = std::filesystem::temp_directory_path() / "rift_audio_test.wav";
+    WriteWav(file.string(), c.rate, c.rate / 4, c.channels, c.tagChunk);
+    auto clip = AudioClip::FromFile(file.string());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->isReady());
+    EXPECT_EQ(clip->name(), "rift_audio_test");
+    EXPECT_NEAR(clip->length(), 0.25f, 0.002f);
+    EXPECT_NEAR(static_cast<double>(clip->frameCount()), 11025, 40);
+    const auto& s = clip->samples();
+    if (c.channels == 1) {
+      EXPECT_EQ(s[2000], s[2001]);  // both stereo channels carry the mono signal
+    }
+    if (c.rate == AudioClip::kRate) {  // at the mixer's rate the samples come through unchanged
+      for (int i : {0, 1, 777, 11024}) {
+        EXPECT_EQ(s[i * 2], WavSample(i));
+        EXPECT_EQ(s[i * 2 + 1], c.channels == 2 ? -WavSample(i) : WavSample(i));
+      }
+    }
+  }
 
   EXPECT_FALSE(AudioClip::FromFile("/nonexistent/sound.ogg"));
+  EXPECT_FALSE(AudioClip::FromFile("/nonexistent/sound.wav"));
 }
 
 TEST_F(AudioTest, LongMusicDecodesInTheBackgroundAndStartsWhenReady) {
@@ -215,6 +239,22 @@ TEST_F(AudioTest, ContentNamesClipsByPathAndGroupByName) {
   FieldTraits<AudioGroup>::Load(group, YAML::Load("Voices"), ctx);
   EXPECT_FALSE(clip);
   EXPECT_EQ(ctx.errorCount(), 2);
+}
+
+TEST_F(AudioTest, SoundsNobodyHoldsAreLetGoAtASceneChange) {
+  auto held = Resources::Load<AudioClip>("Audio/UI/click");
+  std::weak_ptr<AudioClip> dropped = Resources::Load<AudioClip>("Audio/UI/back");
+  auto script = Resources::Load<TextAsset>("Config/hitEffectConfig");
+  ASSERT_TRUE(held && script);
+  ASSERT_FALSE(dropped.expired());  // the cache alone keeps it
+  Resources::ReleaseSceneResources();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/UI/click"), held);
+  // Other kinds stay cached whoever holds them.
+  std::weak_ptr<TextAsset> text = script;
+  script.reset();
+  Resources::ReleaseSceneResources();
+  EXPECT_FALSE(text.expired());
 }
 
 }  // namespace
