@@ -18,6 +18,8 @@
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "foundation/global_data.h"
+#include "foundation/roles/base_role_data.h"
+#include "foundation/roles/fighter_package.h"
 #include "frontend/main_game.h"
 #include "lab_duel.h"
 #include "lab_fight_watch.h"
@@ -37,6 +39,7 @@ constexpr double kIdleTimeout = 8;    // until both stand idle and the dummy can
 constexpr double kStuckSeconds = 10;  // after the last key, until control must be back
 constexpr float kDummyAttackEvery = 0.4f;
 constexpr double kSettleSeconds = 0.1;  // after placing them, before the first key
+constexpr double kCallSeconds = 0.3;    // after the last key, for an assist called by it to come on
 
 FighterMain* Leader(const char* side) {
   GameCtrl* game = GameCtrl::I();
@@ -65,6 +68,7 @@ void Press(FighterMain* fighter, const std::string& slot, bool down) {
 struct SideContent {
   std::vector<std::shared_ptr<const ClipLibrary>> clips;
   std::set<std::string> scripts;
+  std::set<std::string> assistScripts;  // of the assists and what they spawned
 
   void Collect() {
     GameCtrl* game = GameCtrl::I();
@@ -72,7 +76,10 @@ struct SideContent {
     for (const Ref<BaseFighter>& ref : game->FighterList) {
       BaseFighter* f = ref.get();
       if (!f || !f->team || f->team->Name != "P1") continue;
-      if (std::string script = ScriptOf(*f); !script.empty()) scripts.insert(script);
+      if (std::string script = ScriptOf(*f); !script.empty()) {
+        scripts.insert(script);
+        if (auto* a = dynamic_cast<const FighterAttacker*>(f); a && a->IsAssister()) assistScripts.insert(script);
+      }
       std::vector<Animator*> animators;
       f->object().GetComponentsInChildren<Animator>(animators, true);
       for (Animator* a : animators)
@@ -142,6 +149,8 @@ class MovePlayer {
           break;
       }
     }
+    // An assist comes on a moment after its key: its body is what must go before the move is over.
+    Seconds(kCallSeconds);
     // Control is back once the fighter stands idle again for a moment.
     bool back = false;
     for (double t = 0; t < kStuckSeconds && !back; t += LabGame::kFrameSeconds) {
@@ -206,42 +215,97 @@ std::vector<std::string> UnusedEvents(const TypeInfo& script, const std::vector<
   return out;
 }
 
+namespace {
+
+// The kind of the role `id`: the one asked with --kind, else the first catalogue list that holds it.
+std::string KindOf(const LabOptions& options, const std::string& id) {
+  if (options.extra.count("kind")) return RoleKind(options);
+  FighterPackage* catalogue = FighterPackage::I();
+  for (const char* kind : {"Fighter", "AssSkill", "AssChar"})
+    if (catalogue)
+      for (const Ref<Object>& entry : catalogue->GetList(kind))
+        if (auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr; data && data->id == id) return kind;
+  return "Fighter";
+}
+
+// Who calls an assist: --with, else the first fighter of the catalogue that is not the assist's own character.
+std::string CarrierOf(const LabOptions& options, const std::string& assist) {
+  if (auto it = options.extra.find("with"); it != options.extra.end()) return it->second;
+  FighterPackage* catalogue = FighterPackage::I();
+  if (catalogue)
+    for (const Ref<Object>& entry : catalogue->Fighter)
+      if (auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr; data && data->id != assist)
+        return data->id;
+  return assist;
+}
+
+// An assist without a move list of its own is called once from a few steps away.
+constexpr const char* kAssistMoves = R"(
+- name: 召唤
+  setup: {distance: 5}
+  keys: [%s]
+)";
+
+bool ReadMoveList(const std::string& id, const std::string& kind, MoveList& list) {
+  const std::string file = "Roles/" + id + "/moves.yaml";
+  std::ifstream in(Resources::Root() + "/" + file);
+  std::string text;
+  if (in) {
+    std::stringstream read;
+    read << in.rdbuf();
+    text = read.str();
+  } else if (kind != "Fighter") {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, kAssistMoves, kind == "AssSkill" ? "assistSkill" : "assistChar");
+    text = buffer;
+  } else {
+    std::fprintf(stderr, "rift-lab moves: %s has no move list (%s)\n", id.c_str(), file.c_str());
+    return false;
+  }
+  list = ParseMoveList(text, file);
+  for (const std::string& e : list.errors) std::fprintf(stderr, "%s\n", e.c_str());
+  return list.errors.empty();
+}
+
+}  // namespace
+
 int RunMoves(const LabOptions& options) {
   if (options.args.empty()) {
     std::fprintf(stderr, "rift-lab moves: which role?\n");
     return 2;
   }
-  const std::string kind = RoleKind(options), id = options.args[0];
-  if (kind != "Fighter") {
-    std::fprintf(stderr, "rift-lab moves: only fighters have move lists\n");
+  const std::string id = options.args[0];
+  if (RoleKind(options).empty()) {
+    std::fprintf(stderr, "rift-lab moves: --kind is Fighter, AssSkill or AssChar\n");
     return 2;
   }
-  const std::string file = "Roles/" + id + "/moves.yaml";
-  std::ifstream in(Resources::Root() + "/" + file);
-  if (!in) {
-    std::fprintf(stderr, "rift-lab moves: %s has no move list (%s)\n", id.c_str(), file.c_str());
-    return 1;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  MoveList list = ParseMoveList(text.str(), file);
-  for (const std::string& e : list.errors) std::fprintf(stderr, "%s\n", e.c_str());
-  if (!list.errors.empty()) return 1;
 
   LabGame game(options, false);
   if (std::string error = OpenToMainMenu(game); !error.empty()) {
     std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
     return 1;
   }
+  const std::string kind = KindOf(options, id);
+  if (kind == "Enemy") {
+    std::fprintf(stderr, "rift-lab moves: wave enemies have no move lists\n");
+    return 2;
+  }
+  const bool assist = kind != "Fighter";
+  const std::string fighter = assist ? CarrierOf(options, id) : id;
+  MoveList list;
+  if (!ReadMoveList(id, kind, list)) return 1;
   FightWatch* watch = FightWatch::Create();
-  // The training ground: the role against itself as the dummy, both driven by their players' keys.
+  // The training ground: the role (or the assist's caller) against itself as the dummy, both driven by their
+  // players' keys; only the player brings the assist.
   GlobalData& data = *GlobalData::I();
   for (SelectFighterConfig* config : {&data.p1SelectFighter, &data.p2SelectFighter}) {
     *config = SelectFighterConfig(1);
-    config->fighters = {id};
+    config->fighters = {fighter};
     config->skillAssisters.clear();
     config->charAssisters.clear();
   }
+  if (kind == "AssSkill") data.p1SelectFighter.skillAssisters = {id};
+  if (kind == "AssChar") data.p1SelectFighter.charAssisters = {id};
   data.LoadConfigSelectToFight();
   data.AddLoadPrefabsByFighterConfig("P1");
   data.AddLoadPrefabsByFighterConfig("P2");
@@ -273,16 +337,18 @@ int RunMoves(const LabOptions& options) {
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
   bool allLanded = true;
   for (const FightWatch::Record& r : watch->records()) {
-    if (r.team != "P1") continue;
+    if (r.team != "P1" || (assist && !content.assistScripts.count(r.script))) continue;
     records.push_back(
         {{"script", r.script}, {"id", r.id}, {"power", r.power}, {"attackLevel", r.attackLevel}, {"landed", r.landed}});
     allLanded = allLanded && r.landed;
   }
   nlohmann::ordered_json unused = nlohmann::ordered_json::array();
-  for (const std::string& script : content.scripts)
+  for (const std::string& script : assist ? content.assistScripts : content.scripts)
     if (const TypeInfo* type = TypeRegistry::Get().Find(script))
       for (const std::string& e : UnusedEvents(*type, clips)) unused.push_back(e);
   nlohmann::ordered_json out;
+  out["kind"] = kind;
+  if (assist) out["with"] = fighter;
   out["records"] = records;
   out["stuck"] = stuck;
   out["unusedEvents"] = unused;

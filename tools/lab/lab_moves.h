@@ -1,6 +1,9 @@
-// `rift-lab moves ID [--kind KIND]`: plays the role's move list against a dummy in the training ground with key
-// presses only, and reports every damaging record of the role and its attack objects (as first defined) with
-// whether it landed, the moves after which control did not come back, and the script events no clip calls.
+// `rift-lab moves ID [--kind KIND] [--with FIGHTER]`: plays the role's move list against a dummy in the training
+// ground with key presses only, and reports every damaging record of the role and its attack objects (as first
+// defined) with whether it landed, the moves after which control did not come back, and the script events no clip
+// calls. An assist is brought by a fighter (--with, else the catalogue's first other one) who calls it with its key;
+// without a move list of its own it is called once from five units away, and only its own records and events
+// count.
 #pragma once
 #include <string>
 #include <vector>

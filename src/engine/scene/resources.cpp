@@ -222,12 +222,13 @@ std::string_view LastPart(std::string_view path) {
 }  // namespace
 
 bool Resources::IsRoleClipPath(std::string_view path) {
-  return path.starts_with("Roles/") && LastPart(path) == "clips";
+  std::string_view last = LastPart(path);
+  return path.starts_with("Roles/") && (last == "clips" || last.ends_with("_clips"));
 }
 
 bool Resources::IsRoleDataPath(std::string_view path) {
   std::string_view last = LastPart(path);
-  return path.starts_with("Roles/") && (last == "clips" || last == "look" || last == "moves");
+  return IsRoleClipPath(path) || (path.starts_with("Roles/") && (last == "look" || last == "moves"));
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::type_index type) {

@@ -77,7 +77,8 @@ class Resources {
   static std::string RelativeFile(std::string_view file);
   // Every resource path of a kind directly inside a folder, sorted.
   // A role's folder holds its templates beside files of other kinds with the same ending: its clips
-  // ("Roles/<Id>/clips", also under Attackers/ and Effects/), its look and its move list.
+  // ("Roles/<Id>/clips", also under Attackers/ and Effects/, and shared ones such as "Roles/Common/assister_clips"),
+  // its look and its move list.
   static bool IsRoleDataPath(std::string_view path);
   static bool IsRoleClipPath(std::string_view path);
   static std::vector<std::string> List(std::string_view folder, std::type_index type);

@@ -1,0 +1,49 @@
+#include "roster/assists/assist_common.h"
+
+#include <string>
+
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/display/fighter_attacker_display.h"
+#include "fighter/fighter_main.h"
+#include "match/team_vo.h"
+
+namespace rift::assists {
+
+HitVODef Row(const char* id, int power, int level, int effect, int breakArmor, bool sweep, float ignore, float hitX,
+             float hitY, float dampY, float airY, float reach, float hurt) {
+  HitVODef d;
+  d.id = id;
+  d.power = power;
+  d.attackLevel = level;
+  d.beHitEffectID = effect;
+  d.breakArmor = breakArmor;
+  d.isSweep = sweep;
+  d.ignoreHitTime = ignore;
+  d.hitX = hitX;
+  d.hitY = hitY;
+  d.hitDamTimeY = dampY;
+  d.hitAirY = airY;
+  d.hitZRange = reach;
+  d.hurtTime = hurt;
+  return d;
+}
+
+float TeamNumber(const TeamVO* team, std::string_view key) {
+  if (!team) return 0;
+  auto it = team->customDictionary.find(std::string(key));
+  return it == team->customDictionary.end() ? 0 : it->second;
+}
+
+void SetTeamNumber(TeamVO* team, std::string_view key, float value) {
+  if (team) team->customDictionary[std::string(key)] = value;
+}
+
+HitModel* ModelOf(const FighterAttackerDisplay& script) {
+  return script.Attacker_Data ? script.Attacker_Data->hitModel.get() : nullptr;
+}
+
+FighterMain* OwnerOf(const FighterAttackerDisplay& script) {
+  return script.Attacker_Data ? script.Attacker_Data->Owner.get() : nullptr;
+}
+
+}  // namespace rift::assists

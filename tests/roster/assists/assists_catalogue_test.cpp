@@ -1,0 +1,91 @@
+// Every assist of the catalogue as the game ships it: its entry, its template and its text agree, and a fighter
+// who calls it in the training ground sees every damaging record of the assist land and gets control back.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/display/fighter_attacker_display.h"
+#include "foundation/config/game_config.h"
+#include "foundation/roles/base_role_data.h"
+#include "foundation/roles/fighter_package.h"
+#include "lab/lab_run.h"
+
+namespace rift {
+namespace {
+
+using rift::testing::Lab;
+
+// The ids of the catalogue's assists, skill assists first.
+std::vector<std::string> AssistIds() {
+  auto roster = Lab("roster");
+  std::vector<std::string> ids;
+  if (roster.status != 0) return ids;
+  const auto lists = nlohmann::json::parse(roster.out);
+  for (const char* kind : {"AssSkill", "AssChar"})
+    for (const std::string id : lists[kind]) ids.push_back(id);
+  return ids;
+}
+
+TEST(AssistCatalogue, EveryEntryNamesATemplateOfItsOwnKindWithIconTextAndComputerBox) {
+  Runtime rt;
+  auto pack = Resources::Load<Template>("Prefabs/FighterPack");
+  ASSERT_NE(pack, nullptr);
+  FighterPackage* catalogue = pack->GetComponent<FighterPackage>();
+  ASSERT_NE(catalogue, nullptr);
+  GameConfig config;
+  config.LoadAssisterTextDataGroup();
+  int assists = 0;
+  for (const char* kind : {"AssSkill", "AssChar"}) {
+    const bool skill = std::string_view(kind) == "AssSkill";
+    for (const Ref<Object>& entry : catalogue->GetList(kind)) {
+      auto* data = entry ? entry->GetComponent<AssisterData>() : nullptr;
+      ASSERT_NE(data, nullptr) << kind;
+      SCOPED_TRACE(data->id);
+      ++assists;
+      EXPECT_EQ(data->GetRoleType(), kind);
+      EXPECT_NE(data->faceIcon, nullptr);
+      EXPECT_GT(data->AssistCD, 0);
+      const AssisterTextData* text = skill ? config.assisterTextDataGroup.GetSkillData(data->id)
+                                           : config.assisterTextDataGroup.GetCharData(data->id);
+      EXPECT_TRUE(text && !text->description.empty());
+      auto templ = Resources::Load<Template>(data->prefabUrl);
+      ASSERT_TRUE(templ && templ->root);
+      auto* ctrler = templ->root->GetComponent<FighterAttackerCtrler>();
+      ASSERT_NE(ctrler, nullptr);
+      AssisterData* own = ctrler->GetAssisterData();
+      ASSERT_NE(own, nullptr);
+      EXPECT_EQ(own->id, data->id);
+      EXPECT_EQ(own->GetRoleType(), kind);
+      EXPECT_NE(ctrler->GetFighterAttackerDisplay(), nullptr);
+      EXPECT_NE(ctrler->GetAIRect(), nullptr);
+    }
+  }
+  EXPECT_GT(assists, 0);
+}
+
+// `rift-lab moves` on an assist: the catalogue's first other fighter calls it against the training dummy.
+TEST(AssistCatalogue, EveryAssistLandsItsRecordsLeavesNoEventUnusedAndGivesControlBack) {
+  const auto ids = AssistIds();
+  ASSERT_FALSE(ids.empty());
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    auto run = Lab("moves " + id);
+    auto result = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(result.is_discarded()) << run.out;
+    EXPECT_NE(result["kind"], "Fighter");
+    EXPECT_TRUE(result["stuck"].empty()) << result["stuck"].dump();
+    EXPECT_TRUE(result["unusedEvents"].empty()) << result["unusedEvents"].dump();
+    for (const auto& r : result["records"])
+      EXPECT_TRUE(r["landed"].get<bool>()) << r["script"] << "." << r["id"] << " missed the dummy";
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+}  // namespace
+}  // namespace rift
