@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lab_bench.h"
+#include "lab_call.h"
 #include "lab_check.h"
 #include "lab_duel.h"
 #include "lab_hits.h"
@@ -26,6 +27,8 @@ constexpr const char* kUsage =
     "                 speed of a level-5 duel without and with drawing, launch and fight load times, memory\n"
     "  moves ID [--kind KIND] [--with FIGHTER]\n"
     "                 plays the role's move list against a dummy with key presses; an assist is called by FIGHTER\n"
+    "  call ID [--with FIGHTER] [--after SECONDS]\n"
+    "                 calls the assist in a round that ends while it is on the field; stats before and after\n"
     "  roster         the ids of the catalogue's roles, by kind\n"
     "  sheet ID OUT.png [--kind KIND]\n"
     "                 every clip of a role as a strip of frames with its boxes\n"
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
   if (options->command == "duel") return rift::lab::RunDuel(*options);
   if (options->command == "bench") return rift::lab::RunBench(*options);
   if (options->command == "moves") return rift::lab::RunMoves(*options);
+  if (options->command == "call") return rift::lab::RunCall(*options);
   if (options->command == "roster") return rift::lab::RunRoster(*options);
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
   if (options->command == "hits") return rift::lab::RunHits(*options);

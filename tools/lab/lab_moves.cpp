@@ -41,12 +41,6 @@ constexpr float kDummyAttackEvery = 0.4f;
 constexpr double kSettleSeconds = 0.1;  // after placing them, before the first key
 constexpr double kCallSeconds = 0.3;    // after the last key, for an assist called by it to come on
 
-FighterMain* Leader(const char* side) {
-  GameCtrl* game = GameCtrl::I();
-  TeamVO* team = game ? game->GetTeam(side) : nullptr;
-  return team ? team->Leader() : nullptr;
-}
-
 // Whether an attack object of the player's side is still in the fight.
 bool PlayerObjectsLive() {
   GameCtrl* game = GameCtrl::I();
@@ -55,13 +49,6 @@ bool PlayerObjectsLive() {
     const BaseFighter* f = ref.get();
     return f && dynamic_cast<const FighterAttacker*>(f) && f->team && f->team->Name == "P1";
   });
-}
-
-// A key of a fighter's own key map goes down or up where the devices' keys come in.
-void Press(FighterMain* fighter, const std::string& slot, bool down) {
-  FighterControl* control = fighter ? fighter->GetFighterControl() : nullptr;
-  InputKey* key = control && control->Key ? control->Key->GetKeyByID(slot) : nullptr;
-  if (key && key->GetKey() != KeyCode::None) Input::Get().InjectKey(key->GetKey(), down);
 }
 
 // The clip libraries and script classes of the player's combat objects, gathered while they live.
@@ -204,6 +191,18 @@ class MovePlayer {
 
 }  // namespace
 
+FighterMain* Leader(const char* side) {
+  GameCtrl* game = GameCtrl::I();
+  TeamVO* team = game ? game->GetTeam(side) : nullptr;
+  return team ? team->Leader() : nullptr;
+}
+
+void Press(FighterMain* fighter, const std::string& slot, bool down) {
+  FighterControl* control = fighter ? fighter->GetFighterControl() : nullptr;
+  InputKey* key = control && control->Key ? control->Key->GetKeyByID(slot) : nullptr;
+  if (key && key->GetKey() != KeyCode::None) Input::Get().InjectKey(key->GetKey(), down);
+}
+
 std::vector<std::string> UnusedEvents(const TypeInfo& script, const std::vector<const ClipLibrary*>& clips) {
   std::set<std::string> called;
   for (const ClipLibrary* lib : clips)
@@ -214,8 +213,6 @@ std::vector<std::string> UnusedEvents(const TypeInfo& script, const std::vector<
     if (!called.count(e.name)) out.push_back(script.name + "." + e.name);
   return out;
 }
-
-namespace {
 
 // The kind of the role `id`: the one asked with --kind, else the first catalogue list that holds it.
 std::string KindOf(const LabOptions& options, const std::string& id) {
@@ -239,6 +236,8 @@ std::string CarrierOf(const LabOptions& options, const std::string& assist) {
   return assist;
 }
 
+namespace {
+
 // An assist without a move list of its own is called once from a few steps away.
 constexpr const char* kAssistMoves = R"(
 - name: 召唤
@@ -246,8 +245,14 @@ constexpr const char* kAssistMoves = R"(
   keys: [%s]
 )";
 
+// A fighter's move list is Roles/<id>/moves.yaml; an assist's lies beside its template.
 bool ReadMoveList(const std::string& id, const std::string& kind, MoveList& list) {
-  const std::string file = "Roles/" + id + "/moves.yaml";
+  std::string folder = "Roles/" + id;
+  if (kind != "Fighter") {
+    const std::string templ = RolePrefabPath(kind, id);
+    folder = templ.substr(0, templ.rfind('/'));
+  }
+  const std::string file = folder + "/moves.yaml";
   std::ifstream in(Resources::Root() + "/" + file);
   std::string text;
   if (in) {

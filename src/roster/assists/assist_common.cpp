@@ -5,6 +5,7 @@
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/display/fighter_attacker_display.h"
 #include "fighter/fighter_main.h"
+#include "foundation/roles/base_role_data.h"
 #include "match/team_vo.h"
 
 namespace rift::assists {
@@ -44,6 +45,25 @@ HitModel* ModelOf(const FighterAttackerDisplay& script) {
 
 FighterMain* OwnerOf(const FighterAttackerDisplay& script) {
   return script.Attacker_Data ? script.Attacker_Data->Owner.get() : nullptr;
+}
+
+bool PlaySelfPair(const FighterAssisterDisplay& script, FighterMain* fighter, const std::string& label) {
+  AssisterData* data = script.GetAssisterData();
+  if (!fighter || !data || !data->IsSameAsFighterID(fighter->GetFighterData())) return false;
+  fighter->GoToAndPlay(label, 0, true);
+  return true;
+}
+
+GuardScope::GuardScope(Ref<FighterMain> fighter) : fighter_(std::move(fighter)) {
+  if (!fighter_) return;
+  fighter_->AddArmor(4);
+  fighter_->SetDefenseMultiplier(fighter_->defenseMultiplier() - 0.5f);
+}
+
+GuardScope::~GuardScope() {
+  if (!fighter_) return;
+  fighter_->RemoveArmor(4);
+  fighter_->SetDefenseMultiplier(fighter_->defenseMultiplier() + 0.5f);
 }
 
 }  // namespace rift::assists

@@ -1,11 +1,14 @@
 // What every assist script shares: its hit records written in the order of our move tables, the numbers an
 // assist keeps for a side in that side's team record, and the small look-ups on its body.
 #pragma once
+#include <string>
 #include <string_view>
 
+#include "engine/core/ref.h"
 #include "fighter/hits/hit_model.h"
 
 namespace rift {
+class FighterAssisterDisplay;
 class FighterAttackerDisplay;
 class FighterMain;
 class TeamVO;
@@ -32,5 +35,22 @@ void SetTeamNumber(TeamVO* team, std::string_view key, float value);
 HitModel* ModelOf(const FighterAttackerDisplay& script);
 // The fighter who called the body in; null once it is gone.
 FighterMain* OwnerOf(const FighterAttackerDisplay& script);
+
+// An assist called by its own character: the fighter plays its own move `label` at once instead and true comes
+// back; for anyone else nothing happens.
+bool PlaySelfPair(const FighterAssisterDisplay& script, FighterMain* fighter, const std::string& label);
+
+// Armour 4 and damage taken halved while it lives: made when a guard starts, gone when it ends, whether the guard
+// ran its time or its body was removed with the wait still running.
+class GuardScope {
+ public:
+  explicit GuardScope(Ref<FighterMain> fighter);
+  ~GuardScope();
+  GuardScope(const GuardScope&) = delete;
+  GuardScope& operator=(const GuardScope&) = delete;
+
+ private:
+  Ref<FighterMain> fighter_;
+};
 
 }  // namespace rift::assists

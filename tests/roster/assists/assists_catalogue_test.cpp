@@ -21,19 +21,24 @@ namespace {
 
 using rift::testing::Lab;
 
-// The ids of the catalogue's assists, skill assists first.
-std::vector<std::string> AssistIds() {
+struct Assist {
+  std::string kind, id;
+};
+
+// The catalogue's assists, skill assists first: the table the lab runs below go through.
+std::vector<Assist> Assists() {
   auto roster = Lab("roster");
-  std::vector<std::string> ids;
-  if (roster.status != 0) return ids;
+  std::vector<Assist> out;
+  if (roster.status != 0) return out;
   const auto lists = nlohmann::json::parse(roster.out);
   for (const char* kind : {"AssSkill", "AssChar"})
-    for (const std::string id : lists[kind]) ids.push_back(id);
-  return ids;
+    for (const std::string id : lists[kind]) out.push_back({kind, id});
+  return out;
 }
 
 TEST(AssistCatalogue, EveryEntryNamesATemplateOfItsOwnKindWithIconTextAndComputerBox) {
   Runtime rt;
+  Resources::SetRoot(RIFT_BUILD_ASSETS);
   auto pack = Resources::Load<Template>("Prefabs/FighterPack");
   ASSERT_NE(pack, nullptr);
   FighterPackage* catalogue = pack->GetComponent<FighterPackage>();
@@ -71,18 +76,36 @@ TEST(AssistCatalogue, EveryEntryNamesATemplateOfItsOwnKindWithIconTextAndCompute
 
 // `rift-lab moves` on an assist: the catalogue's first other fighter calls it against the training dummy.
 TEST(AssistCatalogue, EveryAssistLandsItsRecordsLeavesNoEventUnusedAndGivesControlBack) {
-  const auto ids = AssistIds();
-  ASSERT_FALSE(ids.empty());
-  for (const std::string& id : ids) {
+  const auto assists = Assists();
+  ASSERT_FALSE(assists.empty());
+  for (const auto& [kind, id] : assists) {
     SCOPED_TRACE(id);
-    auto run = Lab("moves " + id);
+    auto run = Lab("moves " + id + " --kind " + kind);
     auto result = nlohmann::json::parse(run.out, nullptr, false);
     ASSERT_FALSE(result.is_discarded()) << run.out;
-    EXPECT_NE(result["kind"], "Fighter");
+    EXPECT_EQ(result["kind"], kind);
     EXPECT_TRUE(result["stuck"].empty()) << result["stuck"].dump();
     EXPECT_TRUE(result["unusedEvents"].empty()) << result["unusedEvents"].dump();
     for (const auto& r : result["records"])
       EXPECT_TRUE(r["landed"].get<bool>()) << r["script"] << "." << r["id"] << " missed the dummy";
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+// `rift-lab call`: each assist comes on in a real round whose loser falls while the assist is still on the field;
+// once the next round fights, both leaders' stats, armour, hittability, control and buffs, the music's volume and
+// the time scale are what they were before the call. Under the sanitizers this is also the run that must stay
+// silent when a round takes an assist's body away in the middle of its work.
+TEST(AssistCatalogue, EveryAssistCutOffByTheRoundsEndLeavesTheNextRoundAsItWas) {
+  const auto assists = Assists();
+  ASSERT_FALSE(assists.empty());
+  for (const auto& [kind, id] : assists) {
+    SCOPED_TRACE(id);
+    auto run = Lab("call " + id + " --kind " + kind);
+    auto result = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(result.is_discarded()) << run.out;
+    // (An assist that acts on its caller alone brings no body: nothing comes and nothing is cut off.)
+    EXPECT_EQ(result["before"], result["after"]);
     EXPECT_EQ(run.status, 0);
   }
 }
