@@ -1,14 +1,13 @@
 #version 300 es
-// The small passes behind the glow and the screen blur, one kind a pass (`_Pass`):
-//   0 keeps what is brighter than `_Threshold` (x threshold, y knee, z 0.25 / knee), with a soft knee;
-//   1 halves the picture with a five-tap filter;
-//   2 doubles it back with a four-tap tent, weighted by `_Weight` (added to, or laid over, the level above);
-//   3 blurs with two rings of taps `_BlurRadius` (uv) around each pixel;
-//   4 adds the finished glow over the view, tinted by `_BloomTint`.
+// The small passes behind the glow and the screen blur, one program for each (shader.h: "PostBloom:NAME"):
+//   PREFILTER keeps what is brighter than `_Threshold` (x threshold, y knee, z 0.25 / knee), with a soft knee;
+//   DOWN      halves the picture with a five-tap filter;
+//   UP        doubles it back with a four-tap tent, weighted by `_Weight` (added to, or laid over, the level above);
+//   BLUR_RING blurs with two rings of taps `_BlurRadius` (uv) around each pixel;
+//   COMPOSITE adds the finished glow over the view, tinted by `_BloomTint`.
 // `_TexelSize` is 1/width, 1/height, width, height of the picture read.
 precision mediump float;
 uniform sampler2D _MainTex;
-uniform float _Pass;
 uniform vec4 _TexelSize;
 uniform vec4 _Threshold;
 uniform float _Weight;
@@ -18,38 +17,39 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 
-const vec2 kRing[8] = vec2[8](vec2(1.0, 0.0), vec2(0.7071, 0.7071), vec2(0.0, 1.0), vec2(-0.7071, 0.7071),
-                              vec2(-1.0, 0.0), vec2(-0.7071, -0.7071), vec2(0.0, -1.0), vec2(0.7071, -0.7071));
-
 vec3 Tap(vec2 uv) { return texture(_MainTex, uv).rgb; }
 
+#if defined(BLUR_RING)
+const vec2 kRing[8] = vec2[8](vec2(1.0, 0.0), vec2(0.7071, 0.7071), vec2(0.0, 1.0), vec2(-0.7071, 0.7071),
+                              vec2(-1.0, 0.0), vec2(-0.7071, -0.7071), vec2(0.0, -1.0), vec2(0.7071, -0.7071));
+#endif
+
 void main() {
-  int pass = int(_Pass + 0.5);
   vec2 t = _TexelSize.xy;
-  if (pass == 0) {
-    vec3 c = Tap(vUv);
-    float bright = max(c.r, max(c.g, c.b));
-    float soft = clamp(bright - _Threshold.x + _Threshold.y, 0.0, 2.0 * _Threshold.y);
-    soft = soft * soft * _Threshold.z;
-    fragColor = vec4(c * (max(soft, bright - _Threshold.x) / max(bright, 1e-4)), 1.0);
-  } else if (pass == 1) {
-    vec3 c = Tap(vUv) * 4.0 + Tap(vUv + t * vec2(-1.0, -1.0)) + Tap(vUv + t * vec2(1.0, -1.0)) +
-             Tap(vUv + t * vec2(-1.0, 1.0)) + Tap(vUv + t * vec2(1.0, 1.0));
-    fragColor = vec4(c * 0.125, 1.0);
-  } else if (pass == 2) {
-    vec3 c = Tap(vUv + t * vec2(-0.5, -0.5)) + Tap(vUv + t * vec2(0.5, -0.5)) + Tap(vUv + t * vec2(-0.5, 0.5)) +
-             Tap(vUv + t * vec2(0.5, 0.5));
-    fragColor = vec4(c * 0.25 * _Weight, _Weight);
-  } else if (pass == 3) {
-    vec3 c = Tap(vUv);
-    for (int i = 0; i < 8; ++i) {
-      vec2 d = kRing[i] * _BlurRadius.xy;
-      // The inner ring sits between the outer ring's taps.
-      vec2 e = kRing[(i + 1) % 8] + kRing[i];
-      c += Tap(vUv + d) + Tap(vUv + normalize(e) * _BlurRadius.xy * 0.5);
-    }
-    fragColor = vec4(c / 17.0, 1.0);
-  } else {
-    fragColor = vec4(Tap(vUv) * _BloomTint.rgb, 0.0);
+#if defined(PREFILTER)
+  vec3 c = Tap(vUv);
+  float bright = max(c.r, max(c.g, c.b));
+  float soft = clamp(bright - _Threshold.x + _Threshold.y, 0.0, 2.0 * _Threshold.y);
+  soft = soft * soft * _Threshold.z;
+  fragColor = vec4(c * (max(soft, bright - _Threshold.x) / max(bright, 1e-4)), 1.0);
+#elif defined(DOWN)
+  vec3 c = Tap(vUv) * 4.0 + Tap(vUv + t * vec2(-1.0, -1.0)) + Tap(vUv + t * vec2(1.0, -1.0)) +
+           Tap(vUv + t * vec2(-1.0, 1.0)) + Tap(vUv + t * vec2(1.0, 1.0));
+  fragColor = vec4(c * 0.125, 1.0);
+#elif defined(UP)
+  vec3 c = Tap(vUv + t * vec2(-0.5, -0.5)) + Tap(vUv + t * vec2(0.5, -0.5)) + Tap(vUv + t * vec2(-0.5, 0.5)) +
+           Tap(vUv + t * vec2(0.5, 0.5));
+  fragColor = vec4(c * 0.25 * _Weight, _Weight);
+#elif defined(BLUR_RING)
+  vec3 c = Tap(vUv);
+  for (int i = 0; i < 8; ++i) {
+    vec2 d = kRing[i] * _BlurRadius.xy;
+    // The inner ring sits between the outer ring's taps.
+    vec2 e = kRing[(i + 1) % 8] + kRing[i];
+    c += Tap(vUv + d) + Tap(vUv + normalize(e) * _BlurRadius.xy * 0.5);
   }
+  fragColor = vec4(c / 17.0, 1.0);
+#else
+  fragColor = vec4(Tap(vUv) * _BloomTint.rgb, 0.0);
+#endif
 }

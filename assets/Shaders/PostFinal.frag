@@ -1,6 +1,7 @@
 #version 300 es
 // The last pass over a camera's view: every effect of the post-processing volume and the screen overlays that
-// shows, in one pass; each is skipped at its rest value.
+// shows, in one pass. Each effect but gray and invert is compiled in only by its define (shader.h), so a program
+// holds just the effects that show: MOTION, CHROMATIC, BLUR, BLOOM, GRADE (lift/gamma/gain) and GRAIN.
 //   motion blur:   `_MotionTaps` taps (0: off) along the camera's movement; `_MotionRow0`/`_MotionRow1` map this
 //                  frame's clip space to last frame's (x, y, 1 each), `_MotionRow0.w` the share smeared;
 //   chromatic:     `_Chromatic` 1 splits red and blue outward, growing toward the edges;
@@ -49,41 +50,45 @@ vec3 Offset(vec4 v) { return v.rgb - dot(v.rgb, kLuma) + v.w; }
 void main() {
   vec2 uv = vUv;
   vec3 c;
-  if (_MotionTaps >= 2.0) {
-    vec2 ndc = uv * 2.0 - 1.0;
-    vec2 before = vec2(dot(_MotionRow0.xyz, vec3(ndc, 1.0)), dot(_MotionRow1.xyz, vec3(ndc, 1.0)));
-    vec2 smear = (ndc - before) * 0.5 * _MotionRow0.w;
-    int taps = int(_MotionTaps);
-    c = vec3(0.0);
-    for (int i = 0; i < kMaxTaps; ++i) {
-      if (i >= taps) break;
-      c += texture(_MainTex, uv - smear * (float(i) / float(taps - 1) - 0.5)).rgb;
-    }
-    c /= float(taps);
-  } else {
-    c = texture(_MainTex, uv).rgb;
+#if defined(MOTION)
+  vec2 ndc = uv * 2.0 - 1.0;
+  vec2 before = vec2(dot(_MotionRow0.xyz, vec3(ndc, 1.0)), dot(_MotionRow1.xyz, vec3(ndc, 1.0)));
+  vec2 smear = (ndc - before) * 0.5 * _MotionRow0.w;
+  int taps = int(_MotionTaps);
+  c = vec3(0.0);
+  for (int i = 0; i < kMaxTaps; ++i) {
+    if (i >= taps) break;
+    c += texture(_MainTex, uv - smear * (float(i) / float(taps - 1) - 0.5)).rgb;
   }
-  if (_Chromatic > 0.0) {
-    vec2 d = uv - 0.5;
-    vec2 shift = d * dot(d, d) * _Chromatic * 0.12;
-    c.r = texture(_MainTex, uv + shift).r;
-    c.b = texture(_MainTex, uv - shift).b;
-  }
-  if (_BlurAmount > 0.0) c = mix(c, texture(_BlurTex, uv).rgb, clamp(_BlurAmount * _ViewSize.y / 3.0, 0.0, 1.0));
-  if (_BloomIntensity > 0.0) c += texture(_BloomTex, uv).rgb * _BloomTint.rgb * _BloomIntensity;
+  c /= float(taps);
+#else
+  c = texture(_MainTex, uv).rgb;
+#endif
+#if defined(CHROMATIC)
+  vec2 d = uv - 0.5;
+  vec2 shift = d * dot(d, d) * _Chromatic * 0.12;
+  c.r = texture(_MainTex, uv + shift).r;
+  c.b = texture(_MainTex, uv - shift).b;
+#endif
+#if defined(BLUR)
+  c = mix(c, texture(_BlurTex, uv).rgb, clamp(_BlurAmount * _ViewSize.y / 3.0, 0.0, 1.0));
+#endif
+#if defined(BLOOM)
+  c += texture(_BloomTex, uv).rgb * _BloomTint.rgb * _BloomIntensity;
+#endif
+#if defined(GRADE)
   vec3 gain = Offset(_Gain), lift = Offset(_Lift), gamma = Offset(_Gamma);
-  if (any(notEqual(gain, vec3(0.0))) || any(notEqual(lift, vec3(0.0))) || any(notEqual(gamma, vec3(0.0)))) {
-    c = c * (1.0 + gain);
-    c = c + lift * (1.0 - c);
-    c = pow(max(c, 0.0), 1.0 / max(1.0 + gamma, vec3(0.05)));
-  }
+  c = c * (1.0 + gain);
+  c = c + lift * (1.0 - c);
+  c = pow(max(c, 0.0), 1.0 / max(1.0 + gamma, vec3(0.05)));
+#endif
   float luma = dot(c, kLuma);
   c = mix(vec3(luma), c, _Gray_Amount);
   c = mix(c, 1.0 - c, _Invert_Amount);
-  if (_Grain.x > 0.0) {
-    vec2 cell = floor(gl_FragCoord.xy / kGrainCell) + floor(_Time.y * kGrainFps) * vec2(17.0, 59.0);
-    float spare = mix(1.0, 1.0 - clamp(luma, 0.0, 1.0), _Grain.y);
-    c += (Hash(cell) - 0.5) * 0.4 * _Grain.x * spare;
-  }
+#if defined(GRAIN)
+  vec2 cell = floor(gl_FragCoord.xy / kGrainCell) + floor(_Time.y * kGrainFps) * vec2(17.0, 59.0);
+  float spare = mix(1.0, 1.0 - clamp(luma, 0.0, 1.0), _Grain.y);
+  c += (Hash(cell) - 0.5) * 0.4 * _Grain.x * spare;
+#endif
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }

@@ -1,14 +1,16 @@
 #version 300 es
-// Texture times vertex colour, both premultiplied. When drawing a mask into the stencil, clear pixels are dropped
-// so that the mask takes the picture's shape rather than its rectangle.
+// Texture times vertex colour, both premultiplied. The mask program (ALPHA_CLIP, for drawing a mask into the
+// stencil) drops clear pixels, so that the mask takes the picture's shape rather than its rectangle; the plain one
+// never discards, so that a CPU rasteriser may treat its opaque pictures as covering what lies behind them.
 precision mediump float;
 uniform sampler2D _MainTex;
-uniform float uAlphaClip;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 
 void main() {
   fragColor = texture(_MainTex, vUv) * vColor;
-  if (fragColor.a <= uAlphaClip) discard;
+#if defined(ALPHA_CLIP)
+  if (fragColor.a <= 0.01) discard;
+#endif
 }

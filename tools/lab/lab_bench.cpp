@@ -37,6 +37,25 @@ double MsSince(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
+// The processor time this process has used so far, on all of its threads (the CPU rasteriser's included), in ms.
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// How many frames to draw: --frames N, or 30 s of fight.
+int DrawnFrames(const LabOptions& options) {
+  auto it = options.extra.find("frames");
+  if (it == options.extra.end()) return kDrawnFrames;
+  try {
+    return std::max(1, std::stoi(it->second));
+  } catch (const std::exception&) {
+    return kDrawnFrames;
+  }
+}
+
 // The first two fighters of the catalogue, or the first one twice, in the forest unless --map names an arena.
 bool BenchSetup(const LabOptions& options, DuelSetup& setup) {
   auto map = options.extra.find("map");
@@ -139,7 +158,9 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
     return Fail("the fight did not start");
   std::vector<double> frames;
   int standIns = 0;
-  for (int i = 0; i < kDrawnFrames && !duel.over(); ++i) {
+  const int wanted = DrawnFrames(options);
+  const double cpuBefore = ProcessCpuMs();
+  for (int i = 0; i < wanted && !duel.over(); ++i) {
     const auto t = Clock::now();
     duel.Frame();
     if (!game.RunFor(LabGame::kFrameSeconds)) break;
@@ -148,20 +169,20 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
     if (ShowsStandIn()) ++standIns;
   }
   if (frames.empty()) return Fail("no frame was drawn");
+  const double cpuPerFrame = (ProcessCpuMs() - cpuBefore) / double(frames.size());
   std::sort(frames.begin(), frames.end());
   auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))]; };
-  return {{"frameMsMedian", at(0.5)},
-          {"frameMsP99", at(0.99)},
-          {"startMs", startMs},
-          {"drawnFrames", frames.size()},
-          {"standInFrames", standIns}};
+  return {{"frameMsMedian", at(0.5)}, {"frameMsP99", at(0.99)},       {"cpuMsPerFrame", cpuPerFrame},
+          {"startMs", startMs},       {"drawnFrames", frames.size()}, {"standInFrames", standIns}};
 }
 
 // Runs this program again for one half and reads the JSON line it prints.
 nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
   std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " bench --half " + half +
                         " --seed " + std::to_string(options.seed);
-  if (auto map = options.extra.find("map"); map != options.extra.end()) command += " --map " + map->second;
+  for (const char* passed : {"map", "frames"})
+    if (auto it = options.extra.find(passed); it != options.extra.end())
+      command += std::string(" --") + passed + " " + it->second;
   command += " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return Fail("cannot start a child");
@@ -197,6 +218,8 @@ int RunBench(const LabOptions& options) {
   out["simTimesRealTime"] = sim["simTimesRealTime"];
   out["frameMsMedian"] = drawn["frameMsMedian"];
   out["frameMsP99"] = drawn["frameMsP99"];
+  // Processor time per drawn frame over all threads: steadier than the wall clock on a busy machine.
+  out["cpuMsPerFrame"] = drawn["cpuMsPerFrame"];
   out["startMs"] = drawn["startMs"];
   out["fightLoadMs"] = sim["fightLoadMs"];
   out["peakRssMb"] = double(usage.ru_maxrss) / 1024;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -20,8 +22,15 @@
 namespace rift {
 namespace {
 
-// Modes of the chain shader PostBloom.
-enum ChainPass { kPrefilter = 0, kDown = 1, kUp = 2, kBlurRing = 3, kComposite = 4 };
+// The passes of the chain, each a program of its own of PostBloom.
+enum ChainPass { kPrefilter = 0, kDown = 1, kUp = 2, kBlurRing = 3, kComposite = 4, kChainPasses = 5 };
+constexpr std::array<const char*, kChainPasses> kChainShaders{"PostBloom:PREFILTER", "PostBloom:DOWN", "PostBloom:UP",
+                                                              "PostBloom:BLUR_RING", "PostBloom:COMPOSITE"};
+
+// The effects of the final pass, each compiled into its program only when it shows.
+enum FinalEffect { kMotion, kChromatic, kBlur, kBloomAdded, kGrade, kGrain, kFinalEffects };
+constexpr std::array<const char*, kFinalEffects> kFinalDefines{"MOTION", "CHROMATIC", "BLUR",
+                                                               "BLOOM",  "GRADE",     "GRAIN"};
 
 constexpr int kMaxLevels = 8;
 // The smallest level of a chain, in pixels of its shorter side.
@@ -82,8 +91,9 @@ struct CameraHistory {
 
 struct PostPipeline::Impl {
   Renderer& renderer;
-  std::shared_ptr<Material> chain;
-  std::shared_ptr<Material> final;
+  std::array<std::shared_ptr<Material>, kChainPasses> chain;
+  // The final pass's programs by the effects they hold (FinalEffect bits), made when first needed.
+  std::map<unsigned, std::shared_ptr<Material>> finals;
   std::shared_ptr<RenderTexture> source, half, blurred, grab;
   std::array<std::shared_ptr<RenderTexture>, kMaxLevels> levels;
   std::vector<CameraHistory> history;
@@ -93,9 +103,26 @@ struct PostPipeline::Impl {
   explicit Impl(Renderer& r) : renderer(r) {}
 
   bool Ready() {
-    if (!chain || !chain->shader() || !chain->shader()->isCurrent()) chain = Material::Create("PostBloom");
-    if (!final || !final->shader() || !final->shader()->isCurrent()) final = Material::Create("PostFinal");
-    return chain && final;
+    auto current = [](const std::shared_ptr<Material>& m) { return m && m->shader() && m->shader()->isCurrent(); };
+    bool ready = true;
+    if (!finals.empty() && !current(finals.begin()->second)) finals.clear();
+    for (int i = 0; i < kChainPasses; ++i) {
+      if (!current(chain[i])) chain[i] = Material::Create(kChainShaders[i]);
+      ready = ready && chain[i];
+    }
+    return ready;
+  }
+
+  // The final pass's material for the effects `effects` holds; null when its program does not build.
+  Material* Final(unsigned effects) {
+    auto it = finals.find(effects);
+    if (it == finals.end()) {
+      std::string name = "PostFinal:";
+      for (int bit = 0; bit < kFinalEffects; ++bit)
+        if (effects & (1u << bit)) name += std::string(kFinalDefines[bit]) + ",";
+      it = finals.emplace(effects, Material::Create(name)).first;
+    }
+    return it->second.get();
   }
 
   // One full-target quad with `material` into `framebuffer` at `viewport`, reading `texture`.
@@ -118,9 +145,10 @@ struct PostPipeline::Impl {
     Pass(material, texture, target.framebuffer(), {0, 0, target.width(), target.height()}, blend);
   }
 
-  void SetChain(ChainPass pass, const Texture& from) {
-    chain->SetFloat("_Pass", static_cast<float>(pass));
-    chain->SetVector("_TexelSize", {1.0f / from.width(), 1.0f / from.height(), from.width(), from.height()});
+  Material& SetChain(ChainPass pass, const Texture& from) {
+    Material& m = *chain[pass];
+    m.SetVector("_TexelSize", {1.0f / from.width(), 1.0f / from.height(), from.width(), from.height()});
+    return m;
   }
 
   // The glow: a thresholded quarter (or half) size copy, a chain of halvings and the way back up, each level
@@ -133,28 +161,23 @@ struct PostPipeline::Impl {
       Ensure(levels[count++], s);
     if (count == 0 || !levels[0]) return false;
     float knee = 0.1f * std::max(bloom.threshold, 1e-2f);
-    chain->SetVector("_Threshold", {bloom.threshold, knee, 0.25f / knee, 0});
+    Material& prefilter = SetChain(kPrefilter, *half);
+    prefilter.SetVector("_Threshold", {bloom.threshold, knee, 0.25f / knee, 0});
     // The half copy is read with one linear tap at each quarter texel's centre: a 4x4 average of the view.
-    SetChain(kPrefilter, *half);
-    PassInto(*chain, half.get(), *levels[0]);
-    for (int i = 1; i < count; ++i) {
-      SetChain(kDown, *levels[i - 1]);
-      PassInto(*chain, levels[i - 1].get(), *levels[i]);
-    }
-    chain->SetFloat("_Weight", std::clamp(bloom.scatter, 0.0f, 1.0f));
-    for (int i = count - 1; i > 0; --i) {
-      SetChain(kUp, *levels[i]);
-      PassInto(*chain, levels[i].get(), *levels[i - 1], BlendMode::Additive);
-    }
+    PassInto(prefilter, half.get(), *levels[0]);
+    for (int i = 1; i < count; ++i) PassInto(SetChain(kDown, *levels[i - 1]), levels[i - 1].get(), *levels[i]);
+    chain[kUp]->SetFloat("_Weight", std::clamp(bloom.scatter, 0.0f, 1.0f));
+    for (int i = count - 1; i > 0; --i)
+      PassInto(SetChain(kUp, *levels[i]), levels[i].get(), *levels[i - 1], BlendMode::Additive);
     return true;
   }
 
   // The screen blur: rings of taps `radius` (share of the view height) around each pixel of a quarter size copy.
   void BuildBlur(float radius, glm::ivec2 view) {
     Ensure(blurred, glm::max(view / 4, glm::ivec2(1)));
-    SetChain(kBlurRing, *half);
-    chain->SetVector("_BlurRadius", {radius * view.y / view.x, radius, 0, 0});
-    PassInto(*chain, half.get(), *blurred);
+    Material& ring = SetChain(kBlurRing, *half);
+    ring.SetVector("_BlurRadius", {radius * view.y / view.x, radius, 0, 0});
+    PassInto(ring, half.get(), *blurred);
   }
 
   // The camera's movement since last frame as a map from this frame's clip space to last frame's; false when it
@@ -228,40 +251,60 @@ void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 
   bool bloomBuilt = bloom && m.BuildBloom(*bloom, view);
   if (blur) m.BuildBlur(filters.blur, view);
 
+  Material* final = nullptr;
   if (finalPass) {
+    unsigned effects = 0;
+    for (auto [on, bit] : {std::pair{motion, kMotion},
+                           {chromatic > 1e-3f, kChromatic},
+                           {blur, kBlur},
+                           {bloomBuilt, kBloomAdded},
+                           {lgg != nullptr, kGrade},
+                           {grain > 1e-3f, kGrain}})
+      if (on) effects |= 1u << bit;
+    final = m.Final(effects);
+  }
+  if (final) {
     Ensure(m.source, view);
     Blit(framebuffer, viewport, *m.source, GL_NEAREST);
     ++report.passes;
-    Material& f = *m.final;
-    f.SetFloat("_BloomIntensity", bloomBuilt ? bloom->intensity : 0.0f);
-    f.SetVector("_BloomTint", bloomBuilt ? bloom->tint : glm::vec4(0.0f));
-    f.SetTexture("_BloomTex", bloomBuilt ? m.levels[0] : nullptr);
+    Material& f = *final;
+    // Only the values of the effects this program holds; the others stay as they were and are not read.
+    if (bloomBuilt) {
+      f.SetFloat("_BloomIntensity", bloom->intensity);
+      f.SetVector("_BloomTint", bloom->tint);
+      f.SetTexture("_BloomTex", m.levels[0]);
+    }
     f.SetFloat("_Chromatic", chromatic);
     f.SetVector("_Grain", {grain, profile && profile->filmGrain ? profile->filmGrain->response : 0.0f, 0, 0});
-    f.SetVector("_Lift", lgg ? lgg->lift : glm::vec4(0.0f));
-    f.SetVector("_Gamma", lgg ? lgg->gamma : glm::vec4(0.0f));
-    f.SetVector("_Gain", lgg ? lgg->gain : glm::vec4(0.0f));
-    f.SetFloat("_MotionTaps", motion ? motionTaps : 0.0f);
-    f.SetVector("_MotionRow0", {reproject[0][0], reproject[1][0], reproject[3][0],
-                                profile && profile->motionBlur ? profile->motionBlur->intensity : 0.0f});
-    f.SetVector("_MotionRow1", {reproject[0][1], reproject[1][1], reproject[3][1], 0});
-    f.SetFloat("_BlurAmount", blur ? filters.blur : 0.0f);
-    f.SetTexture("_BlurTex", blur ? m.blurred : nullptr);
+    if (lgg) {
+      f.SetVector("_Lift", lgg->lift);
+      f.SetVector("_Gamma", lgg->gamma);
+      f.SetVector("_Gain", lgg->gain);
+    }
+    if (motion) {
+      f.SetFloat("_MotionTaps", motionTaps);
+      f.SetVector("_MotionRow0", {reproject[0][0], reproject[1][0], reproject[3][0], profile->motionBlur->intensity});
+      f.SetVector("_MotionRow1", {reproject[0][1], reproject[1][1], reproject[3][1], 0});
+    }
+    if (blur) {
+      f.SetFloat("_BlurAmount", filters.blur);
+      f.SetTexture("_BlurTex", m.blurred);
+    }
     f.SetFloat("_Gray_Amount", filters.gray);
     f.SetFloat("_Invert_Amount", filters.invert);
     f.SetVector("_ViewSize", {view.x, view.y, 0, 0});
     m.Pass(f, m.source.get(), framebuffer, viewport);
   } else if (bloomBuilt) {
-    m.chain->SetFloat("_Pass", kComposite);
-    m.chain->SetVector("_BloomTint", bloom->tint * bloom->intensity);
-    m.Pass(*m.chain, m.levels[0].get(), framebuffer, viewport, BlendMode::Additive);
+    Material& composite = *m.chain[kComposite];
+    composite.SetVector("_BloomTint", bloom->tint * bloom->intensity);
+    m.Pass(composite, m.levels[0].get(), framebuffer, viewport, BlendMode::Additive);
   }
   MaterialPropertyBlock layerValues;
   layerValues.SetVector("_ViewSize", {view.x, view.y, 0, 0});
   for (PostOverlay* overlay : layers)
     m.Pass(*overlay->material(), nullptr, framebuffer, viewport, BlendMode::Alpha, &layerValues);
   report.bloom = report.bloom || bloomBuilt;
-  report.finalPass = report.finalPass || finalPass;
+  report.finalPass = report.finalPass || final;
   report.motionBlur = report.motionBlur || motion;
   report.blur = report.blur || blur;
   report.layers += static_cast<int>(layers.size());

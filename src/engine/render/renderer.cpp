@@ -123,6 +123,12 @@ struct Renderer::Impl {
   // at the size the window claims.
   std::shared_ptr<RenderTexture> offscreenFrame;
   std::unique_ptr<PostPipeline> post;
+  std::shared_ptr<Material> mask;
+
+  const Material* MaskMaterial() {
+    if (!mask || !mask->shader() || !mask->shader()->isCurrent()) mask = Material::Create("Sprite:ALPHA_CLIP");
+    return mask ? mask.get() : Material::Default().get();
+  }
 
   GLuint ScreenFramebuffer(const Window& window) {
     if (!window.offscreen()) return 0;
@@ -380,13 +386,14 @@ void Renderer::DrawCommands(const std::vector<const DrawCommand*>& commands, con
     if (count == 0) continue;
 
     const Material* material = c.material ? c.material : defaultMaterial;
+    // A mask drawn with the plain sprite material takes the shape of its picture's visible pixels.
+    if (c.writesStencil && material == defaultMaterial) material = m.MaskMaterial();
     const Shader* shader = material && material->shader() ? material->shader().get() : nullptr;
     if (!shader || !shader->isCurrent()) continue;
     glUseProgram(shader->program());
     if (auto* u = shader->FindUniform("uViewProjection"))
       glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(viewProjection));
     if (auto* u = shader->FindUniform("_Time")) glUniform4f(u->location, time, realTime, 0, 0);
-    if (auto* u = shader->FindUniform("uAlphaClip")) glUniform1f(u->location, c.writesStencil ? 0.01f : -1.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, c.texture && c.texture->glId() ? c.texture->glId() : m.white->glId());
     if (auto* u = shader->FindUniform("_MainTex")) glUniform1i(u->location, 0);

@@ -43,6 +43,26 @@ GLuint Compile(GLenum kind, const std::string& source, const std::string& name) 
   return shader;
 }
 
+// `source` with a `#define NAME 1` line for each of `defines` (comma separated) after its `#version` line.
+std::string WithDefines(const std::string& source, std::string_view defines) {
+  if (defines.empty()) return source;
+  std::string lines;
+  while (!defines.empty()) {
+    size_t comma = defines.find(',');
+    std::string_view one = defines.substr(0, comma);
+    if (!one.empty()) lines += "#define " + std::string(one) + " 1\n";
+    defines = comma == std::string_view::npos ? std::string_view() : defines.substr(comma + 1);
+  }
+  size_t at = 0;
+  if (source.rfind("#version", 0) == 0) {
+    size_t end = source.find('\n');
+    at = end == std::string::npos ? source.size() : end + 1;
+  }
+  std::string out = source.substr(0, at);
+  if (at > 0 && out.back() != '\n') out += '\n';
+  return out + lines + source.substr(at);
+}
+
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
@@ -51,13 +71,16 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     if (it->second->isCurrent() || !Gpu::Available()) return it->second;
     cache.erase(it);
   }
-  std::string base = Resources::Root() + "/Shaders/" + std::string(name);
+  size_t colon = name.find(':');
+  std::string_view file = name.substr(0, colon);
+  std::string_view defines = colon == std::string_view::npos ? std::string_view() : name.substr(colon + 1);
+  std::string base = Resources::Root() + "/Shaders/" + std::string(file);
   std::string vertex, fragment;
   if (!ReadFile(base + ".vert", vertex) || !ReadFile(base + ".frag", fragment)) {
     Log::Error("找不到着色器 {}", name);
     return nullptr;
   }
-  auto shader = FromSource(std::string(name), vertex, fragment);
+  auto shader = FromSource(std::string(name), WithDefines(vertex, defines), WithDefines(fragment, defines));
   if (shader) cache.emplace(std::string(name), shader);
   return shader;
 }

@@ -1,4 +1,7 @@
 // A GLSL ES 3.00 program found by name: assets/Shaders/NAME.vert and NAME.frag.
+// "NAME:A,B" is a variant of the same files with `#define A 1` and `#define B 1` put after their `#version`
+// line: one source for a family of programs that each do only their own part. (A branch on a uniform costs both
+// of its sides on a CPU rasteriser, which runs every side for all pixels and masks the results.)
 //
 // Every shader sees `uViewProjection` (mat4), `_MainTex` (the drawn texture, unit 0) and `_Time` (x: seconds of
 // scaled time, y: real seconds), and receives `aPosition`, `aUv` and `aColor` (premultiplied) per vertex.

@@ -26,6 +26,20 @@ TEST_F(RenderTest, EveryShaderOfTheGameCompiles) {
   EXPECT_GE(found, 8);
 }
 
+// The programs the renderer and the post-processing make from one source by defines: each alone and the final
+// pass's with all of its effects at once (a name used twice, or a value one of them leaves out, shows here).
+TEST_F(RenderTest, EveryVariantOfTheSharedShadersCompiles) {
+  for (const char* name :
+       {"Sprite:ALPHA_CLIP", "PostBloom:PREFILTER", "PostBloom:DOWN", "PostBloom:UP", "PostBloom:BLUR_RING",
+        "PostBloom:COMPOSITE", "PostFinal:MOTION", "PostFinal:CHROMATIC", "PostFinal:BLUR", "PostFinal:BLOOM",
+        "PostFinal:GRADE", "PostFinal:GRAIN", "PostFinal:MOTION,CHROMATIC,BLUR,BLOOM,GRADE,GRAIN"}) {
+    auto shader = Shader::Find(name);
+    ASSERT_NE(shader, nullptr) << name;
+    EXPECT_TRUE(shader->isCurrent()) << name;
+  }
+  EXPECT_NE(Shader::Find("PostBloom:UP")->program(), Shader::Find("PostBloom:DOWN")->program());
+}
+
 class PostTest : public RenderTest {
  protected:
   void SetUp() override {
