@@ -160,20 +160,24 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   int standIns = 0;
   const int wanted = DrawnFrames(options);
   const double cpuBefore = ProcessCpuMs();
+  long drawCalls = 0;
   for (int i = 0; i < wanted && !duel.over(); ++i) {
     const auto t = Clock::now();
     duel.Frame();
     if (!game.RunFor(LabGame::kFrameSeconds)) break;
     renderer->Finish();
     frames.push_back(MsSince(t));
+    drawCalls += renderer->stats().drawCalls;
     if (ShowsStandIn()) ++standIns;
   }
   if (frames.empty()) return Fail("no frame was drawn");
   const double cpuPerFrame = (ProcessCpuMs() - cpuBefore) / double(frames.size());
   std::sort(frames.begin(), frames.end());
   auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))]; };
-  return {{"frameMsMedian", at(0.5)}, {"frameMsP99", at(0.99)},       {"cpuMsPerFrame", cpuPerFrame},
-          {"startMs", startMs},       {"drawnFrames", frames.size()}, {"standInFrames", standIns}};
+  return {{"frameMsMedian", at(0.5)},     {"frameMsP99", at(0.99)},
+          {"cpuMsPerFrame", cpuPerFrame}, {"drawCallsPerFrame", double(drawCalls) / double(frames.size())},
+          {"startMs", startMs},           {"drawnFrames", frames.size()},
+          {"standInFrames", standIns}};
 }
 
 // Runs this program again for one half and reads the JSON line it prints.
@@ -201,6 +205,12 @@ int RunBench(const LabOptions& options) {
     nlohmann::ordered_json part = it->second == "sim"       ? SimulatedHalf(options)
                                   : it->second == "matches" ? RepeatedHalf(options)
                                                             : DrawnHalf(options, launch);
+    if (!part.contains("error")) {
+      // This half's own peak, so that the whole bench's peak can be told apart by half.
+      rusage self{};
+      getrusage(RUSAGE_SELF, &self);
+      part["peakRssMb"] = double(self.ru_maxrss) / 1024;
+    }
     std::printf("%s\n", part.dump().c_str());
     return part.contains("error") ? 1 : 0;
   }
@@ -223,6 +233,9 @@ int RunBench(const LabOptions& options) {
   out["startMs"] = drawn["startMs"];
   out["fightLoadMs"] = sim["fightLoadMs"];
   out["peakRssMb"] = double(usage.ru_maxrss) / 1024;
+  out["peakRssMbByHalf"] = {
+      {"sim", sim["peakRssMb"]}, {"draw", drawn["peakRssMb"]}, {"matches", repeated["peakRssMb"]}};
+  out["drawCallsPerFrame"] = drawn["drawCallsPerFrame"];
   out["drawnFrames"] = drawn["drawnFrames"];
   out["standInFrames"] = drawn["standInFrames"];
   // Memory still held after the last of twenty matches, against after the first.
