@@ -170,13 +170,14 @@ int PressingEmoji(int style) {
   }
 }
 
-void SendEmoji(int id) {
-  if (id >= 0) ControlLinks::SendEmoji(id);
+// The emoji shows in the bubble of the computer player's own side.
+void SendEmoji(const FighterMain* from, int id) {
+  if (from && id >= 0) ControlLinks::SendEmoji(*from, id);
 }
 
 }  // namespace
 
-void ChaseState::OnSendEmoji() { SendEmoji(PressingEmoji(controller->facialStyle)); }
+void ChaseState::OnSendEmoji() { SendEmoji(main.get(), PressingEmoji(controller->facialStyle)); }
 
 // ---- Escape: away from a target the fighter cannot face now ----
 
@@ -190,7 +191,7 @@ void EscapeState::OnUpdate() {
 
 void EscapeState::OnSendEmoji() {
   static constexpr int ids[] = {0, 2, 1, 4};
-  SendEmoji(ids[controller->facialStyle & 3]);
+  SendEmoji(main.get(), ids[controller->facialStyle & 3]);
 }
 
 // ---- Drag: hold a band of distance that narrows, then close in ----
@@ -245,7 +246,7 @@ void AttackState::OnUpdate() {
   if (main && main->IsIdle()) controller->SwitchState(StateType::Chase);
 }
 
-void AttackState::OnSendEmoji() { SendEmoji(PressingEmoji(controller->facialStyle)); }
+void AttackState::OnSendEmoji() { SendEmoji(main.get(), PressingEmoji(controller->facialStyle)); }
 
 // ---- Hurt: when to counter ----
 
@@ -330,7 +331,7 @@ void HurtState::OnUpdate() {
 
 void HurtState::OnSendEmoji() {
   static constexpr int ids[] = {4, 2, -1, 0};
-  SendEmoji(ids[controller->facialStyle & 3]);
+  SendEmoji(main.get(), ids[controller->facialStyle & 3]);
 }
 
 // ---- After the ultimate: follow the target while it is down ----
@@ -346,7 +347,7 @@ void AfterAoyiState::OnUseSkill(FighterSkill*) { controller->SwitchState(StateTy
 
 void AfterAoyiState::OnSendEmoji() {
   static constexpr int ids[] = {3, 3, 2, 3};
-  SendEmoji(ids[controller->facialStyle & 3]);
+  SendEmoji(main.get(), ids[controller->facialStyle & 3]);
 }
 
 }  // namespace rift

@@ -18,13 +18,13 @@ struct ControlLinks {
   // In a LAN match: whether the fighter is this device's own player's, and the sending of its key states.
   std::function<bool(const FighterMain&)> isNetLocalPlayer;
   std::function<void(const FighterMain&, const std::vector<bool>&)> sendKeys;
-  // Shows an emoji in the second side's bubble.
-  std::function<void(int)> sendEmoji;
+  // Shows an emoji in the bubble of the fighter's own side.
+  std::function<void(const FighterMain&, int)> sendEmoji;
 
   static ControlLinks& Get();
 
-  static void SendEmoji(int id) {
-    if (Get().sendEmoji) Get().sendEmoji(id);
+  static void SendEmoji(const FighterMain& from, int id) {
+    if (Get().sendEmoji) Get().sendEmoji(from, id);
   }
 };
 

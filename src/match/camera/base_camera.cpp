@@ -130,7 +130,7 @@ void BaseCamera::RenderCamera(Object* target, bool IsDirect) {
       aimX += target->localScale.x * directDistance;
   }
   glm::vec2 limits = CameraBottomX();
-  float aimY = 0;
+  float aimY = RestingY();
   if (Object* focus = currentfocusTarget.get()) {
     aimX += foucusOffset.x;
     if (isAllowFollowYPos) aimY = focus->WorldPosition().y + foucusOffset.y;

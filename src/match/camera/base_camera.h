@@ -50,6 +50,8 @@ class BaseCamera : public Component {
 
   virtual void InitialCamera();
   virtual void RenderCameraZoom();
+  // The height the camera settles at while it follows no target's height; 0 for the plain camera.
+  virtual float RestingY() const { return 0; }
 
   void SetFocusTarget(Object* target, bool isDirect);
   // The x limits from the shown arena's walls at the current view size.

@@ -1,14 +1,17 @@
 #include "match/camera/camera_ctrl.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "fighter/fighter_main.h"
 #include "foundation/utils.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
 #include "match/sound/video_player_list.h"
+#include "match/stage/map_main.h"
 #include "match/team_vo.h"
 
 namespace rift {
@@ -106,12 +109,59 @@ void CameraCtrl::RenderDefaultCamera() {
   if (transitionSpeed >= 0) {
     float step = transitionSpeed * TimeState::kStep;
     pos.x = ClampToLimits(Utils::Num_Attract(MidPoint, pos.x, step), limits);
-    pos.y = Utils::Num_Attract(0, pos.y, step);
+    pos.y = Utils::Num_Attract(RestingY(), pos.y, step);
   } else {
     pos.x = ClampToLimits(MidPoint, limits);
-    pos.y = 0;
+    pos.y = RestingY();
   }
   self.SetWorldPosition(pos);
+}
+
+float CameraCtrl::StageTop() const {
+  MapMain* map = MapMain::I();
+  if (!map) return 0;
+  if (measuredMap_.get() == map) return stageTop_;
+  measuredMap_ = map;
+  // The farthest layer is the one that moves most with the camera.
+  Object* backdrop = nullptr;
+  float farthest = -1e9f;
+  for (size_t i = 0; i < map->Lays.size(); ++i)
+    if (Object* layer = map->Lays[i].get(); layer && map->LayerFactor(i) > farthest) {
+      farthest = map->LayerFactor(i);
+      backdrop = layer;
+    }
+  stageTop_ = 0;
+  if (!backdrop) return stageTop_;
+  std::vector<SpriteRenderer*> pictures;
+  backdrop->GetComponentsInChildren(pictures, true);
+  bool any = false;
+  for (SpriteRenderer* r : pictures) {
+    glm::vec4 b = r->LocalBounds();
+    if (b.w <= b.y) continue;
+    float scale = r->object().WorldScale2().y;
+    float top = r->object().WorldPosition().y + std::max(b.y * scale, b.w * scale);
+    stageTop_ = any ? std::max(stageTop_, top) : top;
+    any = true;
+  }
+  return stageTop_;
+}
+
+float CameraCtrl::RestingY() const {
+  Camera* main = mainCamera();
+  if (!main) return 0;
+  float half = main->orthographicSize;
+  float head = -1e9f, feet = 1e9f;
+  for (const Ref<Object>& leader : {P1Fighter, P2Fighter})
+    if (Object* f = leader.get()) {
+      float y = f->WorldPosition().y;
+      head = std::max(head, y + kFighterHeight);
+      feet = std::min(feet, y);
+    }
+  if (feet > head) return 0;
+  float rise = head + 2 * half * kTopShare - half;
+  rise = std::min(rise, feet - 2 * half * kBottomShare + half);
+  rise = std::min(rise, StageTop() - half);
+  return std::max(0.0f, rise);
 }
 
 void CameraCtrl::FixedUpdate() {

@@ -9,6 +9,7 @@
 
 namespace rift {
 
+class MapMain;
 class VideoPlayerList;
 
 class CameraCtrl : public BaseCamera {
@@ -45,6 +46,18 @@ class CameraCtrl : public BaseCamera {
   void RenderCameraZoom() override;
   // The midpoint view of both leaders.
   void RenderDefaultCamera();
+  // Above the floor only while a leader flies so high that its head would pass under the top bars: then as high as
+  // keeps that head in view, yet never so high that the other leader's feet leave the bottom or the view passes the
+  // top of the arena's backdrop.
+  float RestingY() const override;
+  // The top of the shown arena's farthest layer, the sky behind everything.
+  float StageTop() const;
+
+  // How far above its feet a fighter's head reaches, and the share of the view's height that the bars cover at
+  // its top and that is kept free under the feet at its bottom.
+  static constexpr float kFighterHeight = 5.6f;
+  static constexpr float kTopShare = 0.13f;
+  static constexpr float kBottomShare = 0.04f;
 
   void FixedUpdate() override;
   void Update() override;
@@ -53,6 +66,9 @@ class CameraCtrl : public BaseCamera {
   Sequence RenderZoom(float zoomDuration, float zoomAmount);
 
   Ref<Object> _defaultFocusTarget;
+  // The arena whose backdrop top was measured last, and that top.
+  mutable Ref<MapMain> measuredMap_;
+  mutable float stageTop_ = 0;
   bool _isResetZoom = false;
   float _resetTime = 0;
   SequenceHandle zoomCoroutine_;

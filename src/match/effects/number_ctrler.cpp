@@ -40,6 +40,11 @@ void NumberCtrler::Initial(BaseFighter* target, int Num) {
   number = std::min(Num, kLargestShown);
   std::string digits = std::to_string(number);
   posOffset = (static_cast<float>(digits.size()) - 7) * 0.4f;
+  stackRow = FreeStackRow();
+  // Odd rows lean one way and even rows the other, so stacked numbers also step apart sideways.
+  float side = stackRow == 0 ? 0.0f : (stackRow % 2 == 1 ? 1.0f : -1.0f);
+  stackOffset = {side * kStackStep.x, static_cast<float>(stackRow) * kStackStep.y};
+  shownAt = Runtime::Get().time.time;
   CorrectPos();
   InitSpriteRenderer();
   for (size_t i = 0; i < digits.size() && i < SPRender.size(); ++i) {
@@ -54,8 +59,25 @@ void NumberCtrler::Initial(BaseFighter* target, int Num) {
 void NumberCtrler::CorrectPos() {
   if (BaseFighter* f = fighter.get()) {
     glm::vec3 p = FighterDrawnPosition(*f);
-    object().SetWorldPosition({p.x + posOffset, p.y, 0});
+    object().SetWorldPosition({p.x + posOffset + stackOffset.x, p.y + stackOffset.y, 0});
   }
+}
+
+int NumberCtrler::FreeStackRow() const {
+  const Object* parent = object().parent();
+  if (!parent || !fighter) return 0;
+  double now = Runtime::Get().time.time;
+  bool taken[kStackRows] = {};
+  for (const auto& child : parent->children()) {
+    if (child.get() == &object() || !child->activeSelf()) continue;
+    const NumberCtrler* other = child->GetComponent<NumberCtrler>();
+    if (!other || other->fighter.get() != fighter.get() || other->shownAt < 0) continue;
+    if (now - other->shownAt < kStackSeconds) taken[other->stackRow % kStackRows] = true;
+  }
+  for (int row = 0; row < kStackRows; ++row)
+    if (!taken[row]) return row;
+  // Every row is fresh: the chain starts again at the bottom.
+  return 0;
 }
 
 void NumberCtrler::InitSpriteRenderer() {

@@ -30,6 +30,17 @@ class NumberCtrler : public Component {
   float posOffset = 0;
   bool isFollowing = false;
   Ref<BaseFighter> fighter;
+  // The row it took among the fighter's pop-ups still fresh when it appeared (0 at the fighter), and the shift
+  // that row gives it; a fast chain of hits stacks its numbers instead of drawing them over each other.
+  int stackRow = 0;
+  glm::vec2 stackOffset{0, 0};
+  double shownAt = -1;
+
+  // How long a pop-up holds its row, how many rows there are before they start again at the bottom, and how far
+  // each row stands above and beside the last.
+  static constexpr double kStackSeconds = 0.45;
+  static constexpr int kStackRows = 4;
+  static constexpr glm::vec2 kStackStep{0.55f, 1.05f};
 
   void Initial(BaseFighter* target, int Num);
   void CorrectPos();
@@ -40,6 +51,8 @@ class NumberCtrler : public Component {
 
  protected:
   void PlayState(const char* label);
+  // The lowest row no fresh pop-up of the same fighter holds, among those under the same parent.
+  int FreeStackRow() const;
 };
 
 class NumberPool_Hit;

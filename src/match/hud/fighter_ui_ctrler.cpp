@@ -433,8 +433,8 @@ std::string LocalNetworkTeam() {
   return local ? local->teamID : "";
 }
 
-// The links through which the input source reaches the HUD: touch buttons write their key slots, and the computer
-// player's emoji go to the second side's bubble.
+// The links through which the input source reaches the HUD: touch buttons write their key slots, and a computer
+// player's emoji go to the bubble of its own side.
 void InstallControlLinks() {
   static bool installed = false;
   if (installed) return;
@@ -450,9 +450,9 @@ void InstallControlLinks() {
     if (pack && pack->Owner() == main) pack->SkillUIToKey(*control.Key);
     return true;
   };
-  links.sendEmoji = [](int id) {
+  links.sendEmoji = [](const FighterMain& from, int id) {
     FighterUICtrler* hud = FighterUICtrler::I();
-    FighterUIGroup* group = hud ? hud->GetUIGroup("P2") : nullptr;
+    FighterUIGroup* group = hud && from.team ? hud->GetUIGroup(from.team->Name) : nullptr;
     if (FightEmojiUI* bubble = group ? group->GetEmojiUI() : nullptr) bubble->SendSpriteByID(id);
   };
 }

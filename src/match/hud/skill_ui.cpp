@@ -188,6 +188,21 @@ void SkillUICtrler::UpdateKeyTip() {
   FighterControl* control = owner_->GetFighterControl();
   InputKey* key = control && control->Key ? control->Key->GetKeyByID(TypeName(Type)) : nullptr;
   keyTip->SetKey(key ? key->GetKey() : KeyCode::None);
+  FitKeyLabel();
+}
+
+void SkillUICtrler::FitKeyLabel() {
+  Text* label = keyTip ? keyTip->keyText.get() : nullptr;
+  if (!label) return;
+  if (keyFontSize_ <= 0) keyFontSize_ = label->fontSize;
+  // A key's name stays on one line inside its plate: a long one (Num7, UpArrow) is set smaller instead of
+  // breaking in the middle of the word.
+  label->wrap = false;
+  label->fontSize = keyFontSize_;
+  RectTransform* box = label->rectTransform();
+  float room = box ? box->size().x : 0;
+  float need = label->preferredSize().x;
+  if (room > 0 && need > room) label->fontSize = std::floor(keyFontSize_ * room / need);
 }
 
 void SkillUICtrler::SetMainActive(bool isEnable) {

@@ -55,6 +55,8 @@ class SkillUICtrler : public Component, public IPointerEnterHandler, public IPoi
   bool IsPointDown() const;
 
   void UpdateKeyTip();
+  // Sets the key's name small enough to fit its plate on one line.
+  void FitKeyLabel();
   void Initialize();
   void LoadEvent();
   void UnloadEvent();
@@ -86,7 +88,8 @@ class SkillUICtrler : public Component, public IPointerEnterHandler, public IPoi
   void SetText(const std::string& value);
   void RenderCDMask(const FighterSkill& skill);
   bool isReady_ = true;
-  float cdFull_ = 0;  // the cooldown the sweep started from
+  float cdFull_ = 0;       // the cooldown the sweep started from
+  float keyFontSize_ = 0;  // the key label's size in the template, before it is fitted
   Ref<FighterMain> owner_;
   // The skill the handlers are on, and their ids there.
   FighterSkill* subscribed_ = nullptr;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "match/stage_fixture.h"
 
 namespace rift {
@@ -80,6 +84,56 @@ TEST(FightCamera, LeadGoesAheadOfAFighterByItsFacingAndOfAnyOtherObjectByItsScal
   s.view->SetFocusTarget(thing, true);
   s.Frames(1);
   EXPECT_FLOAT_EQ(s.cameraX(), 4);
+}
+
+TEST(FightCamera, RisesWithAJuggledLeaderButKeepsTheOtherLeadersFeetAndStaysUnderTheSkysTop) {
+  // The view is 17 high (8.5 each way); the bars cover 13 % at its top, 4 % is kept under the feet.
+  struct Case {
+    const char* what;
+    float height, otherDepth, skyTop, rest;
+  } cases[] = {
+      {"both on the floor", 0, 0, 17, 0},
+      {"a short hop that still clears the bars", 0.5f, 0, 17, 0},
+      {"high enough to pass under the bars", 3, 0, 17, 3 + 5.6f + 2.21f - 8.5f},
+      {"high in a juggle", 6, 0, 17, 6 + 5.6f + 2.21f - 8.5f},
+      {"the other leader near the front keeps its feet in", 6, -5, 17, -5 - 0.68f + 8.5f},
+      {"a low sky stops the rise at its top", 6, 0, 12, 12 - 8.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    auto sky = std::make_shared<Sprite>();
+    sky->rect = {0, 0, 4000, 100 * (c.skyTop - 2) * 2};  // centred on the layer at height 2
+    s.layers.back()->GetComponent<SpriteRenderer>()->sprite = sky;
+    s.camera->orthographicSize = 8.5f;
+    FighterMain* a = s.AddFighter("P1", -2);
+    FighterMain* b = s.AddFighter("P2", 2);
+    a->SetPos(-2, 0, c.otherDepth);
+    b->SetPos(2, c.height, 0);
+    s.view->InitialTarget(a->gameObject(), b->gameObject());
+    EXPECT_NEAR(s.view->StageTop(), c.skyTop, 1e-4);
+    EXPECT_NEAR(s.view->RestingY(), c.rest, 1e-4);
+  }
+
+  // Both the midpoint view and a followed leader settle at that height, and come down once the leader lands.
+  for (bool followed : {false, true}) {
+    Stage s;
+    auto sky = std::make_shared<Sprite>();
+    sky->rect = {0, 0, 4000, 3000};
+    s.layers.back()->GetComponent<SpriteRenderer>()->sprite = sky;
+    FighterMain* a = s.AddFighter("P1", -2);
+    FighterMain* b = s.AddFighter("P2", 2);
+    s.view->InitialTarget(a->gameObject(), b->gameObject());
+    if (followed) s.view->SetFocusTarget(a->gameObject(), true);
+    s.view->transitionSpeed = -1;
+    b->SetPos(2, 6, 0);
+    s.Frames(1);
+    EXPECT_GT(s.view->object().WorldPosition().y, 4) << followed;
+    EXPECT_NEAR(s.view->object().WorldPosition().y, s.view->RestingY(), 0.3f) << followed;
+    b->SetPos(2, 0, 0);
+    s.Frames(2);
+    EXPECT_FLOAT_EQ(s.view->object().WorldPosition().y, 0) << followed;
+  }
 }
 
 TEST(FightCamera, LimitsComeFromTheArenaAtTheViewSizeOfTheCall) {

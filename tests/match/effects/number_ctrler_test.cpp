@@ -1,7 +1,10 @@
-// The number pop-ups show at most seven digits: anything larger shows as 9999999, in every kind.
+// The number pop-ups show at most seven digits: anything larger shows as 9999999, in every kind; a fast chain of
+// numbers on one fighter stacks row above row instead of drawing them over each other.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <vector>
 
 #include "engine/render/sprite_renderer.h"
 #include "match/effects/hit_effects_fixture.h"
@@ -63,6 +66,38 @@ TEST_F(Numbers, MoreThanSevenDigitsShowAsSevenNines) {
     EXPECT_EQ(Shown(*Latest<NumberCtrler_Heal>()), c.shown);
     arena.Seconds(1);
   }
+}
+
+TEST_F(Numbers, AFastChainStacksItsNumbersRowByRowAndAPauseStartsAgainAtTheFighter) {
+  FighterMain* other = arena.AddFighter("P1", -6);
+  std::vector<NumberCtrler*> chain;
+  for (int i = 0; i < 4; ++i) {
+    if (i == 2)
+      effects->AddNumberObjectCrit(target, 400);  // every kind of number takes its row in the same stack
+    else
+      effects->AddNumberObjectHit(target, 100 + i);
+    chain.push_back(i == 2 ? static_cast<NumberCtrler*>(Latest<NumberCtrler_Crit>()) : Latest<NumberCtrler_Hit>());
+    arena.Seconds(0.1);
+  }
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(chain[static_cast<size_t>(i)]->stackRow, i);
+    if (i == 0) continue;
+    glm::vec3 below = chain[static_cast<size_t>(i - 1)]->object().WorldPosition();
+    glm::vec3 here = chain[static_cast<size_t>(i)]->object().WorldPosition();
+    EXPECT_GT(here.y - below.y, 0.9f);  // a whole row higher: the digits do not cover each other
+    EXPECT_GT(std::abs(here.x - below.x), 0.5f);
+  }
+
+  // Another fighter's number starts its own stack at the fighter.
+  effects->AddNumberObjectHit(other, 55);
+  EXPECT_EQ(Latest<NumberCtrler_Hit>()->stackRow, 0);
+  EXPECT_FLOAT_EQ(Latest<NumberCtrler_Hit>()->object().WorldPosition().y, chain[0]->object().WorldPosition().y);
+
+  // Once the chain has paused, the next number stands at the fighter again.
+  arena.Seconds(0.8);
+  effects->AddNumberObjectHit(target, 77);
+  EXPECT_EQ(Latest<NumberCtrler_Hit>()->stackRow, 0);
 }
 
 }  // namespace

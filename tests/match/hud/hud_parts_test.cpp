@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "control/input/control_links.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/key_code.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "fighter/fighter_main_ctrler.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/controls/button.h"
 #include "foundation/global_data.h"
 #include "foundation/ui/widgets/button_ctrler.h"
+#include "foundation/ui/widgets/key_tip_ui.h"
 #include "match/hud/hud_fixture.h"
 
 namespace rift {
@@ -185,6 +189,45 @@ TEST_F(FightHud, AnEmojiShowsForTwoAndAHalfSecondsAndANewOneReplacesIt) {
   LogWatch log;
   bubble.SendSpriteByID(42);
   EXPECT_TRUE(log.Has("未找到表情ID"));
+}
+
+TEST_F(FightHud, EveryKeyNameFitsItsPlateOnOneLine) {
+  arena.Frames(1);
+  SkillUICtrler& button = *hud->GetUIGroup("P1")->skillPack()->GetSkillUIByType(1);
+  ASSERT_TRUE(button.keyTip && button.keyTip->keyText);
+  Text& label = *button.keyTip->keyText;
+  float room = label.rectTransform()->size().x;
+  button.keyTip->SetKey(KeyCode::J);
+  button.FitKeyLabel();
+  const float full = label.fontSize;
+  for (KeyCode key : {KeyCode::Keypad7, KeyCode::UpArrow, KeyCode::Backspace, KeyCode::J}) {
+    SCOPED_TRACE(KeyTipUI::GetKeyDescription(key));
+    button.keyTip->SetKey(key);
+    button.FitKeyLabel();
+    EXPECT_FALSE(label.wrap);
+    EXPECT_LE(label.preferredSize().x, room);
+    EXPECT_GE(label.fontSize, full * 0.5f);  // still readable
+    if (key == KeyCode::J) {
+      EXPECT_EQ(label.fontSize, full);  // a short name keeps the plate's size
+    }
+  }
+}
+
+TEST_F(FightHud, AComputerPlayersEmojiShowsInTheBubbleOfItsOwnSide) {
+  hud->Initialize();
+  arena.Frames(1);
+  FightEmojiUI& left = *hud->GetUIGroup("P1")->GetEmojiUI();
+  FightEmojiUI& right = *hud->GetUIGroup("P2")->GetEmojiUI();
+  ControlLinks::SendEmoji(*p1, 2);
+  arena.Frames(1);
+  EXPECT_TRUE(left.emoImage->enabled());
+  EXPECT_FALSE(right.emoImage->enabled());
+  arena.Seconds(3.2f);
+  ControlLinks::SendEmoji(*p2, 4);
+  arena.Frames(1);
+  EXPECT_FALSE(left.emoImage->enabled());
+  EXPECT_TRUE(right.emoImage->enabled());
+  EXPECT_EQ(right.emoImage->sprite, hud->GetChatEmoji()->emojis[4]->image()->sprite);
 }
 
 TEST_F(FightHud, WinMarksGrowOutwardAndTheTeamRowMarksBeatenFighters) {
