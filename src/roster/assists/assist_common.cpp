@@ -3,6 +3,8 @@
 #include <string>
 
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/hits/hit_vo.h"
 #include "fighter/display/fighter_attacker_display.h"
 #include "fighter/fighter_main.h"
 #include "foundation/roles/base_role_data.h"
@@ -45,6 +47,24 @@ HitModel* ModelOf(const FighterAttackerDisplay& script) {
 
 FighterMain* OwnerOf(const FighterAttackerDisplay& script) {
   return script.Attacker_Data ? script.Attacker_Data->Owner.get() : nullptr;
+}
+
+void HoldFirstCatch(FighterAttackerDisplay& script, const std::string& hitId, const std::string& pullId,
+                    float grabTime) {
+  HitModel* model = ModelOf(script);
+  HitVO* hit = model ? model->GetHitVO(hitId) : nullptr;
+  if (!hit) return;
+  Ref<FighterAttackerDisplay> self(&script);
+  hit->AddHitEvent(
+      [self, hitId, pullId, grabTime] {
+        if (!self || !self->Attacker_Ctrler) return;
+        self->Attacker_Ctrler->EnableBoxVO(pullId);
+        if (HitModel* m = ModelOf(*self))
+          m->JustHitFightersAction(
+              hitId, [grabTime](FighterMain* f) { f->SetGrab(grabTime, 2, 10, 1.25f, true); }, true);
+        self->Attacker_Ctrler->DisableBoxVO(hitId);
+      },
+      true, false);
 }
 
 bool PlaySelfPair(const FighterAssisterDisplay& script, FighterMain* fighter, const std::string& label) {

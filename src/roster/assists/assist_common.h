@@ -36,6 +36,12 @@ HitModel* ModelOf(const FighterAttackerDisplay& script);
 // The fighter who called the body in; null once it is gone.
 FighterMain* OwnerOf(const FighterAttackerDisplay& script);
 
+// The first effective hit of the box `hitId` lays every fighter it hit down in a grab of `grabTime` seconds (launched
+// 10 up as it ends), opens the pull box `pullId` that keeps them on the body, and closes `hitId`, so that only its
+// first contact counts.
+void HoldFirstCatch(FighterAttackerDisplay& script, const std::string& hitId, const std::string& pullId,
+                    float grabTime);
+
 // An assist called by its own character: the fighter plays its own move `label` at once instead and true comes
 // back; for anyone else nothing happens.
 bool PlaySelfPair(const FighterAssisterDisplay& script, FighterMain* fighter, const std::string& label);

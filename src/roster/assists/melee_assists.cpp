@@ -1,5 +1,6 @@
 #include "roster/assists/melee_assists.h"
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
@@ -19,6 +20,7 @@ using assists::kLevel;
 using assists::Row;
 
 RIFT_REGISTER(Assister_Ichigo, FighterAssisterDisplay);
+RIFT_REGISTER(Assister_DaYunTruck, FighterAssisterDisplay);
 RIFT_REGISTER(Assister_Maodie, FighterAssisterDisplay);
 
 // ---- 一护 ----
@@ -62,18 +64,8 @@ void Assister_Ichigo::Start() {
       self->loopTime += 0.15f;
       self->StartSequence(self->Guard(Ref<FighterMain>(ally), 0.5f));
     });
-  // The first enemy the pin reaches is held on the floor and drawn in; the pin closes after it.
-  if (HitVO* pin = model->GetHitVO("k10"))
-    pin->AddHitEvent(
-        [self] {
-          if (!self || !self->Attacker_Ctrler) return;
-          self->Attacker_Ctrler->EnableBoxVO("k11");
-          if (HitModel* m = assists::ModelOf(*self))
-            m->JustHitFightersAction(
-                "k10", [](FighterMain* f) { f->SetGrab(1, 2, 10, 1.25f, true); }, true);
-          self->Attacker_Ctrler->DisableBoxVO("k10");
-        },
-        true, false);
+  // The first enemy the pin reaches is held on the floor for a second and drawn in.
+  assists::HoldFirstCatch(*this, "k10", "k11", 1);
 }
 
 void Assister_Ichigo::BeHit(HitVO*) {
@@ -117,6 +109,40 @@ Sequence Assister_Ichigo::Guard(Ref<FighterMain> fighter, float time) {
   if (!fighter) co_return;
   assists::GuardScope guard(fighter);
   co_await WaitFighterForSecond(time);
+}
+
+// ---- 大运 ----
+
+void Assister_DaYunTruck::Register(Type<Assister_DaYunTruck>& type) {
+  type.Event("TouchWall", &Assister_DaYunTruck::TouchWall);
+}
+
+void Assister_DaYunTruck::Start() {
+  HitModel* model = assists::ModelOf(*this);
+  if (!model) return;
+  //                                 id    power lv fx  break   sweep ignore x  y  dampY  airY    reach  hurt
+  HitVODef bumper = Row("k1", 450, 2, 1, 4, true, 0.3f, 6, 0, 1, 10, 2.5f, 0.55f);
+  bumper.screenZoomScale = 0.1f;
+  model->DefineHitVO(bumper);
+  HitVODef blast = Row("k2", 550, 1, 10, kLevel, true, 0.3f, 6, 20, 1.5f, kGround, 2.5f, 1);
+  blast.screenZoomScale = 0.1f;
+  model->DefineHitVO(blast);
+  model->DefineAttractVO({.id = "kR", .attackLevel = 2, .hitZRange = 2.5f, .breakArmor = 4, .isSweep = true});
+  model->EnableAllBoxCollider(false);
+  // The first enemy the bumper takes rides along, held down for two seconds and drawn onto it.
+  assists::HoldFirstCatch(*this, "k1", "kR", 2);
+}
+
+void Assister_DaYunTruck::TouchWall() { StartSequence(WaitForWall()); }
+
+Sequence Assister_DaYunTruck::WaitForWall() {
+  co_await WaitUntil{[this] { return !Attacker_Data || Attacker_Data->IsTouchWallX(); }};
+  if (!Attacker_Data || !Attacker_Ctrler) co_return;
+  Log::Info("撞墙");
+  Attacker_Ctrler->GoToAndPlay("boom");
+  // Whoever rides the bumper is drawn into the blast.
+  if (HitModel* model = assists::ModelOf(*this); model && model->JustHit("k1", true))
+    Attacker_Ctrler->EnableBoxVO("kR");
 }
 
 // ---- 耄耋 ----

@@ -34,6 +34,18 @@ class Assister_Ichigo : public FighterAssisterDisplay {
   Sequence CloseGuardBox(float time);
 };
 
+// 大运, the runaway lorry: the first enemy it meets rides its bumper to the arena's edge, where it bursts.
+class Assister_DaYunTruck : public FighterAssisterDisplay {
+ public:
+  static void Register(Type<Assister_DaYunTruck>& type);
+  void Start() override;
+
+  // ---- Clip events ----
+  // Watches every frame until the lorry touches a side wall of the arena, then it bursts there.
+  void TouchWall();
+  Sequence WaitForWall();
+};
+
 // 耄耋, the hissing cat: two swipes of its claws.
 class Assister_Maodie : public FighterAssisterDisplay {
  public:
