@@ -22,6 +22,7 @@ using assists::Row;
 RIFT_REGISTER(Assister_Ichigo, FighterAssisterDisplay);
 RIFT_REGISTER(Assister_DaYunTruck, FighterAssisterDisplay);
 RIFT_REGISTER(Assister_Maodie, FighterAssisterDisplay);
+RIFT_REGISTER(Assister_ToadImmortal, FighterAssisterDisplay);
 
 // ---- 一护 ----
 
@@ -143,6 +144,20 @@ Sequence Assister_DaYunTruck::WaitForWall() {
   // Whoever rides the bumper is drawn into the blast.
   if (HitModel* model = assists::ModelOf(*this); model && model->JustHit("k1", true))
     Attacker_Ctrler->EnableBoxVO("kR");
+}
+
+// ---- The toad sage ----
+
+void Assister_ToadImmortal::Register(Type<Assister_ToadImmortal>&) {}
+
+void Assister_ToadImmortal::Start() {
+  HitModel* model = assists::ModelOf(*this);
+  if (!model) return;
+  //                          id    power lv fx break  sweep  ignore x  y  dampY airY reach hurt
+  HitVODef tongue = Row("hama", 70, 2, 0, kLevel, false, 0.3f, 1, 0, 1, 8, 4.5f, 1.5f);
+  tongue.diffuse = true;
+  model->DefineHitVO(tongue);
+  model->EnableAllBoxCollider(false);
 }
 
 // ---- 耄耋 ----

@@ -46,6 +46,13 @@ class Assister_DaYunTruck : public FighterAssisterDisplay {
   Sequence WaitForWall();
 };
 
+// The toad sage: one wide lash of his tongue.
+class Assister_ToadImmortal : public FighterAssisterDisplay {
+ public:
+  static void Register(Type<Assister_ToadImmortal>& type);
+  void Start() override;
+};
+
 // 耄耋, the hissing cat: two swipes of its claws.
 class Assister_Maodie : public FighterAssisterDisplay {
  public:
