@@ -24,9 +24,9 @@ namespace rift::lab {
 namespace {
 
 constexpr int kModeSingleVsPeople = 10;  // both sides on keys: nobody presses the second side's
-constexpr double kFightTimeout = 60;     // game seconds until a round fights
+constexpr double kFightTimeout = 180;    // game seconds until a round fights (loading runs on workers)
 constexpr double kComeOnTimeout = 3;     // from the key until the assist's body is on the field
-constexpr double kEndTimeout = 30;       // from the fall until the next round fights
+constexpr double kEndTimeout = 180;      // from the fall until the next round fights
 
 bool Fighting() {
   GameCtrl* fight = GameCtrl::I();
