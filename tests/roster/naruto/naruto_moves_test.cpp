@@ -39,6 +39,21 @@ TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
   EXPECT_TRUE(d.fighter->IsIdle());
 }
 
+// The computer takes every blow thrown short of full qi for a move to follow up on; his chain must still run on
+// after its second punch, weak computer or strong.
+TEST(NarutoMoves, TheComputerKeepsHisChainGoingOnAStandingOpponent) {
+  for (int level : {1, 5}) {
+    Duel d(2.2f);
+    ASSERT_TRUE(d.role);
+    FighterControl* control = d.fighter->GetFighterControl();
+    control->SetEnabled(true);
+    control->SetComputerPlayer(level);
+    d.Run(1.5f);
+    for (const char* id : {"k1", "k2", "k3", "k4"})
+      EXPECT_TRUE(d.Landed("Naruto/" + std::string(id))) << "level " << level << ": " << id;
+  }
+}
+
 // A skill, maybe a follow-up press, and what must have landed when it is over.
 struct SkillCase {
   const char* name;
