@@ -247,7 +247,9 @@ void Figure::Build() {
   const double al = b.armLength;
   auto arm = [&](Point shoulder, const HandTarget& h) {
     Point target = shoulder + Polar(h.angle) * (h.reach * 1.22 * al);
-    return Limb(SolveTwoBone(shoulder, target, 63 * al, 59 * al, h.bend), b.arms);
+    // A reach past the whole arm stretches both bones alike; the limb keeps its joints at their drawn size.
+    const double first = 63 * al, second = 59 * al, stretch = std::max(1.0, h.reach / 100);
+    return Limb(SolveTwoBone(shoulder, target, first * stretch, second * stretch, h.bend), b.arms, first, second);
   };
   nearArm_ = arm(T(Point(-28 + p.twist * 36, -91)), p.nearHand);
   farArm_ = arm(T(Point(25 - p.twist * 26, -92)), p.farHand);

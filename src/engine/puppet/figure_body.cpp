@@ -41,7 +41,9 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
   }
 
   const Colour cuff = look_.Get("cuff");
-  if (sleeves == "coat") {
+  if (look_.bareWrists) {
+    // Nothing between the forearm and the hand.
+  } else if (sleeves == "coat") {
     Add(l.Tube({{1.5, 16, 19}, {1.7, 13, 14}, {1.95, 11, 11}}, false), cuff, 5,
         {Fill(l.Band(1.4, 1.57), trim, Decoration::Mode::Patch),
          Fill(Ellipse(l.At(1.75, -3), 2.3), ink::kGold, Decoration::Mode::Lined)},

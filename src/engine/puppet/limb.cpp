@@ -14,15 +14,33 @@ Joints SolveTwoBone(Point root, Point target, double first, double second, doubl
   return {root, root + u * std::polar(1.0, q * bend) * first, root + u * d};
 }
 
+double StretchedAlong(double u, double rest, double length) {
+  constexpr double kKept = 0.3;  // of the rest length, at each end
+  if (rest <= 0 || length <= rest) return u * length;
+  if (u <= kKept) return u * rest;
+  if (u >= 1 - kKept) return length - (1 - u) * rest;
+  const double a = kKept * rest, b = length - kKept * rest;
+  return a + (b - a) * (u - kKept) / (1 - 2 * kKept);
+}
+
 Limb::Limb(Joints j, double scale) : joints(j), widthScale(scale) {
   dirUpper = Unit(j.middle - j.root);
   dirLower = Unit(j.end - j.middle);
 }
 
+Limb::Limb(Joints j, double scale, double first, double second) : Limb(j, scale) {
+  restUpper = first;
+  restLower = second;
+}
+
 Point Limb::At(double t, double side) const {
   const Point i(0, 1);
-  if (t < 1) return Lerp(joints.root, joints.middle, t) - i * dirUpper * side * widthScale;
-  return Lerp(joints.middle, joints.end, t - 1) - i * dirLower * side * widthScale;
+  if (t < 1) {
+    double along = StretchedAlong(t, restUpper, std::abs(joints.middle - joints.root));
+    return joints.root + dirUpper * along - i * dirUpper * side * widthScale;
+  }
+  double along = StretchedAlong(t - 1, restLower, std::abs(joints.end - joints.middle));
+  return joints.middle + dirLower * along - i * dirLower * side * widthScale;
 }
 
 Outline Limb::Tube(const Table& table, bool cap, double end) const {

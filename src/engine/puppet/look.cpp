@@ -363,6 +363,7 @@ class LookReader {
       Error(Child(g, "legs"), fmt::format("legs: {} is not slim, wide or baggy", look_.legs));
     look_.bareTorso = Flag(g, "bareTorso");
     look_.fullGlove = Flag(g, "fullGlove");
+    look_.bareWrists = Flag(g, "bareWrists");
     look_.garb = Marks(Child(g, "garb"));
     look_.coat = Cloth(Child(g, "coat"));
     look_.cape = Cloth(Child(g, "cape"));

@@ -108,6 +108,7 @@ struct Look {
   std::vector<MarkDef> garb;      // on the torso
   bool bareTorso = false;
   bool fullGlove = false;
+  bool bareWrists = false;  // the forearm runs into the hand with no cuff
   std::optional<ClothDef> coat, cape, skirt, apron;
   std::optional<Colour> pauldron;
   bool pauldronBoth = false;

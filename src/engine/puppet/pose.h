@@ -5,7 +5,7 @@
 //   | far foot | weapon angle | hands, face, [smear] | wind angle, strength
 //
 // Degrees; 0 is forward and y points down. Hands are f (fist), o (open) or d (down: lying, weapon laid flat).
-// Faces are n (neutral), s (shout) and h (hurt).
+// Faces are n (neutral), s (shout) and h (hurt). A reach past 100% stretches the arm along its bones.
 #pragma once
 #include <map>
 #include <string>
@@ -16,7 +16,7 @@ namespace rift::puppet {
 
 struct HandTarget {
   double angle = 90;  // from the shoulder
-  double reach = 80;  // percent of the arm's length
+  double reach = 80;  // percent of the arm's length; past 100 the arm stretches to reach it
   double bend = 1;    // which way the elbow folds: 1 down-out, -1 the other way
   bool operator==(const HandTarget&) const = default;
 };

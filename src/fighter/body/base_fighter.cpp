@@ -149,6 +149,17 @@ void BaseFighter::StopControlingMove() {
   controlingMoveCoroutine = {};
 }
 
+void BaseFighter::SetFighterGrab(FighterMain* fighter, float time, int type, const std::string& attractVOID,
+                                 float endVecY, float endDampYTime, bool isTriggerGrabAction, bool isStopGrabInHurt,
+                                 float stopGrabTimeInHurt) {
+  if (!fighter) return;
+  fighter->grabSelfFighter = this;
+  fighter->SetGrab(time, type, endVecY, endDampYTime, isTriggerGrabAction);
+  if (HitModel* model = hitModel.get()) model->SetAttractVOToGrab(attractVOID, fighter);
+  fighter->isStopGrabInHurt = isStopGrabInHurt;
+  fighter->stopGrabTimeInHurt = stopGrabTimeInHurt;
+}
+
 // ---- Pause ----
 
 void BaseFighter::Pause(bool isForcePause, bool isAllowBeHit) {

@@ -85,6 +85,14 @@ class BaseFighter : public BaseGameSprite {
   void ControledMove(const FighterControl* control, float speedX, float speedZ);
   void StopControlingMove();
 
+  // ---- Grabs ----
+  // This object grabs `fighter`: the victim remembers its holder, is put into the grab, and this object's pull
+  // box `attractVOID` is bound to it (an id that names no pull box binds nothing). With `isStopGrabInHurt` the
+  // grab breaks after `stopGrabTimeInHurt` seconds in which the holder is hurt.
+  void SetFighterGrab(FighterMain* fighter, float time, int type, const std::string& attractVOID, float endVecY,
+                      float endDampYTime, bool isTriggerGrabAction, bool isStopGrabInHurt = false,
+                      float stopGrabTimeInHurt = 0);
+
   // ---- Pause ----
   // A forced pause that does not allow hits also switches the main hurt box off until Resume.
   void Pause(bool isForcePause, bool isAllowBeHit);

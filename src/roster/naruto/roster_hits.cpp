@@ -60,6 +60,23 @@ RepelVO* DefinePush(HitModel& model, std::string id, const std::function<void(Re
   return model.DefineRepelVO(def);
 }
 
+AttractVO* DefinePull(HitModel& model, std::string id, const std::function<void(AttractVODef&)>& tune) {
+  AttractVODef def;
+  def.id = std::move(id);
+  def.attackLevel = 2;
+  def.hitZRange = 1.6f;
+  def.hitZRangeOffset = 0;
+  def.speedX = def.speedY = def.speedZ = 0;
+  def.breakArmor = 4;
+  def.isSweep = true;
+  def.isAttactX = def.isAttactY = def.isAttactZ = true;
+  def.ZOffset = 0;
+  def.isJustHitHurting = true;
+  def.isJustAttractInAir = false;
+  if (tune) tune(def);
+  return model.DefineAttractVO(def);
+}
+
 HitModel* AttackerHits(const FighterAttackerDisplay& script) {
   return script.Attacker_Data ? script.Attacker_Data->hitModel.get() : nullptr;
 }

@@ -1,4 +1,4 @@
-// The hit records of our ninja roster start from one usual record; a move's table only says where it differs.
+// The hit records of the roster's fighters start from one usual record; a move's table only says where it differs.
 // The usual damaging hit is a level 2 sweep that knocks nothing back and takes the ground values in the air.
 // Attack objects find their records through AttackerHits.
 #pragma once
@@ -26,5 +26,9 @@ HitVO* DefineHit(HitModel& model, std::string id, int power, int attackLevel, in
 // Defines one push record on `model`: the usual push moves a hurting foe along at its pusher's speed, level 1, no
 // sweep; `tune` changes what the move's table gives.
 RepelVO* DefinePush(HitModel& model, std::string id, const std::function<void(RepelVODef&)>& tune = nullptr);
+
+// Defines one pull record on `model`: the usual pull snaps a hurting foe to the box on every axis, level 2, a sweep
+// that breaks armour up to 4; `tune` changes what the move's table gives.
+AttractVO* DefinePull(HitModel& model, std::string id, const std::function<void(AttractVODef&)>& tune = nullptr);
 
 }  // namespace rift::roster

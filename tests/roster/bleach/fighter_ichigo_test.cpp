@@ -11,56 +11,27 @@
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_ctrler.h"
-#include "fighter/fighter_fixture.h"
-#include "foundation/global_data.h"
 #include "roster/bleach/attacker_yueyatianchong.h"
 #include "roster/bleach/fighter_ichigo.h"
+#include "roster/role_fixture.h"
 
 namespace rift {
 namespace {
 
-class Ichigo : public ::testing::Test {
+class Ichigo : public test::RoleFight {
  protected:
-  void SetUp() override {
-    hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
-    hub->GameMode = 11;
-    role = Resources::Load<Template>("Roles/Ichigo/Ichigo");
-    ASSERT_TRUE(role);
-  }
+  Ichigo() : RoleFight("Roles/Ichigo/Ichigo") {}
 
   FighterMain* Add(const std::string& side, float x, const std::string& id = "Ichigo") {
-    FighterMain* f = arena.Place(*role->root, side);
+    FighterMain* f = RoleFight::Add(side, x);
     f->GetFighterData()->id = id;
-    f->SetPos(x, 0, 0);
-    if (side == "P2") f->SetDirect(-1);
-    f->Main_Ctrler()->Idle();
     return f;
   }
-  // Him at 0 and an opponent `distance` ahead facing him, both leaders of their sides.
-  std::pair<FighterMain*, FighterMain*> Face(float distance) {
-    FighterMain* f = Add("P1", 0);
-    FighterMain* other = Add("P2", distance);
-    arena.game->GetTeam("P1")->SetLeader(f);
-    arena.game->GetTeam("P2")->SetLeader(other);
-    arena.Frames(2);
-    return {f, other};
-  }
   static Fighter_Ichigo* Script(FighterMain* f) { return dynamic_cast<Fighter_Ichigo*>(f->GetFighterDisplay()); }
-  static std::string Label(FighterMain* f) { return f->animator()->currentLabel(); }
   static bool Enabled(FighterMain* f, const std::string& id) {
     FighterAttackBoxVO* box = f->hitModel->GetBoxVO(id);
     return box && box->Box() && box->Box()->colliderEnabled();
   }
-  template <typename F>
-  int RunUntil(F done, int limit = 400) {
-    int n = 0;
-    for (; !done() && n < limit; ++n) arena.Frames(1);
-    return n;
-  }
-
-  test::Arena arena;
-  GlobalData* hub = nullptr;
-  std::shared_ptr<Template> role;
 };
 
 TEST_F(Ichigo, DefinesHisRecordsInOrderWithTheRowsValues) {

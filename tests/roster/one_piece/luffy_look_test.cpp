@@ -1,0 +1,57 @@
+// 路飞's look: every picture of his clips is a pose his look paints, his own poses paint a whole fighter, and his
+// stretched poses really throw his fists far out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/puppet/figure.h"
+#include "engine/puppet/look.h"
+#include "engine/puppet/painter.h"
+#include "engine/puppet/pose.h"
+#include "roster/role_fixture.h"
+
+namespace rift::puppet {
+namespace {
+
+class LuffyLook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
+    std::vector<std::string> errors;
+    look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/Luffy/look.yaml", &errors);
+    ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
+    EXPECT_TRUE(errors.empty()) << errors[0];
+  }
+  PoseLibrary library;
+  std::shared_ptr<Look> look;
+};
+
+TEST_F(LuffyLook, EveryFrameOfHisClipsIsAPoseOfHisLook) {
+  test::ExpectEveryFrameIsAPoseOf(*look, library, {"Roles/Luffy/clips"});
+}
+
+TEST_F(LuffyLook, EveryOwnPosePaintsAWholeFighterAndTheLongOnesReachFar) {
+  ASSERT_GT(look->poses.size(), 30u);
+  for (const auto& [name, pose] : look->poses) {
+    Figure figure(*look, pose);
+    PuppetImage image = Paint(figure, *look, {.scale = 0.25});
+    EXPECT_GT(image.width * image.height, 60 * 20) << name;
+  }
+  // Fist to shoulder, in puppet units (80 to a world unit): the long punch reaches most of the way to its box's
+  // far end, the ultimate's barrage across the stage.
+  struct Reach {
+    const char* pose;
+    bool near;
+    double atLeast;
+  };
+  for (const Reach& r : {Reach{"long_punch", false, 7 * 80}, Reach{"far_a", true, 14.5 * 80}, Reach{"jab", true, 0}}) {
+    Figure figure(*look, *FindPose(*look, library, r.pose));
+    const SmearGuide& g = figure.smear();
+    double reach = std::abs((r.near ? g.nearHand : g.farHand) - g.shoulder);
+    EXPECT_GE(reach, r.atLeast) << r.pose;
+    EXPECT_LT(reach, r.atLeast + 160) << r.pose;
+  }
+}
+
+}  // namespace
+}  // namespace rift::puppet
