@@ -241,5 +241,23 @@ TEST_F(Luffy, TheGroundMarkLaysItsCrackAheadOfItselfAtDepthZero) {
   }
 }
 
+TEST_F(Luffy, HisEntranceAndHisPosesAtTheRoundsEndHandBack) {
+  auto [f, other] = Face(6);
+  f->DoAppearAction(false);
+  EXPECT_EQ(Label(f), "登场");
+  EXPECT_FALSE(f->isAllowBeHit());
+  arena.Seconds(1.2);
+  EXPECT_TRUE(f->IsIdle());
+  EXPECT_TRUE(f->isAllowBeHit());
+  for (bool win : {true, false}) {
+    if (win)
+      f->DoWinAction();
+    else
+      f->DoLoseAction();
+    arena.Seconds(1.5);
+    EXPECT_EQ(f->actionState(), kStateAfterPose) << win;
+  }
+}
+
 }  // namespace
 }  // namespace rift
