@@ -167,6 +167,26 @@ TEST_F(CommonStates, ACrouchHoldsUntilIsStandUpThenStandsUpToIdle) {
   EXPECT_EQ(f->actionState(), kStateIdle);
 }
 
+// A counter move that dashes the fighter out of a combo leaves it busy and unhittable: only the dash's own clip
+// hands it back, stopped, on the floor and idle.
+TEST_F(CommonStates, ADashEndsByItselfInIdle) {
+  FighterMain* f = AddDummy("P1", 0);
+  ASSERT_NE(f, nullptr);
+  arena.Frames(1);
+  f->SetActionState(kStateBusy);
+  f->Dash(2);
+  EXPECT_EQ(Label(f), "冲刺");
+  arena.Seconds(0.1);
+  EXPECT_GT(f->x(), 1);
+  RunUntil([&] { return Label(f) != "冲刺"; }, 50);
+  EXPECT_EQ(Label(f), "站立");
+  EXPECT_EQ(f->actionState(), kStateIdle);
+  EXPECT_TRUE(f->isApplyG());
+  float stoppedAt = f->x();
+  arena.Seconds(0.2);
+  EXPECT_FLOAT_EQ(f->x(), stoppedAt);
+}
+
 TEST_F(CommonStates, WinAndLosePosesEndThemselves) {
   FighterMain* winner = AddDummy("P1", -3);
   FighterMain* loser = AddDummy("P2", 3);
