@@ -84,8 +84,8 @@ Sequence GameCtrl::InitialFightDuel(std::string mapid) {
   co_await WaitSeconds{0.001f};
   FightRunData* run = runData.get();
   if (!run) co_return;
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I(); ui && ui->fpsShow)
-    ui->fpsShow->object().SetActive(GameMode::IsTraining(0));
+  // The frame rate shows in training only, and there only when the settings ask for it.
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I(); ui && ui->fpsShow) ui->fpsShow->SetVisible(GameMode::IsTraining(0));
   while (!GlobalData::I() || !GlobalData::I()->config) co_await WaitFrame{};
   co_await InitialGameState();
   run->Initial();

@@ -17,9 +17,13 @@ TEST(LabScript, ParsesEveryCommandAndKeepsHashInsideText) {
       "texts\n"
       "shot out.png\n"
       "buff P2 3 480 6.5\n"
-      "effect dust P1\n");
+      "effect dust P1\n"
+      "set fightShakeValue 0.5\n"
+      "hp P2 1\n"
+      "await Fighting\n"
+      "sounds\n");
   ASSERT_TRUE(s.errors.empty()) << s.errors.front();
-  ASSERT_EQ(s.lines.size(), 10u);
+  ASSERT_EQ(s.lines.size(), 14u);
   EXPECT_EQ(s.lines[0].text, "开始游戏");
   EXPECT_EQ(s.lines[1].text, "主菜单");
   EXPECT_EQ(s.lines[3].touchId, 2);
@@ -34,11 +38,20 @@ TEST(LabScript, ParsesEveryCommandAndKeepsHashInsideText) {
   EXPECT_FLOAT_EQ(s.lines[8].seconds, 6.5f);
   EXPECT_EQ(s.lines[9].text, "dust");
   EXPECT_EQ(s.lines[9].side, "P1");
+  EXPECT_EQ(s.lines[10].text, "fightShakeValue");
+  EXPECT_EQ(s.lines[10].value, "0.5");
+  EXPECT_EQ(s.lines[11].side, "P2");
+  EXPECT_EQ(s.lines[11].points, 1);
+  EXPECT_EQ(s.lines[12].kind, ScriptLine::Kind::Await);
+  EXPECT_EQ(s.lines[12].text, "Fighting");
+  EXPECT_EQ(s.lines[13].kind, ScriptLine::Kind::Sounds);
 }
 
 TEST(LabScript, ReportsBadLinesWithTheirNumbers) {
-  auto s = ParseScript("wait soon\nclick\nfly away\ntouch 1 press 1 2\nbuff P1 speed 2 5\neffect dust\n");
-  ASSERT_EQ(s.errors.size(), 6u);
+  auto s = ParseScript(
+      "wait soon\nclick\nfly away\ntouch 1 press 1 2\nbuff P1 speed 2 5\neffect dust\nset isEnableBloom\nhp P1 -5\n"
+      "hp P1\nawait\n");
+  ASSERT_EQ(s.errors.size(), 10u);
   EXPECT_EQ(s.errors[0].rfind("line 1:", 0), 0u);
   EXPECT_EQ(s.errors[3].rfind("line 4:", 0), 0u);
   EXPECT_TRUE(s.lines.empty());

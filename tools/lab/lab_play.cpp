@@ -1,19 +1,25 @@
 #include "lab_play.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
+#include "engine/media/audio.h"
 #include "engine/puppet/puppet_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/ui_query.h"
 #include "fighter/fighter_main.h"
+#include "foundation/global_data.h"
+#include "foundation/save/json_record.h"
 #include "foundation/roles/base_role_data.h"
 #include "engine/core/tween.h"
 #include "engine/render/material.h"
@@ -21,6 +27,8 @@
 #include "match/effects/global_volume.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/hud/fight_faces.h"
+#include "match/hud/fighter_ui_ctrler.h"
 #include "match/team_vo.h"
 #include "lab_game.h"
 #include "lab_script.h"
@@ -51,8 +59,8 @@ void PrintJson(const nlohmann::json& j) {
   std::fflush(stdout);
 }
 
-// The scene, the time scale, and in a fight its run state and every side's fighters; outside a fight there are
-// none.
+// The scene, the time scale, and in a fight its run state, every side's fighters and the emoji shown; outside a
+// fight there are none.
 nlohmann::json StateJson() {
   nlohmann::json fighters = nlohmann::json::array();
   std::string runState;
@@ -72,10 +80,55 @@ nlohmann::json StateJson() {
                             {"buffs", f->buffs().size()}});
       }
   }
-  return {{"scene", SceneManager::activeSceneName()},
+  // The sides whose emoji bubble shows over the HUD.
+  nlohmann::json emoji = nlohmann::json::array();
+  if (FighterUICtrler* hud = FighterUICtrler::I())
+    for (const char* side : {"P1", "P2"})
+      if (FighterUIGroup* group = hud->GetUIGroup(side);
+          group && group->GetEmojiUI() && group->GetEmojiUI()->isShowing())
+        emoji.push_back(side);
+  return {{"emoji", emoji},
+          {"scene", SceneManager::activeSceneName()},
           {"runState", runState},
           {"timeScale", Runtime::Get().time.timeScale},
           {"fighters", fighters}};
+}
+
+// What the mixer plays now: every voice's clip, group and the level it is mixed at.
+nlohmann::json SoundsJson() {
+  nlohmann::json voices = nlohmann::json::array();
+  for (const Audio::PlayingVoice& v : Audio::Playing())
+    voices.push_back(
+        {{"clip", v.clip}, {"group", v.group == AudioGroup::Music ? "Music" : "Sound"}, {"level", v.level}});
+  return voices;
+}
+
+// A field of the saved configuration by its name in "save.json", the value given as JSON. The volumes go through
+// their setters (named without the leading underscore as well), so whoever follows them hears of the change.
+std::string SetConfig(const std::string& field, const std::string& value) {
+  GlobalData* hub = GlobalData::I();
+  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  GameConfig& config = *hub->config;
+  Json parsed = Json::parse(value, nullptr, false);
+  if (parsed.is_discarded()) return "not a JSON value: " + value;
+  if (field == "MusicValue" || field == "_MusicValue" || field == "SoundValue" || field == "_SoundValue") {
+    if (!parsed.is_number()) return field + " needs a number";
+    float volume = parsed.get<float>();
+    if (field.find("Music") != std::string::npos)
+      config.MusicValue(volume);
+    else
+      config.SoundValue(volume);
+    return {};
+  }
+  const auto& members = RecordSchema<GameConfig>::Get().members();
+  auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == field && m.readable; });
+  if (it == members.end()) return "no setting " + field + " in the configuration";
+  try {
+    RecordSchema<GameConfig>::Get().ReadMembers(Json{{field, parsed}}, config, JsonWriter::Full);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
 }
 
 FighterMain* LeaderOf(const std::string& side) {
@@ -209,12 +262,33 @@ class Player {
         if (!game_.RunUntil([&] { return ContainsVisibleText(line.text); }, kFindTimeout))
           return "no visible text contains " + line.text;
         return {};
+      case ScriptLine::Kind::Await:
+        if (!game_.RunUntil(
+                [&] {
+                  GameCtrl* fight = GameCtrl::I();
+                  return fight && fight->runData && fight->runData->runState() == line.text;
+                },
+                kFindTimeout))
+          return "the fight's run state never became " + line.text;
+        return {};
       case ScriptLine::Kind::Texts:
         PrintJson(UiQuery::VisibleTexts());
         return {};
       case ScriptLine::Kind::State:
         PrintJson(StateJson());
         return {};
+      case ScriptLine::Kind::Sounds:
+        PrintJson(SoundsJson());
+        return {};
+      case ScriptLine::Kind::Set:
+        return SetConfig(line.text, line.value);
+      case ScriptLine::Kind::Hp: {
+        FighterMain* f = LeaderOf(line.side);
+        if (!f) return "no leader of " + line.side + " in a fight";
+        f->SetHp(line.points);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
       case ScriptLine::Kind::Buff:
       case ScriptLine::Kind::Effect: {
         FighterMain* f = LeaderOf(line.side);
@@ -272,10 +346,33 @@ int RunPlay(const LabOptions& options) {
     std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
     return 1;
   }
+  // `--set FIELD=VALUE,...`: the same script with other settings, given once the configuration has been read.
+  std::vector<std::pair<std::string, std::string>> settings;
+  if (auto it = options.extra.find("set"); it != options.extra.end()) {
+    std::stringstream list(it->second);
+    for (std::string item; std::getline(list, item, ',');) {
+      size_t eq = item.find('=');
+      if (eq == std::string::npos) {
+        std::fprintf(stderr, "rift-lab play: --set needs FIELD=VALUE, not %s\n", item.c_str());
+        return 2;
+      }
+      settings.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+    }
+  }
+  auto applySettings = [&]() -> std::string {
+    GlobalData* hub = GlobalData::I();
+    if (settings.empty() || !hub || !hub->isLoaded()) return {};
+    for (auto& [field, value] : settings)
+      if (std::string error = SetConfig(field, value); !error.empty()) return "--set " + field + ": " + error;
+    settings.clear();
+    return {};
+  };
   Player player(game);
   int status = 0;
   for (const ScriptLine& line : script.lines) {
-    if (std::string error = player.Run(line); !error.empty()) {
+    std::string error = applySettings();
+    if (error.empty()) error = player.Run(line);
+    if (!error.empty()) {
       std::fprintf(stderr, "%s:%d: %s\n", options.args[0].c_str(), line.lineNumber, error.c_str());
       status = 1;
       break;

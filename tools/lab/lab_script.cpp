@@ -65,8 +65,12 @@ ParsedScript ParseScript(const std::string& source) {
       needText(ScriptLine::Kind::Until);
     else if (word == "shot")
       needText(ScriptLine::Kind::Shot);
-    else if (word == "texts" || word == "state") {
-      cmd.kind = word == "texts" ? ScriptLine::Kind::Texts : ScriptLine::Kind::State;
+    else if (word == "await")
+      needText(ScriptLine::Kind::Await);
+    else if (word == "texts" || word == "state" || word == "sounds") {
+      cmd.kind = word == "texts"   ? ScriptLine::Kind::Texts
+                 : word == "state" ? ScriptLine::Kind::State
+                                   : ScriptLine::Kind::Sounds;
       out.lines.push_back(cmd);
     } else if (word == "wait") {
       if (!Number(rest, cmd.seconds) || cmd.seconds < 0) {
@@ -109,6 +113,27 @@ ParsedScript ParseScript(const std::string& source) {
       }
       cmd.kind = ScriptLine::Kind::Effect;
       cmd.text = what;
+      cmd.side = side;
+      out.lines.push_back(cmd);
+    } else if (word == "set") {
+      size_t gap = rest.find(' ');
+      if (gap == std::string::npos) {
+        fail("set needs: FIELD VALUE");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Set;
+      cmd.text = rest.substr(0, gap);
+      cmd.value = Trim(rest.substr(gap + 1));
+      out.lines.push_back(cmd);
+    } else if (word == "hp") {
+      std::istringstream parts(rest);
+      std::string side, hp, extra;
+      parts >> side >> hp >> extra;
+      if (side.empty() || !Number(hp, cmd.points) || cmd.points < 0 || !extra.empty()) {
+        fail("hp needs: SIDE POINTS");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Hp;
       cmd.side = side;
       out.lines.push_back(cmd);
     } else {

@@ -7,15 +7,35 @@
 namespace rift::lab {
 
 struct ScriptLine {
-  enum class Kind { Click, Tap, Down, Up, Touch, Type, Wait, Until, Texts, State, Shot, Buff, Effect };
+  enum class Kind {
+    Click,
+    Tap,
+    Down,
+    Up,
+    Touch,
+    Type,
+    Wait,
+    Until,
+    Texts,
+    State,
+    Sounds,
+    Shot,
+    Buff,
+    Effect,
+    Set,
+    Hp,
+    Await
+  };
   Kind kind;
-  std::string text;  // click/until/type text, key name, file name, touch phase
+  std::string text;  // click/until/type text, key name, file name, touch phase, a set's field, a run state
   int touchId = 0;
   float x = 0, y = 0;  // touch position in design pixels from the top left
   float seconds = 0;   // wait; a buff's duration
-  std::string side;    // buff, effect: the side whose leader gets it
+  std::string side;    // buff, effect, hp: the side whose leader gets it
+  std::string value;   // set: the field's new value, as JSON
   int index = 0;       // buff: its index in the effect service's list
   float power = 0;     // buff
+  int points = 0;      // hp: the leader's new hit points
   int lineNumber = 0;
 };
 

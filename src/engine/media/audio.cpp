@@ -286,6 +286,13 @@ void Audio::StopAll() {
 
 int Audio::voiceCount() { return static_cast<int>(M().voices.size()); }
 
+std::vector<Audio::PlayingVoice> Audio::Playing() {
+  std::vector<PlayingVoice> out;
+  for (auto& [id, v] : M().voices)
+    if (!Finished(v)) out.push_back({v.settings.clip->name(), v.settings.group, Output(v)});
+  return out;
+}
+
 void Audio::Service() {
   Mixer& m = M();
   for (auto it = m.voices.begin(); it != m.voices.end();) {

@@ -5,6 +5,8 @@
 // silent with the same game logic. The mixer only renders what the clock says.
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/field_traits.h"
 #include "engine/core/object.h"
@@ -55,6 +57,14 @@ class Audio {
   static int Channel(int voice);
   static void StopAll();
   static int voiceCount();
+
+  // What the mixer plays now, in the order it started: each unfinished voice's clip, group and level.
+  struct PlayingVoice {
+    std::string clip;
+    AudioGroup group;
+    float level;  // as OutputVolume
+  };
+  static std::vector<PlayingVoice> Playing();
 
   // Brings the mixer in line with the clock: starts voices whose clip finished decoding, ends finished ones.
   // Runs once a frame by itself.
