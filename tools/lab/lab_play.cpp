@@ -36,7 +36,9 @@
 namespace rift::lab {
 namespace {
 
-constexpr double kFindTimeout = 20;   // how long click and until wait for what they look for
+constexpr double kFindTimeout = 20;  // how long click and until wait for what they look for
+// How long await waits for a run state: a fight's set-up waits for its loading, which takes longer on a busy machine.
+constexpr double kStateTimeout = 120;
 constexpr double kPaintTimeout = 10;  // real seconds a shot waits for the puppets being painted
 constexpr int kShotTries = 5;
 
@@ -268,7 +270,7 @@ class Player {
                   GameCtrl* fight = GameCtrl::I();
                   return fight && fight->runData && fight->runData->runState() == line.text;
                 },
-                kFindTimeout))
+                kStateTimeout))
           return "the fight's run state never became " + line.text;
         return {};
       case ScriptLine::Kind::Texts:
