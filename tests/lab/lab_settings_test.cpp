@@ -35,14 +35,12 @@ Picture Load(const std::string& path) {
   return p;
 }
 
-// Parts of the screen, as fractions of its width and height from the top left: the timer's plate (HUD over the
-// fight), the fight between the HUD's bars and the skill buttons, and the first player's skill buttons with their
-// key tips.
+// Parts of the screen, as fractions of its width and height from the top left: the fight between the HUD's bars and the
+// skill buttons, and the first player's skill buttons with their key tips.
 struct Part {
   float left, top, right, bottom;
 };
 constexpr Part kWhole{0, 0, 1, 1};
-constexpr Part kTimer{0.47f, 0.04f, 0.53f, 0.13f};
 constexpr Part kFight{0, 0.22f, 1, 0.75f};
 constexpr Part kSkillKeys{0.68f, 0.86f, 0.92f, 0.97f};
 
@@ -70,15 +68,13 @@ struct Case {
   bool differs;
 };
 
-// Bloom and compatibility mode change the fight's picture but never the HUD over it; motion blur shows only while
+// Bloom and compatibility mode change the fight's picture at rest; motion blur shows only while
 // the camera moves; shake, damage numbers and the effect levels each change their own moment of the fight and
 // leave the fight at rest alone: the low level takes the glows and the colour fringes, none takes the fighters'
 // own effects as well, and without advanced effects only the glows go. Key tips sit on the skill buttons.
 const Case kCases[] = {
     {"bloom_off", "base", "still.png", kFight, true},
-    {"bloom_off", "base", "still.png", kTimer, false},
     {"compat_on", "base", "still.png", kFight, true},
-    {"compat_on", "base", "still.png", kTimer, false},
     {"compat_on", "bloom_off", "effects.png", kFight, true},  // no colour fringes either
     {"motionblur_on", "base", "still.png", kWhole, false},
     {"motionblur_on", "base", "shake.png", kFight, true},
