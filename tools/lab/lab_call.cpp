@@ -117,8 +117,10 @@ int RunCall(const LabOptions& options) {
   game.RunFor(after);
   const bool onField = AssistOnField();
   if (FighterMain* loser = Leader("P2")) loser->AddHp(-loser->hp());
-  FighterMain* fallen = Leader("P2");
-  const bool next = game.RunUntil([fallen] { return Fighting() && Leader("P2") != fallen; }, kEndTimeout);
+  // Held by reference, not address: the next round's leader may be made where the fallen one lay.
+  Ref<FighterMain> fallen(Leader("P2"));
+  const bool next = game.RunUntil(
+      [&fallen] { return Fighting() && Leader("P2") && (!fallen || Leader("P2") != fallen.get()); }, kEndTimeout);
   if (!next) {
     std::fprintf(stderr, "rift-lab call: the next round did not start\n");
     return 1;
