@@ -44,7 +44,8 @@ TEST_F(LuffyLook, EveryOwnPosePaintsAWholeFighterAndTheLongOnesReachFar) {
     bool near;
     double atLeast;
   };
-  for (const Reach& r : {Reach{"long_punch", false, 7 * 80}, Reach{"far_a", true, 14.5 * 80}, Reach{"jab", true, 120}}) {
+  for (const Reach& r :
+       {Reach{"long_punch", false, 7 * 80}, Reach{"far_a", true, 14.5 * 80}, Reach{"jab", true, 120}}) {
     Figure figure(*look, *FindPose(*look, library, r.pose));
     const SmearGuide& g = figure.smear();
     double reach = std::abs((r.near ? g.nearHand : g.farHand) - g.shoulder);
