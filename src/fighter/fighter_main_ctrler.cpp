@@ -305,7 +305,10 @@ void FighterMainCtrler::AddQi(float num) {
 
 void FighterMainCtrler::HealHp(int num) {
   if (num <= 0) return;
-  if (FighterMain* f = main()) f->AddHp(num);
+  FighterMain* f = main();
+  if (!f) return;
+  f->AddHp(num);
+  if (EffectCtrl* effects = EffectCtrl::I()) effects->AddNumberObjectHeal(f, num);
 }
 
 void FighterMainCtrler::WorldSkillControl() {

@@ -10,6 +10,7 @@
 #include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "fighter/hits/hit_model.h"
 #include "match/effects/effect_ctrl.h"
 
 namespace rift {
@@ -145,6 +146,17 @@ void FighterMain::LocSetGrab(float time, int type, float endVecY, float endDampY
     FaceTo(x() + 10 * static_cast<float>(leader->direct()) < leader->x() ? 1 : -1);
   isRenderFighterSprite_ = false;
   SetAllowCrossMap(true);
+}
+
+void BaseFighter::SetFighterGrab(FighterMain* fighter, float time, int type, const std::string& attractVOID,
+                                 float endVecY, float endDampYTime, bool isTriggerGrabAction, bool isStopGrabInHurt,
+                                 float stopGrabTimeInHurt) {
+  if (!fighter) return;
+  fighter->SetGrab(time, type, endVecY, endDampYTime, isTriggerGrabAction);
+  fighter->grabSelfFighter = this;
+  fighter->isStopGrabInHurt = isStopGrabInHurt;
+  fighter->stopGrabTimeInHurt = stopGrabTimeInHurt;
+  if (HitModel* model = hitModel.get()) model->SetAttractVOToGrab(attractVOID, fighter);
 }
 
 void FighterMain::SetGrabType(int type) {

@@ -83,6 +83,8 @@ void FighterAttackerCtrler::Initialize(FighterAttackerMainCtrler* mainCtrler) {
     Log::Error("{}的fighterTransform未设置或有误！", object().name());
     return;
   }
+  // A script may remove its object while it is being linked (a spawner whose work is done at once).
+  if (!fighterTransform) return;
   if (auto* receiver = fighterTransform->GetComponent<AttackerAnimationEvent>()) receiver->attackerCtrler = this;
   if (auto* receiver = fighterTransform->GetComponent<FightEffectAnimationEvent>()) receiver->effectCtrl = Effect_Ctrl;
   if (auto* receiver = fighterTransform->GetComponent<FightAudioAnimationEvent>()) receiver->audioCtrl = Audio_Ctrl;
