@@ -41,6 +41,12 @@ struct GuardBuff : FighterBuffDisplay {
 };
 RIFT_REGISTER(GuardBuff, FighterBuffDisplay);
 
+// A spawner whose work is done the moment it is linked.
+struct GoneAtOnce : FighterAttackerDisplay {
+  void OnInitialized() override { Attacker_Ctrler->RemoveSelf(); }
+};
+RIFT_REGISTER(GoneAtOnce, FighterAttackerDisplay);
+
 struct Templates {
   Arena& arena;
   std::vector<std::shared_ptr<Template>> made;
@@ -120,6 +126,32 @@ TEST(AttackObjects, ClipEventsSplitTheirParameters) {
   events->EndTargetGrab();
   EXPECT_EQ(target->grabType(), -1);
   EXPECT_EQ(target->actionState(), kStateHurtFly);
+}
+
+TEST(AttackObjects, AGrabHoldsItsTargetOnTheGrabbersOwnPullBoxAndAnObjectMayGoWhileBeingLinked) {
+  Arena arena;
+  Templates t{arena};
+  FighterMain* f = arena.AddFighter("P1", 0);
+  FighterMain* target = arena.AddFighter("P2", 3);
+  auto templ = t.Make("hold");
+  Object* boxes = arena.rt.CreateObject("HitVO", templ->root.get());
+  boxes->AddComponent<HitModel>();
+  Object* pull = arena.rt.CreateObject("A", boxes);
+  pull->AddComponent<BoxCollider>()->size = {2, 2};
+  pull->AddComponent<AttractVO>();
+  FighterAttacker* holder = arena.game->AddAttacker(*templ->root, f);
+  holder->hitModel->DefineAttractVO(AttractVODef{.id = "A"});
+  holder->SetFighterGrab(target, 2, 1, "A", 20, 1, true, false, 1);
+  EXPECT_EQ(target->grabType(), 1);
+  EXPECT_EQ(target->grabSelfFighter.get(), holder);
+  EXPECT_EQ(target->grabAttractVO.get(), holder->hitModel->GetAttractVO("A"));
+  arena.Seconds(2.1);
+  EXPECT_FALSE(target->IsGrab());
+  EXPECT_FALSE(target->grabAttractVO);
+
+  Ref<FighterAttacker> gone(arena.game->AddAttacker(*t.Make<GoneAtOnce>("gone")->root, f));
+  arena.Frames(1);
+  EXPECT_FALSE(gone);
 }
 
 TEST(Assists, CharacterQueueMovesUpAndKeepsAFourth) {
