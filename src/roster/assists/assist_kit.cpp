@@ -16,35 +16,6 @@
 
 namespace rift::assist {
 
-HitVODef Row(const char* id, int power, int level, int effect, int breakArmor, bool sweep, float ignore, float hitX,
-             float hitY, float dampY, float airY, float reach, float hurt) {
-  HitVODef d;
-  d.id = id;
-  d.power = power;
-  d.attackLevel = level;
-  d.beHitEffectID = effect;
-  d.breakArmor = breakArmor;
-  d.isSweep = sweep;
-  d.ignoreHitTime = ignore;
-  d.hitX = hitX;
-  d.hitY = hitY;
-  d.hitDamTimeY = dampY;
-  d.hitAirY = airY;
-  d.hitZRange = reach;
-  d.hurtTime = hurt;
-  return d;
-}
-
-FighterMain* OwnerOf(const FighterAttackerDisplay& script) {
-  FighterAttacker* body = script.Attacker_Data.get();
-  return body ? body->Owner.get() : nullptr;
-}
-
-HitModel* ModelOf(const FighterAttackerDisplay& script) {
-  FighterAttacker* body = script.Attacker_Data.get();
-  return body ? body->hitModel.get() : nullptr;
-}
-
 FighterSkill* AssistSlot(FighterMain* fighter) {
   FighterMainCtrler* ctrl = fighter ? fighter->Main_Ctrler() : nullptr;
   return ctrl ? ctrl->Action.assistSkill.get() : nullptr;

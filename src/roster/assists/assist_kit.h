@@ -1,11 +1,13 @@
-// What the assist scripts share: their owner, their side's numbers, the assist button on the owner's HUD, the
-// record rows of their hit tables, and the checks against a character that only a later fighter brings.
+// What the support, restraint and charged assists share besides the common assist helpers: their side's numbers
+// as a running total, the assist button on the owner's HUD, and the checks against a character that only a later
+// fighter brings.
 #pragma once
 #include <string>
 #include <string_view>
 
 #include "fighter/display/fighter_attacker_display.h"
 #include "fighter/hits/hit_model.h"
+#include "roster/assists/assist_common.h"
 
 namespace rift {
 
@@ -14,17 +16,13 @@ class SkillUICtrler;
 
 namespace assist {
 
-// The value a hit table writes as "level": the record's break armour is its attack level.
-inline constexpr int kLevel = -1;
-// The value a hit table writes as "ground": the air value is the ground value.
-inline constexpr float kGround = HitModel::kAirSameAsGround;
+// The shared rows of hit tables and look-ups on a body.
+using assists::kGround;
+using assists::kLevel;
+using assists::ModelOf;
+using assists::OwnerOf;
+using assists::Row;
 
-// One row of an assist's hit table, in the table's column order; the rest keeps the usual values.
-HitVODef Row(const char* id, int power, int level, int effect, int breakArmor, bool sweep, float ignore, float hitX,
-             float hitY, float dampY, float airY, float reach, float hurt);
-
-FighterMain* OwnerOf(const FighterAttackerDisplay& script);
-HitModel* ModelOf(const FighterAttackerDisplay& script);
 // The owner's skill-assist slot; none without an owner.
 FighterSkill* AssistSlot(FighterMain* fighter);
 // The fighter's character id; empty without one.

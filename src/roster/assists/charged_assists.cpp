@@ -66,6 +66,8 @@ Sequence Assister_WindBall::Throw() {
     if (ball > 0) co_await WaitFighterForSecond(0.5f);
     AddBall();
   }
+  // The thrower goes once its last ball has burst: the balls are its own until then.
+  co_await WaitFighterForSecond(1);
   if (Attacker_Ctrler) Attacker_Ctrler->RemoveSelf();
 }
 

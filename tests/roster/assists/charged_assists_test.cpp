@@ -1,6 +1,8 @@
 // The skill assists that grow or recharge with use, keeping their numbers in the side's record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "roster/assists/assist_body_fixture.h"
 #include "roster/assists/charged_assists.h"
 
@@ -16,9 +18,18 @@ TEST_F(ChargedAssists, WindBallsGrowFromOneToThreeWithTheSidesUsesAndTheCountOut
   std::vector<int> balls;
   for (int use = 0; use < 4; ++use) {
     Call("WindBall", p1);
-    arena.Seconds(1.04);  // the last ball is out, the first not yet gone
-    balls.push_back(Count<Attacker_WindBall>("P1"));
-    arena.Seconds(1);
+    // Every ball thrown, each seen once while it flies.
+    std::vector<Ref<FighterAttacker>> seen;
+    for (int frame = 0; frame < 150; ++frame) {
+      arena.Frames(1);
+      for (auto& member : arena.game->GetTeamData("P1")->TeamMemberList) {
+        auto* ball = dynamic_cast<FighterAttacker*>(member.get());
+        if (!ball || !ScriptOf<Attacker_WindBall>(ball)) continue;
+        if (std::none_of(seen.begin(), seen.end(), [ball](const Ref<FighterAttacker>& r) { return r.get() == ball; }))
+          seen.emplace_back(ball);
+      }
+    }
+    balls.push_back(static_cast<int>(seen.size()));
   }
   EXPECT_EQ(balls, (std::vector<int>{1, 2, 3, 3}));
   templ->OnEndRound(p1);
