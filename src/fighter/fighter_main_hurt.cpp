@@ -148,17 +148,6 @@ void FighterMain::LocSetGrab(float time, int type, float endVecY, float endDampY
   SetAllowCrossMap(true);
 }
 
-void BaseFighter::SetFighterGrab(FighterMain* fighter, float time, int type, const std::string& attractVOID,
-                                 float endVecY, float endDampYTime, bool isTriggerGrabAction, bool isStopGrabInHurt,
-                                 float stopGrabTimeInHurt) {
-  if (!fighter) return;
-  fighter->SetGrab(time, type, endVecY, endDampYTime, isTriggerGrabAction);
-  fighter->grabSelfFighter = this;
-  fighter->isStopGrabInHurt = isStopGrabInHurt;
-  fighter->stopGrabTimeInHurt = stopGrabTimeInHurt;
-  if (HitModel* model = hitModel.get()) model->SetAttractVOToGrab(attractVOID, fighter);
-}
-
 void FighterMain::SetGrabType(int type) {
   SetSyncVar(grabType_, type, kSyncGrabType);
   switch (type) {

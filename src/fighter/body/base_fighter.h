@@ -104,12 +104,6 @@ class BaseFighter : public BaseGameSprite {
   void ClearHitEvent(bool isOnce);
   virtual void Hit(HitVO* hitVO);
 
-  // ---- Grabs this object makes ----
-  // Grabs `fighter` (FighterMain::SetGrab) and holds it on this object's own pull box `attractVOID`. With
-  // `isStopGrabInHurt` the grab also ends once this object, a fighter, has been hurt for `stopGrabTimeInHurt`.
-  void SetFighterGrab(FighterMain* fighter, float time, int type, const std::string& attractVOID, float endVecY,
-                      float endDampYTime, bool isTriggerGrabAction, bool isStopGrabInHurt, float stopGrabTimeInHurt);
-
   // ---- Attached effects ----
   FighterEffectGroup* EffectGroup() const;
   FighterEffecter* AddEffecter(const Object& effObj);
