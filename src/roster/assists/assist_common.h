@@ -1,5 +1,6 @@
 // What every assist script shares: its hit records written in the order of our move tables, the numbers an
-// assist keeps for a side in that side's team record, and the small look-ups on its body.
+// assist keeps for a side in that side's team record, the small look-ups on its body and its owner, and the
+// owner's assist button.
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,7 +11,10 @@
 namespace rift {
 class FighterAssisterDisplay;
 class FighterAttackerDisplay;
+class FighterAttacker;
 class FighterMain;
+class FighterSkill;
+class SkillUICtrler;
 class TeamVO;
 }  // namespace rift
 
@@ -58,5 +62,30 @@ class GuardScope {
  private:
   Ref<FighterMain> fighter_;
 };
+
+// The owner's skill-assist slot; none without an owner.
+FighterSkill* AssistSlot(FighterMain* fighter);
+// The fighter's character id; empty without one.
+std::string IdOf(const FighterMain* fighter);
+// Whether the fighter's character script is of the named class or derives from it. A class the game does not
+// have yet is never matched.
+bool ScriptIs(const FighterMain* fighter, std::string_view className);
+// Calls an event of the fighter's character script by name, for characters that bring their own answers.
+bool CallScript(FighterMain* fighter, std::string_view event, float arg);
+bool CallScript(FighterMain* fighter, std::string_view event);
+
+// A number the fighter's side keeps for the whole match; a key nobody wrote yet reads 0.
+float& SideNumber(FighterMain* fighter, const std::string& key);
+
+// The skill-assist button of the fighter's HUD panel; none when the fight shows no such button.
+SkillUICtrler* AssistButton(const FighterMain* fighter);
+// Shows the progress image with its fill and the spinner on that button; nothing without one.
+void ShowAssistProgress(const FighterMain* fighter, bool showProgress, float fill, bool showSpinner);
+void ShowAssistSpinner(const FighterMain* fighter, bool showSpinner);
+
+// The caption in the middle of the screen.
+void Caption(const std::string& text);
+// A buff of the effect service's list on `fighter`.
+FighterAttacker* ApplyBuff(int index, FighterMain* fighter, float power, float duration);
 
 }  // namespace rift::assists

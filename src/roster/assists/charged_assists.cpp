@@ -1,3 +1,4 @@
+#include "roster/assists/assist_common.h"
 #include "roster/assists/charged_assists.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "fighter/skills/fighter_skill.h"
 #include "match/effects/effect_ctrl.h"
 #include "match/game_ctrl.h"
-#include "roster/assists/assist_kit.h"
 
 namespace rift {
 
@@ -25,27 +25,27 @@ RIFT_REGISTER(Assister_Dash, FighterAssisterDisplay);
 static const bool rift_registered_bomb [[maybe_unused]] =
     ::rift::RegisterType<Attacker_Bomb, FighterAttackerDisplay>("Attacker_炸弹");
 
-using assist::kGround;
-using assist::kLevel;
-using assist::OwnerOf;
-using assist::Row;
+using assists::kGround;
+using assists::kLevel;
+using assists::OwnerOf;
+using assists::Row;
 
 // ---- Wind balls ----
 
 void Assister_WindBall::Register(Type<Assister_WindBall>&) {}
 
-float& Assister_WindBall::energy() { return assist::SideNumber(OwnerOf(*this), kKey); }
+float& Assister_WindBall::energy() { return assists::SideNumber(OwnerOf(*this), kKey); }
 
 void Assister_WindBall::OnStartRound(FighterMain* fighter) {
-  assist::SideNumber(fighter, kKey);  // created with 0 when the side has none yet
+  assists::SideNumber(fighter, kKey);  // created with 0 when the side has none yet
   UpdateUI(fighter);
 }
 
 void Assister_WindBall::OnEndRound(FighterMain* fighter) { UpdateUI(fighter); }
 
 void Assister_WindBall::UpdateUI(FighterMain* fighter) {
-  float count = assist::SideNumber(fighter, kKey);
-  assist::ShowAssistProgress(fighter, count < 2, std::min(count, 2.0f) * 0.5f, count >= 2);
+  float count = assists::SideNumber(fighter, kKey);
+  assists::ShowAssistProgress(fighter, count < 2, std::min(count, 2.0f) * 0.5f, count >= 2);
 }
 
 void Assister_WindBall::UpdateUI() { UpdateUI(OwnerOf(*this)); }
@@ -74,7 +74,7 @@ Sequence Assister_WindBall::Throw() {
 void Attacker_WindBall::Register(Type<Attacker_WindBall>& type) { type.Event("Boom", &Attacker_WindBall::Boom); }
 
 void Attacker_WindBall::Start() {
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   model->DefineHitVO(Row("k1", 70, 1, 1, kLevel, false, 0.2f, 22, 0, 1, 7, 2, 1));
   HitVODef burst = Row("k2", 250, 1, 10, kLevel, false, 1, -25, 0, 1, 15, 2, 2);
@@ -108,7 +108,7 @@ void Assister_StoneQuake::RemoveListener(FighterMain* fighter) {
 }
 
 void Assister_StoneQuake::OnStartRound(FighterMain* fighter) {
-  assist::SideNumber(fighter, kKey) = 0;
+  assists::SideNumber(fighter, kKey) = 0;
   RemoveListener(fighter);
   GameCtrl* game = GameCtrl::I();
   if (!game || !fighter) return;
@@ -122,19 +122,19 @@ void Assister_StoneQuake::OnStartRound(FighterMain* fighter) {
 void Assister_StoneQuake::OnEndRound(FighterMain* fighter) { RemoveListener(fighter); }
 
 void Assister_StoneQuake::Energy(FighterMain* fighter) {
-  float& gauge = assist::SideNumber(fighter, kKey);
-  assist::ShowAssistProgress(fighter, gauge < 1, gauge, gauge >= 1);
-  FighterSkill* slot = assist::AssistSlot(fighter);
+  float& gauge = assists::SideNumber(fighter, kKey);
+  assists::ShowAssistProgress(fighter, gauge < 1, gauge, gauge >= 1);
+  FighterSkill* slot = assists::AssistSlot(fighter);
   if (slot && slot->IsCanReady()) gauge += Runtime::Get().time.deltaTime / kFillTime;
 }
 
 void Assister_StoneQuake::Start() {
   FighterMain* owner = OwnerOf(*this);
-  float& gauge = assist::SideNumber(owner, kKey);
+  float& gauge = assists::SideNumber(owner, kKey);
   if (gauge >= 1)
     if (FighterAttacker* body = Attacker_Data.get()) body->GoToAndPlay("power", 0, true);
   gauge = 0;
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   model->DefineHitVO(Row("k1", 450, 2, 1, kLevel, true, 0.3f, 0, 12, 1.25f, kGround, 2, 1));
   model->DefineHitVO(Row("k2", 250, 2, 1, kLevel, true, 0.3f, 0, 15, 1.25f, kGround, 2.5f, 1));
@@ -153,7 +153,7 @@ void Assister_SpaceTime::Register(Type<Assister_SpaceTime>& type) {
       .Event("AddShenwei", &Assister_SpaceTime::AddShenwei);
 }
 
-void Assister_SpaceTime::OnStartRound(FighterMain* fighter) { assist::SideNumber(fighter, kKey) = 0; }
+void Assister_SpaceTime::OnStartRound(FighterMain* fighter) { assists::SideNumber(fighter, kKey) = 0; }
 
 void Assister_SpaceTime::SpaceMove() {
   FighterMain* owner = OwnerOf(*this);
@@ -182,7 +182,7 @@ void Assister_SpaceTime::SetStand(int num) {
 }
 
 void Assister_SpaceTime::AddBoom() {
-  float& refunded = assist::SideNumber(OwnerOf(*this), kKey);
+  float& refunded = assists::SideNumber(OwnerOf(*this), kKey);
   if (refunded == 1) {
     refunded = 0;
     return;
@@ -208,7 +208,7 @@ void Assister_SpaceTime::OnDestroy() {
 void Attacker_Bomb::Register(Type<Attacker_Bomb>& type) { type.Event("Shake", &Attacker_Bomb::Shake); }
 
 void Attacker_Bomb::Start() {
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   HitVODef blast = Row("kz", 400, 2, 70, kLevel, true, 0.3f, 0, 20, 1, kGround, 1.5f, 1);
   blast.screenShakeX = blast.screenShakeY = 0.2f;
@@ -223,8 +223,8 @@ void Attacker_Bomb::Start() {
       [self] {
         FighterMain* owner = self ? OwnerOf(*self) : nullptr;
         if (!owner) return;
-        assist::SideNumber(owner, Assister_SpaceTime::kKey) = 1;
-        if (FighterSkill* slot = assist::AssistSlot(owner)) slot->ClearCD();
+        assists::SideNumber(owner, Assister_SpaceTime::kKey) = 1;
+        if (FighterSkill* slot = assists::AssistSlot(owner)) slot->ClearCD();
       },
       false, false);
 }
@@ -241,11 +241,11 @@ void Attacker_Bomb::Shake() {
 void Assister_Dash::Register(Type<Assister_Dash>&) {}
 
 void Assister_Dash::OnStartRound(FighterMain* fighter) {
-  if (FighterSkill* slot = assist::AssistSlot(fighter)) slot->EnableEnergy(true, 1, 2, 25);
+  if (FighterSkill* slot = assists::AssistSlot(fighter)) slot->EnableEnergy(true, 1, 2, 25);
 }
 
 bool Assister_Dash::OnUseAssister(FighterMain* owner) {
-  std::string id = assist::IdOf(owner);
+  std::string id = assists::IdOf(owner);
   // These fighters bring a step of their own for it.
   if (id == "Byakuya" || id == "Byakuya_S" || id == "Ulquiorra" || id == "Uryuu") {
     owner->GoToAndPlay("辅助", 0, true);

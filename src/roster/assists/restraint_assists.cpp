@@ -1,3 +1,4 @@
+#include "roster/assists/assist_common.h"
 #include "roster/assists/restraint_assists.h"
 
 #include "engine/scene/template.h"
@@ -9,7 +10,6 @@
 #include "match/effects/effect_ctrl.h"
 #include "match/effects/global_volume.h"
 #include "match/game_ctrl.h"
-#include "roster/assists/assist_kit.h"
 
 namespace rift {
 
@@ -20,10 +20,10 @@ RIFT_REGISTER(Assister_DisableSkills, FighterAssisterDisplay);
 RIFT_REGISTER(AssisterDataDisplayEvent_DisableSkills, BaseRoleDataDisplayEvent);
 RIFT_REGISTER(Assister_Aizen_dz, FighterAssisterDisplay);
 
-using assist::kGround;
-using assist::kLevel;
-using assist::OwnerOf;
-using assist::Row;
+using assists::kGround;
+using assists::kLevel;
+using assists::OwnerOf;
+using assists::Row;
 
 namespace {
 
@@ -45,7 +45,7 @@ AttractVODef SnapPull(const char* id, bool sweep) {
 void Assister_IceFeng::Register(Type<Assister_IceFeng>& type) { type.Event("End", &Assister_IceFeng::End); }
 
 void Assister_IceFeng::Start() {
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   model->DefineHitVO(Row("hit", 450, 2, 0, 4, true, 0.4f, 6, 0, 1, 8, 1.6f, 1));
   model->DefineHitVO(Row("boom", 600, 2, 80, kLevel, true, 1, 0, 20, 1, kGround, 1.6f, 0.55f));
@@ -62,18 +62,18 @@ void Assister_IceFeng::Start() {
     ctrler->DisableBoxVO("hit");
     body->SetFighterGrab(f, kHoldTime, 1, "A", 20, 1.25f, true, false, 1);
     f->SetDirect(facing);
-    assist::ApplyBuff(6, f, 0.2f, 6);
+    assists::ApplyBuff(6, f, 0.2f, 6);
   });
 }
 
 void Assister_IceFeng::End() {
   if (Attacker_Ctrler) Attacker_Ctrler->DisableBoxVO("A");
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   FighterMain* owner = OwnerOf(*this);
-  bool rukia = assist::ScriptIs(owner, "Fighter_Rukia");
+  bool rukia = assists::ScriptIs(owner, "Fighter_Rukia");
   model->JustHitFightersAction("hit", [rukia](FighterMain* f) {
-    if (rukia) assist::ApplyBuff(1, f, 2, 4);
+    if (rukia) assists::ApplyBuff(1, f, 2, 4);
     f->EndGrab();
   });
 }
@@ -83,7 +83,7 @@ void Assister_IceFeng::End() {
 void Assister_SeastoneBullet::Register(Type<Assister_SeastoneBullet>&) {}
 
 void Assister_SeastoneBullet::Start() {
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   HitVODef hit = Row("hit", 600, 2, 20, 4, false, 0.3f, 0, 15, 1, kGround, 1.6f, 1);
   hit.screenZoomScale = 0.05f;
@@ -99,7 +99,7 @@ void Assister_SeastoneBullet::Start() {
     shot->AddHitEvent(
         [self] {
           FighterAttacker* body = self ? self->Attacker_Data.get() : nullptr;
-          HitModel* hits = self ? assist::ModelOf(*self) : nullptr;
+          HitModel* hits = self ? assists::ModelOf(*self) : nullptr;
           if (!body || !hits) return;
           body->GoToAndPlay("Boom", 0, true);
           body->SetAllowCrossMap(false);
@@ -145,17 +145,17 @@ void Assister_DisableSkills::Register(Type<Assister_DisableSkills>& type) {
   type.Field("hurtObj", &Assister_DisableSkills::hurtObj).Event("SetHurtHit", &Assister_DisableSkills::SetHurtHit);
 }
 
-void Assister_DisableSkills::OnStartRound(FighterMain* fighter) { assist::SideNumber(fighter, kKey) = 0; }
+void Assister_DisableSkills::OnStartRound(FighterMain* fighter) { assists::SideNumber(fighter, kKey) = 0; }
 
 bool Assister_DisableSkills::OnUseAssister(FighterMain* owner) {
   // 水门 turns the seal into his own counter stance.
-  if (!assist::ScriptIs(owner, "Fighter_Minato")) return true;
-  assist::CallScript(owner, "GoFangfan");
+  if (!assists::ScriptIs(owner, "Fighter_Minato")) return true;
+  assists::CallScript(owner, "GoFangfan");
   return false;
 }
 
 void Assister_DisableSkills::OnLongPressAssistSkill(FighterMain* fighter) {
-  FighterSkill* slot = assist::AssistSlot(fighter);
+  FighterSkill* slot = assists::AssistSlot(fighter);
   GameCtrl* game = GameCtrl::I();
   if (!fighter->IsHurting() || !slot || slot->CD > 0 || !hurtObj || !hurtObj->root || !game) return;
   slot->SetCD(kBreakFreeCD);
@@ -167,11 +167,11 @@ void Assister_DisableSkills::OnLongPressAssistSkill(FighterMain* fighter) {
 
 void Assister_DisableSkills::Start() {
   FighterMain* owner = OwnerOf(*this);
-  float& count = assist::SideNumber(owner, kKey);
+  float& count = assists::SideNumber(owner, kKey);
   count += 1;
   count_ = static_cast<int>(count);
-  assist::ShowAssistSpinner(owner, count_ >= 2);
-  HitModel* model = assist::ModelOf(*this);
+  assists::ShowAssistSpinner(owner, count_ >= 2);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   HitVODef seal = Row("feng", 750, 2, 2, kLevel, true, 0.3f, 8, 0, 1.25f, 15, 1.6f, 1);
   seal.hitZRangeOffset = 0.3f;
@@ -188,7 +188,7 @@ void Assister_DisableSkills::Start() {
   model->AddHitFightersAction(
       "feng",
       [self](FighterMain* f) {
-        if (self) assist::ApplyBuff(3, f, static_cast<float>(MaskFor(self->count_)), self->fengTime);
+        if (self) assists::ApplyBuff(3, f, static_cast<float>(MaskFor(self->count_)), self->fengTime);
       },
       false);
 }
@@ -199,7 +199,7 @@ void Assister_DisableSkills::SetHurtHit() {
 }
 
 void Assister_DisableSkills::ApplyHurtHit() {
-  if (HitModel* model = assist::ModelOf(*this))
+  if (HitModel* model = assists::ModelOf(*this))
     if (HitVO* seal = model->GetHitVO("feng")) {
       seal->diffuse = true;
       seal->hurtTime = 2.5f;
@@ -228,7 +228,7 @@ void Assister_Aizen_dz::Register(Type<Assister_Aizen_dz>& type) {
 }
 
 void Assister_Aizen_dz::Start() {
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   HitVODef crush = Row("zhen", 450, 2, 0, kLevel, true, 0.3f, 0, 0, 1, kGround, 5, 1);
   crush.stopFrame = 1;
@@ -240,7 +240,7 @@ void Assister_Aizen_dz::Start() {
   model->EnableAllBoxCollider(false);
   Ref<Assister_Aizen_dz> self(this);
   model->AddHitFightersAction("zhen", [self](FighterMain* f) {
-    if (self) assist::ApplyBuff(1, f, 0.9f * f->speed(), self->time + 3);
+    if (self) assists::ApplyBuff(1, f, 0.9f * f->speed(), self->time + 3);
   });
 }
 

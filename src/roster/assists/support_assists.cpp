@@ -1,3 +1,4 @@
+#include "roster/assists/assist_common.h"
 #include "roster/assists/support_assists.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "fighter/skills/fighter_action.h"
 #include "fighter/skills/fighter_skill.h"
 #include "match/effects/effect_ctrl.h"
-#include "roster/assists/assist_kit.h"
 
 namespace rift {
 
@@ -25,7 +25,7 @@ RIFT_REGISTER(Assister_San, FighterAssisterDisplay);
 RIFT_REGISTER(Attacker_YinYvShangMie, FighterBuffDisplay);
 RIFT_REGISTER(Assister_Suishoha, FighterAssisterDisplay);
 
-using assist::OwnerOf;
+using assists::OwnerOf;
 
 namespace {
 
@@ -45,14 +45,14 @@ void Assister_Heal::Register(Type<Assister_Heal>&) {}
 
 bool Assister_Heal::OnUseAssister(FighterMain* owner) {
   // 小樱 heals with her own strongest move instead.
-  if (assist::IdOf(owner) != "Sakura") return true;
+  if (assists::IdOf(owner) != "Sakura") return true;
   owner->GoToAndPlay("必杀", 0, true);
   return false;
 }
 
 void Assister_Heal::OnInitialized() {
   Heal(OwnerOf(*this), kHeal);
-  assist::Caption("回复1750点生命");
+  assists::Caption("回复1750点生命");
   SpawnOwn(*this, 0);
 }
 
@@ -92,7 +92,7 @@ void Assister_RecoverQi::Register(Type<Assister_RecoverQi>&) {}
 
 void Assister_RecoverQi::Start() {
   if (FighterMain* owner = OwnerOf(*this)) owner->AddQi(kQi);
-  assist::Caption("回复200点爆气");
+  assists::Caption("回复200点爆气");
 }
 
 void Assister_RecoverCD::Register(Type<Assister_RecoverCD>&) {}
@@ -102,7 +102,7 @@ void Assister_RecoverCD::Start() {
   if (FighterMainCtrler* ctrl = owner ? owner->Main_Ctrler() : nullptr)
     for (FighterSkill* slot : {ctrl->Action.skill1.get(), ctrl->Action.skill2.get(), ctrl->Action.skill3.get()})
       if (slot) slot->AddCD(-kShare * slot->CDMax);
-  assist::Caption("恢复60%冷却");
+  assists::Caption("恢复60%冷却");
 }
 
 // ---- Armour ----
@@ -111,7 +111,7 @@ void Assister_Armor::Register(Type<Assister_Armor>&) {}
 
 void Assister_Armor::OnInitialized() {
   FighterBuffDisplay::OnInitialized();
-  assist::Caption("金刚护体");
+  assists::Caption("金刚护体");
   if (EffectCtrl* effects = EffectCtrl::I()) effects->StartScreenShake(0.1f, 0, 0.2f);
   SpawnOwn(*this, 0);
   StartSequence(Guard());
@@ -145,17 +145,17 @@ void Assister_Armor::OnDestroy() { TakeArmourBack(); }
 
 void Assister_Defense::Register(Type<Assister_Defense>&) {}
 
-void Assister_Defense::OnInitialized() { assist::ApplyBuff(5, OwnerOf(*this), 0.9f, 8); }
+void Assister_Defense::OnInitialized() { assists::ApplyBuff(5, OwnerOf(*this), 0.9f, 8); }
 
 void Assister_Power::Register(Type<Assister_Power>&) {}
 
 void Assister_Power::OnInitialized() {
   FighterMain* owner = OwnerOf(*this);
   if (!owner) return;
-  assist::ApplyBuff(4, owner, PowerFor(owner->hp_Percent()), 15);
-  std::string id = assist::IdOf(owner);
-  if ((id == "Naruto_FourTails" || id == "Naruto_FourTails_S") && assist::ScriptIs(owner, "Fighter_Naruto_FourTails"))
-    assist::CallScript(owner, "AddEnergy", 1.0f);
+  assists::ApplyBuff(4, owner, PowerFor(owner->hp_Percent()), 15);
+  std::string id = assists::IdOf(owner);
+  if ((id == "Naruto_FourTails" || id == "Naruto_FourTails_S") && assists::ScriptIs(owner, "Fighter_Naruto_FourTails"))
+    assists::CallScript(owner, "AddEnergy", 1.0f);
 }
 
 // ---- Dispel ----
@@ -163,12 +163,12 @@ void Assister_Power::OnInitialized() {
 void Assister_San::Register(Type<Assister_San>&) {}
 
 void Assister_San::OnInitialized() {
-  assist::Caption("驱散");
+  assists::Caption("驱散");
   if (FighterMain* owner = OwnerOf(*this)) owner->ClearPositiveBuff(true);
 }
 
 void Assister_San::Start() {
-  HitModel* model = assist::ModelOf(*this);
+  HitModel* model = assists::ModelOf(*this);
   if (!model) return;
   // The near blow and the wide one differ only in reach.
   struct Blow {
@@ -177,7 +177,7 @@ void Assister_San::Start() {
   };
   for (Blow blow : {Blow{"san", 3}, Blow{"san1", 4}}) {
     const char* id = blow.id;
-    HitVODef row = assist::Row(id, 550, 2, 40, assist::kLevel, false, 0.15f, 10, 0, 1, 15, blow.reach, 0.5f);
+    HitVODef row = assists::Row(id, 550, 2, 40, assists::kLevel, false, 0.15f, 10, 0, 1, 15, blow.reach, 0.5f);
     row.hitAirX = 15;
     row.screenZoomScale = 0.1f;
     row.diffuse = true;
@@ -192,7 +192,7 @@ void Assister_San::Start() {
         id,
         [](FighterMain* f) {
           f->ClearPositiveBuff(false);
-          if (assist::IdOf(f) == "Naruto_FourTails") f->SetEnergy(std::max(f->energy() - 0.6f, 0.0f));
+          if (assists::IdOf(f) == "Naruto_FourTails") f->SetEnergy(std::max(f->energy() - 0.6f, 0.0f));
         },
         false);
   }
@@ -213,7 +213,7 @@ void Attacker_YinYvShangMie::OnInitialized() {
 }
 
 void Attacker_YinYvShangMie::Start() {
-  assist::Caption("护盾2000");
+  assists::Caption("护盾2000");
   if (EffectCtrl* effects = EffectCtrl::I()) effects->ScreenZoom(0.1f, 0.1f);
   SpawnOwn(*this, 0);
   StartSequence(Hold());
@@ -269,7 +269,7 @@ void Assister_Suishoha::Register(Type<Assister_Suishoha>& type) {
 }
 
 void Assister_Suishoha::Start() {
-  if (HitModel* model = assist::ModelOf(*this)) {
+  if (HitModel* model = assists::ModelOf(*this)) {
     FighterBoxVODef touch;
     touch.id = "k2pd";
     touch.attackLevel = 2;
@@ -277,8 +277,9 @@ void Assister_Suishoha::Start() {
     touch.breakArmor = 4;
     touch.isSweep = true;
     model->DefineFighterBoxVO(touch);
-    model->DefineHitVO(assist::Row("k1", 100, 2, 40, assist::kLevel, true, 0.2f, 0, 8, 1, assist::kGround, 1.8f, 1));
-    model->DefineHitVO(assist::Row("boom", 300, 2, 40, assist::kLevel, true, 0.3f, 0, 25, 1, assist::kGround, 1.8f, 1));
+    model->DefineHitVO(assists::Row("k1", 100, 2, 40, assists::kLevel, true, 0.2f, 0, 8, 1, assists::kGround, 1.8f, 1));
+    model->DefineHitVO(
+        assists::Row("boom", 300, 2, 40, assists::kLevel, true, 0.3f, 0, 25, 1, assists::kGround, 1.8f, 1));
     AttractVODef pull;
     pull.id = "k1xf";
     pull.attackLevel = 2;
@@ -293,7 +294,7 @@ void Assister_Suishoha::Start() {
     model->EnableAllBoxCollider(false);
   }
   owner = OwnerOf(*this);
-  assist::Caption("晶壁护体");
+  assists::Caption("晶壁护体");
   if (owner) {
     owner->SetAllowBeHit(false);
     sealed_ = true;
