@@ -1,6 +1,9 @@
 #include "engine/app/app.h"
 
 #include <SDL2/SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -45,6 +48,12 @@ std::string App::Open() {
   if (!AppInfo::UseDataFolder(settings_.dataFolder, &error)) return error;
   Log::OpenFile(AppInfo::dataPath() + "game.log");
   Log::Info("裂界斗士 {}，{}", AppInfo::version(), AppInfo::platformName());
+#ifdef __GLIBC__
+  // Pictures and sounds come and go with the scenes. Each time a big block is freed, the C library raises the size
+  // from which it maps blocks of their own, and keeps the next ones in a heap that never shrinks: a game that went
+  // through a few scenes held tens of megabytes more than it used. The size stays where it began.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 
   // Termination is the window's close: the game quits as usual and saves.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -134,7 +134,8 @@ const bool registered [[maybe_unused]] = [] {
       .finish = [](std::shared_ptr<void> decoded, const std::string& file) -> std::shared_ptr<Resource> {
         if (!decoded) return nullptr;
         return Upload(*std::static_pointer_cast<DecodedPicture>(decoded), file);
-      }});
+      },
+      .releaseWithScene = true});
   Resources::RegisterLoader(Resources::Loader{
       .type = typeid(Sprite),
       .extensions = {".png"},
@@ -150,7 +151,8 @@ const bool registered [[maybe_unused]] = [] {
           sprite->opaque = picture.opaque;
         }
         return sprite;
-      }});
+      },
+      .releaseWithScene = true});
   RegisterMaterialLoader();
   return true;
 }();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -72,6 +73,7 @@ struct State {
   std::string root;
   bool rootFound = false;
   std::map<Key, std::shared_ptr<Resource>> cache;
+  std::set<Key> releasedWithScene;  // cached by a loader that lets its kind go at a scene change
   std::map<Key, std::shared_ptr<ResourceOperation>> inFlight;
   std::vector<std::shared_ptr<ResourceOperation>> pending;  // in the order they began
 };
@@ -273,6 +275,7 @@ std::shared_ptr<Resource> Resources::Load(std::string_view path, std::type_index
   if (!res) return nullptr;
   res->path_ = key.first;
   // A load inside the finish (a template naming itself) may already have cached it; the first one stays.
+  if (loader->releaseWithScene) s.releasedWithScene.insert(key);
   auto [it, inserted] = s.cache.emplace(std::move(key), res);
   return it->second;
 }
@@ -307,16 +310,18 @@ std::shared_ptr<LoadOperation> Resources::LoadAsync(std::string_view path, std::
 }
 
 void Resources::UnloadUnused() {
-  std::erase_if(S().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+  State& s = S();
+  std::erase_if(s.cache, [&](const auto& entry) {
+    if (entry.second.use_count() != 1) return false;
+    s.releasedWithScene.erase(entry.first);
+    return true;
+  });
 }
 
 void Resources::ReleaseSceneResources() {
   State& s = S();
   std::erase_if(s.cache, [&](const auto& entry) {
-    if (entry.second.use_count() != 1) return false;
-    for (const Loader& loader : s.loaders)
-      if (loader.type == entry.first.second) return loader.releaseWithScene;
-    return false;
+    return entry.second.use_count() == 1 && s.releasedWithScene.erase(entry.first) > 0;
   });
 }
 
@@ -349,6 +354,7 @@ void Resources::Pump() {
       Log::Error("[Resources] {}: {}", RelativeFile(op->file), op->error);
     } else if (auto res = Finish(op->loader, std::move(op->data), op->file)) {
       res->path_ = op->key.first;
+      if (op->loader.releaseWithScene) s.releasedWithScene.insert(op->key);
       op->result = s.cache.emplace(op->key, res).first->second;
     }
     op->done = true;

@@ -61,7 +61,8 @@ class Resources {
     std::function<std::vector<Request>(const std::shared_ptr<void>& decoded)> dependencies = {};
     // Which paths inside those folders the kind reads, where kinds share a folder and an ending; empty: all.
     std::function<bool(std::string_view path)> accepts = {};
-    // Big files that a scene rarely shares with the next (music): let go at a scene change once nobody holds them.
+    // Files that a scene rarely shares with the next (music, pictures): let go at a scene change once nobody holds
+    // them. What such a loader made is let go, even where another loader reads the same kind.
     bool releaseWithScene = false;
   };
   static void RegisterLoader(Loader loader);

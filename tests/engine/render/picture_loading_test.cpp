@@ -39,6 +39,19 @@ TEST_F(RenderTest, PicturesLoadAsTexturesAndSpritesWithTheirSidecar) {
   EXPECT_TRUE(Near(WorldPixel(image, 6.2f, 6.2f), {0, 0, 0, 255}));
 }
 
+TEST_F(RenderTest, PicturesNobodyHoldsAreLetGoAtASceneChangeAndPaintedOnesStay) {
+  auto held = Resources::Load<Sprite>("Art/Test/panel");
+  std::weak_ptr<Sprite> dropped = Resources::Load<Sprite>("Art/Test/rune_disc");
+  // A puppet's painted picture reads the same kind, and costs far more to make again.
+  std::weak_ptr<Sprite> painted = Resources::Load<Sprite>("Art/Roles/Luffy/face");
+  ASSERT_TRUE(held && !dropped.expired() && !painted.expired());
+  Resources::ReleaseSceneResources();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_FALSE(painted.expired());
+  EXPECT_EQ(Resources::Load<Sprite>("Art/Test/panel"), held);
+  EXPECT_NE(Resources::Load<Sprite>("Art/Test/rune_disc"), nullptr);  // and read again when wanted
+}
+
 TEST_F(RenderTest, MaterialsLoadFromFilesAndShadersFromTheirName) {
   EXPECT_NE(Shader::Find("Sprite"), nullptr);
   EXPECT_EQ(Shader::Find("NoSuchShader"), nullptr);
