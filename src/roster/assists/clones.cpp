@@ -80,8 +80,7 @@ FighterControl* Assister_ShadowCloneSkill::cloneControl() const {
 }
 
 bool Assister_ShadowCloneSkill::OnUseAssister(FighterMain* fighter) {
-  FighterData* data = fighter ? fighter->GetFighterData() : nullptr;
-  if (!data || data->id != "Naruto_xx") return true;
+  if (assists::IdOf(fighter) != "Naruto_xx") return true;
   fighter->GoToAndPlay("辅助", 0, true);
   return false;
 }
@@ -170,8 +169,7 @@ void Assister_ShadowCloneSkill::End() {
   if (ending_) return;
   ending_ = true;
   isAction = false;
-  if (FighterMain* owner = assists::OwnerOf(*this))
-    if (FighterMainCtrler* ctrl = owner->Main_Ctrler()) ctrl->Action.assistSkill->SetCD(-1);
+  if (FighterSkill* slot = assists::AssistSlot(assists::OwnerOf(*this))) slot->SetCD(-1);
   StartSequence(Finish());
 }
 

@@ -40,8 +40,7 @@ void Attacker_Cyclone::Start() {
     model->DefineHitVO(hit);
     model->EnableAllBoxCollider(false);
   }
-  if (EffectCtrl* effects = EffectCtrl::I())
-    if (FighterMain* owner = assists::OwnerOf(*this)) effects->ApplyBuff(0, owner, kSpeedUp, kSpeedTime);
+  assists::ApplyBuff(0, assists::OwnerOf(*this), kSpeedUp, kSpeedTime);
 }
 
 // ---- 落石 ----
