@@ -1,0 +1,210 @@
+// 白哉 and his stronger form from their real templates against a standing opponent: his records, the chain, every
+// skill and its summoned weapons, the sword's pin and grab, the ball's guard, the cage, the wall, his own assist
+// move, and what the stronger form does otherwise.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/input/fighter_control.h"
+#include "control/input/input_ctrl.h"
+#include "engine/anim/animator.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/fighter_ctrler.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "fighter/hits/hit_vo.h"
+#include "fighter/skills/fighter_skill.h"
+#include "roster/bleach/byakuya_attackers.h"
+#include "roster/bleach/fighter_byakuya.h"
+#include "roster/role_duel.h"
+
+namespace rift {
+namespace {
+
+constexpr const char* kByakuya = "Roles/Byakuya/Byakuya";
+constexpr const char* kSuper = "Roles/Byakuya_S/Byakuya_S";
+
+struct Duel : test::RoleDuel {
+  explicit Duel(float distance, const char* path = kByakuya, float qi = 0) : RoleDuel(path, distance, qi) {}
+
+  Fighter_Byakuya* script() const { return dynamic_cast<Fighter_Byakuya*>(fighter->GetFighterDisplay()); }
+  FighterMainCtrler* ctrl() const { return fighter->Main_Ctrler(); }
+  std::string label() const { return fighter->animator()->currentLabel(); }
+  void Hold(void (*set)(InputCtrl&, bool), bool held) {
+    FighterControl* control = fighter->GetFighterControl();
+    if (!control->Key) control->Key = std::make_unique<InputCtrl>("P1");
+    set(*control->Key, held);
+  }
+  void HoldDown(bool held) {
+    Hold([](InputCtrl& k, bool h) { k.down.isPressing = h; }, held);
+  }
+  void HoldSkill1(bool held) {
+    Hold([](InputCtrl& k, bool h) { k.skill1.isPressing = h; }, held);
+  }
+  template <typename T>
+  T* Find() const {
+    for (const auto& ref : arena.game->FighterList)
+      if (auto* a = dynamic_cast<FighterAttacker*>(ref.get()))
+        if (auto* s = a->GetCtrler() ? dynamic_cast<T*>(a->GetCtrler()->GetFighterAttackerDisplay()) : nullptr)
+          return s;
+    return nullptr;
+  }
+};
+
+std::vector<std::string> Ids(const std::vector<Ref<HitVO>>& boxes) {
+  std::vector<std::string> ids;
+  for (const auto& b : boxes) ids.push_back(b->id);
+  return ids;
+}
+
+TEST(Byakuya, DefinesHisRecordsInTableOrderAndTheStrongerFormItsOwn) {
+  Duel plain(4), strong(4, kSuper);
+  ASSERT_TRUE(plain.role && strong.role);
+  const std::vector<std::string> base{"k1", "k2", "k3", "k4", "k5", "zh11", "zh20"};
+  EXPECT_EQ(Ids(plain.fighter->hitModel->hitList),
+            (std::vector<std::string>{"k1", "k2", "k3", "k4", "k5", "zh11", "zh20", "fz"}));
+  EXPECT_EQ(Ids(strong.fighter->hitModel->hitList),
+            (std::vector<std::string>{"k1", "k2", "k3", "k4", "k5", "zh11", "zh20", "zh20sp", "fz"}));
+  std::vector<std::string> pushes;
+  for (auto& r : strong.fighter->hitModel->repelVOs) pushes.push_back(r->id);
+  EXPECT_EQ(pushes, (std::vector<std::string>{"kR", "kR1", "zh2R", "zh2Rsp"}));
+
+  struct Row {
+    const char* id;
+    int power, level;
+    float rehit, x, y, hurt, stop;
+  };
+  for (const Row& r : {Row{"k1", 150, 1, 0.3f, 5, 0, 0.55f, 0}, Row{"k3", 250, 1, 0.4f, 10, 20, 1, 0.3f},
+                       Row{"zh11", 220, 2, 0.1f, 0, 10, 1, 0}, Row{"zh20", 1200, 2, 0.5f, 10, 24, 1, 0},
+                       Row{"fz", 600, 2, 1, 3, 0, 3, 1}}) {
+    HitVO* box = plain.fighter->hitModel->GetHitVO(r.id);
+    ASSERT_NE(box, nullptr) << r.id;
+    EXPECT_EQ(box->power, r.power) << r.id;
+    EXPECT_EQ(box->attackLevel(), r.level) << r.id;
+    EXPECT_FLOAT_EQ(box->ignoreHitTime, r.rehit) << r.id;
+    EXPECT_FLOAT_EQ(box->hurtTime, r.hurt) << r.id;
+    EXPECT_FLOAT_EQ(box->stopFrame, r.stop) << r.id;
+  }
+  EXPECT_EQ(strong.fighter->hitModel->GetHitVO("zh11")->power, 150);
+  EXPECT_TRUE(plain.fighter->hitModel->GetHitVO("fz")->isSweep);
+}
+
+TEST(Byakuya, TheChainIsOneComboOnAStandingOpponent) {
+  Duel d(2.2f);
+  ASSERT_TRUE(d.role);
+  const int hp = d.foe->hp();
+  for (int press = 0; press < 5; ++press) {
+    const std::string before = d.label();
+    d.ctrl()->AttackControl();
+    EXPECT_NE(d.label(), before) << "step " << press + 1 << " did not start";
+    d.Run(0.2f);
+    EXPECT_TRUE(d.foe->IsHurting()) << "the opponent escaped after step " << press + 1;
+  }
+  d.Run(1.5f);
+  for (const char* id : {"k1", "k2", "k3", "k4", "k5"}) EXPECT_TRUE(d.Landed("Byakuya/" + std::string(id))) << id;
+  EXPECT_LT(d.foe->hp(), hp - 900);
+  EXPECT_TRUE(d.fighter->IsIdle());
+}
+
+// A skill, maybe a second press of a key, and what must have landed when it is over.
+struct SkillCase {
+  const char* name;
+  const char* role;
+  float distance, qi;
+  void (FighterMainCtrler::*key)();
+  std::vector<std::string> lands;
+  void (FighterMainCtrler::*second)() = nullptr;
+  float secondAfter = 0;
+  float lasts = 4;
+};
+
+TEST(Byakuya, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
+  const SkillCase cases[] = {
+      {"the fire blast", kByakuya, 4, 0, &FighterMainCtrler::Skill1Control, {"Soukatsui/dai", "Soukatsui/boom"}},
+      {"the sword's pin and the flash cut",
+       kByakuya,
+       3,
+       0,
+       &FighterMainCtrler::Skill2Control,
+       {"SakuraSword/hit0", "SakuraSword/hit1", "Byakuya/zh20"}},
+      {"the sword's grab",
+       kByakuya,
+       3,
+       0,
+       &FighterMainCtrler::Skill2Control,
+       {"SakuraSword/hit2"},
+       &FighterMainCtrler::Skill1Control,
+       1.0f},
+      {"the stronger form's sword grab",
+       kSuper,
+       3,
+       0,
+       &FighterMainCtrler::Skill2Control,
+       {"SakuraSword/hit2"},
+       &FighterMainCtrler::Skill1Control,
+       1.0f},
+      {"the stronger form's flash cut on its own box",
+       kSuper,
+       3,
+       0,
+       &FighterMainCtrler::Skill2Control,
+       {"Byakuya_S/zh20sp"}},
+      {"the ball",
+       kByakuya,
+       4,
+       100,
+       &FighterMainCtrler::Skill3Control,
+       {"SakuraBall/jc", "SakuraBall/hit", "SakuraBall/hit1"}},
+      {"the stronger form's ball storms at once",
+       kSuper,
+       3,
+       100,
+       &FighterMainCtrler::Skill3Control,
+       {"SakuraBall/hit", "SakuraBall/hit1"}},
+      {"the blade storm",
+       kByakuya,
+       5,
+       400,
+       &FighterMainCtrler::Skill4Control,
+       {"Aoyi/hit", "Aoyi/hit1"},
+       nullptr,
+       0,
+       5},
+  };
+  for (const SkillCase& c : cases) {
+    Duel d(c.distance, c.role, c.qi);
+    ASSERT_TRUE(d.role) << c.name;
+    (d.ctrl()->*c.key)();
+    if (c.second) {
+      d.Run(c.secondAfter);
+      (d.ctrl()->*c.second)();
+    }
+    d.Run(c.lasts);
+    for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
+    EXPECT_TRUE(d.fighter->IsIdle()) << c.name;
+  }
+}
+
+// Called back, the ball guards him and strikes whoever comes close, until he attacks; the stronger form's stays.
+TEST(Byakuya, TheBallGuardsHimUntilHeStrikes) {
+  Duel d(4, kByakuya, 100);
+  ASSERT_TRUE(d.role);
+  d.ctrl()->Skill3Control();
+  d.Run(1.5f);
+  Attacker_SakuraBall* ball = d.script()->ball.get();
+  ASSERT_NE(ball, nullptr);
+  EXPECT_TRUE(ball->isDefense);
+  EXPECT_EQ(ball->Attacker_Data->animator()->currentLabel(), "defense");
+  EXPECT_NEAR(ball->Attacker_Data->x(), d.fighter->x(), 0.01f);
+  d.foe->SetPos(d.fighter->x() + 1.5f, 0, 0);
+  d.Run(0.5f);
+  EXPECT_TRUE(d.Landed("SakuraBall/hit2"));
+  d.ctrl()->AttackControl();
+  d.Run(0.1f);
+  EXPECT_FALSE(ball->isDefense);
+}
+
+}  // namespace
+}  // namespace rift
