@@ -286,8 +286,10 @@ void Attacker_DuanKong::Start() {
     actionType = 1;
     wall->MoveOnce(7, 0, 0, true);
   }
+  // Within reach of him who raised it, the wall goes to the foe.
   FighterMain* foe = wall->GetTargetMain();
-  if (foe && std::abs(foe->x() - wall->x()) <= 5) {
+  const float from = o ? o->x() : wall->x();
+  if (foe && std::abs(foe->x() - from) <= 5) {
     // A wall raised by the foe closes the grab of a sword that holds him.
     auto* byakuya = o ? dynamic_cast<Fighter_Byakuya*>(o->GetFighterDisplay()) : nullptr;
     if (byakuya && byakuya->sword && byakuya->sword->IsHit()) byakuya->sword->AddGrab();

@@ -16,6 +16,9 @@
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_vo.h"
 #include "fighter/skills/fighter_skill.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "roster/bleach/assister_byakuya.h"
 #include "roster/bleach/byakuya_attackers.h"
 #include "roster/bleach/fighter_byakuya.h"
 #include "roster/role_duel.h"
@@ -204,6 +207,120 @@ TEST(Byakuya, TheBallGuardsHimUntilHeStrikes) {
   d.ctrl()->AttackControl();
   d.Run(0.1f);
   EXPECT_FALSE(ball->isDefense);
+}
+
+// Skill 1 while the sword holds its victim closes the sword's grab; each pin takes 5 s off the special move; after
+// the grab the stronger form waits at least 5 s for skill 1, while the ordinary form keeps skill 1's own cooldown.
+TEST(Byakuya, TheSwordsPinOpensItsGrabAndShortensTheSpecialMove) {
+  for (const char* path : {kByakuya, kSuper}) {
+    Duel d(3, path);
+    ASSERT_TRUE(d.role);
+    FighterSkill& special = *d.ctrl()->Action.skill3;
+    special.CD = 3;
+    d.ctrl()->Action.skill1->CDMax = 2;
+    d.ctrl()->Skill2Control();
+    d.Run(1.0f);
+    ASSERT_TRUE(d.script()->sword && d.script()->sword->IsHit()) << path;
+    EXPECT_FLOAT_EQ(special.CD, 0) << path;  // not below 0
+    EXPECT_EQ(d.foe->grabType(), 2) << path;
+    d.ctrl()->Skill1Control();
+    EXPECT_EQ(d.label(), "招12") << path;
+    EXPECT_TRUE(d.foe->IsGrab()) << path;
+    const float cd = d.ctrl()->Action.skill1->CD;
+    EXPECT_FLOAT_EQ(cd, path == kSuper ? 5.0f : 2.0f) << path;
+    d.Run(3.6f);
+    EXPECT_TRUE(d.script()->sword == nullptr || d.script()->sword->isEnd) << path;
+    EXPECT_FALSE(d.foe->IsGrab()) << path;
+  }
+}
+
+TEST(Byakuya, TheStrongerFormsSkill1RunsOnCharges) {
+  Duel d(12, kSuper);
+  ASSERT_TRUE(d.role);
+  FighterSkill& s1 = *d.ctrl()->Action.skill1;
+  EXPECT_EQ(s1.energy(), 2);
+  EXPECT_EQ(s1.energyMax, 3);
+  d.ctrl()->Skill1Control();
+  EXPECT_EQ(d.label(), "招1");
+  EXPECT_EQ(s1.energy(), 1);
+  Duel plain(12);
+  EXPECT_EQ(plain.ctrl()->Action.skill1->energyMax, 0);
+}
+
+// The wall rises before the foe within reach, beyond him while skill 1 is held, and stands in his way.
+TEST(Byakuya, TheWallRisesBeforeOrBeyondTheFoe) {
+  for (bool held : {false, true}) {
+    Duel d(4);
+    ASSERT_TRUE(d.role);
+    d.HoldSkill1(held);
+    const float foeX = d.foe->x();
+    d.fighter->GetCtrler()->AddAttacker(2);
+    d.Run(0.1f);
+    Attacker_DuanKong* wall = d.Find<Attacker_DuanKong>();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->actionType, held ? 1 : 0);
+    EXPECT_NEAR(wall->Attacker_Data->x(), foeX + (held ? 2.0f : -2.0f), 0.01f) << held;
+    EXPECT_TRUE(d.Landed("DuanKong/wall")) << held;
+  }
+}
+
+// The cage shuts on a foe standing on the floor in the floor pose, and lets him go after 4 s.
+TEST(Byakuya, TheLightCageHoldsAGroundedFoeFourSeconds) {
+  Duel d(4);
+  ASSERT_TRUE(d.role);
+  const int hp = d.foe->hp();
+  d.fighter->GetCtrler()->AddAttacker(1);
+  d.Run(0.5f);
+  EXPECT_TRUE(d.Landed("LiuZhangGuangLao/zhua"));
+  EXPECT_EQ(d.foe->grabType(), 2);
+  EXPECT_LE(d.foe->hp(), hp - 700);
+  d.Run(3.2f);
+  EXPECT_TRUE(d.foe->IsGrab());
+  d.Run(1.0f);
+  EXPECT_FALSE(d.foe->IsGrab());
+}
+
+// Called by himself, in either form, his card brings no body: he flashes before the foe, cuts, and the cage
+// catches the foe the cut threw up, in the air. Anyone else gets the body.
+TEST(Byakuya, HisOwnCardPlaysHisAssistMove) {
+  Runtime rt;
+  auto card = Resources::Load<Template>("Roles/Assister_Byakuya/Assister_Byakuya");
+  ASSERT_TRUE(card);
+  auto* script =
+      dynamic_cast<Assister_Byakuya*>(card->root->GetComponent<FighterAttackerCtrler>()->GetFighterAttackerDisplay());
+  ASSERT_NE(script, nullptr);
+  for (const char* path : {kByakuya, kSuper}) {
+    Duel d(6, path);
+    ASSERT_TRUE(d.role);
+    EXPECT_FALSE(script->OnUseAssister(d.fighter)) << path;
+    d.Run(0.1f);
+    EXPECT_EQ(d.label(), "辅助") << path;
+    d.Run(0.4f);
+    EXPECT_TRUE(d.Landed(std::string(path == kSuper ? "Byakuya_S" : "Byakuya") + "/fz")) << path;
+    EXPECT_EQ(d.label(), "辅助hit") << path;
+    EXPECT_NEAR(d.fighter->x(), d.foe->x() - 1, 0.5f) << path;
+    d.Run(1.6f);
+    EXPECT_TRUE(d.Landed("LiuZhangGuangLao/zhua")) << path;
+    EXPECT_EQ(d.foe->grabType(), 1) << path;
+  }
+  Duel other(6, "Roles/Ichigo/Ichigo");
+  ASSERT_TRUE(other.role);
+  EXPECT_TRUE(script->OnUseAssister(other.fighter));
+}
+
+// Without his objects or a hit the events that need them do nothing, or let him go.
+TEST(Byakuya, EventsWithoutTheirObjectsDoNothing) {
+  Duel d(8);
+  ASSERT_TRUE(d.role);
+  Fighter_Byakuya* s = d.script();
+  const float x = d.fighter->x();
+  s->RecallBall();
+  s->MoveToSword();
+  EXPECT_FLOAT_EQ(d.fighter->x(), x);
+  s->SetFzHit();
+  EXPECT_EQ(d.label(), "辅助end");
+  d.Run(0.5f);
+  EXPECT_TRUE(d.fighter->IsIdle());
 }
 
 }  // namespace
