@@ -123,6 +123,19 @@ TEST_F(Clones, AnEndAskedTwiceRemovesOnceAndABodyTakenEarlyTakesItsCloneWithIt) 
   EXPECT_TRUE(ClonesOnSide().empty());
 }
 
+TEST_F(Clones, TheSageFormMakesItsOwnClonesInsteadAndNoBodyComes) {
+  auto* script = TemplateScript<Assister_ShadowCloneSkill>("ShadowClone");
+  ASSERT_NE(script, nullptr);
+  EXPECT_TRUE(script->OnUseAssister(owner));
+  EXPECT_NE(owner->currentAction(), "辅助");
+  FighterData* data = owner->GetFighterData();
+  const std::string own = data->id;
+  data->id = "Naruto_xx";
+  EXPECT_FALSE(script->OnUseAssister(owner));
+  data->id = own;
+  EXPECT_EQ(owner->currentAction(), "辅助");
+}
+
 TEST_F(Clones, TheExplodingCloneHidesItsCallerTenStepsBackAndShowsItAgainHoweverItEnds) {
   for (bool removedEarly : {false, true}) {
     SCOPED_TRACE(removedEarly ? "removed early" : "runs its time");
