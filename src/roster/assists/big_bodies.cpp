@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_main.h"
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_vo.h"
@@ -331,6 +332,7 @@ void Assister_RenTiShuFan::BeHit(HitVO* hitVO) {
   if (back == 0) return;
   leader->AddHp(back);
   leader->AddNumberObjectHit(std::abs(back));
+  if (FighterAudioCtrl* audio = Attacker_Ctrler ? Attacker_Ctrler->Audio_Ctrl.get() : nullptr) audio->PlaySound(1);
 }
 
 }  // namespace rift
