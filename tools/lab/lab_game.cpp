@@ -53,8 +53,10 @@ LabGame::~LabGame() {
 std::string LabGame::Open() { return host_->Open(); }
 
 bool LabGame::RunFor(double seconds) {
-  for (double t = 0; t < seconds - 1e-9; t += kFrameSeconds)
+  for (double t = 0; t < seconds - 1e-9; t += kFrameSeconds) {
     if (!host_->RunFrame()) return false;
+    if (afterFrame) afterFrame();
+  }
   return true;
 }
 
@@ -62,6 +64,7 @@ bool LabGame::RunUntil(const std::function<bool()>& done, double timeout) {
   for (double t = 0; t <= timeout; t += kFrameSeconds) {
     if (done()) return true;
     if (!host_->RunFrame()) return false;
+    if (afterFrame) afterFrame();
   }
   return done();
 }

@@ -24,6 +24,8 @@ class LabGame {
   // Runs frames until `done` holds, at most `timeout` seconds; false on time-out or quit.
   bool RunUntil(const std::function<bool()>& done, double timeout);
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  // Called after every frame that RunFor and RunUntil run, when set.
+  std::function<void()> afterFrame;
 
  private:
   std::string tempData_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -13,6 +15,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/resources.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_main.h"
@@ -285,7 +288,11 @@ int RunMoves(const LabOptions& options) {
     return 2;
   }
 
-  LabGame game(options, false);
+  // With --shots DIR the fight is drawn and a picture taken every tenth of a second while the moves play.
+  std::string shots;
+  if (auto it = options.extra.find("shots"); it != options.extra.end()) shots = it->second;
+  if (!shots.empty()) std::filesystem::create_directories(shots);
+  LabGame game(options, !shots.empty());
   if (std::string error = OpenToMainMenu(game); !error.empty()) {
     std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
     return 1;
@@ -329,6 +336,12 @@ int RunMoves(const LabOptions& options) {
   content.Collect();
   MovePlayer player(game, content);
   nlohmann::ordered_json stuck = nlohmann::ordered_json::array();
+  int frame = 0, shot = 0;
+  if (!shots.empty())
+    game.afterFrame = [&] {
+      if (frame++ % 6 != 0) return;
+      if (Renderer* renderer = game.host().renderer()) renderer->SavePng(fmt::format("{}/{:04d}.png", shots, shot++));
+    };
   for (const Move& move : list.moves) {
     // Placed again once both stand, as getting up may have moved them.
     player.Reset(move);
@@ -337,6 +350,7 @@ int RunMoves(const LabOptions& options) {
     game.RunFor(kSettleSeconds);
     if (!idle || !player.Play(move)) stuck.push_back(move.name);
   }
+  game.afterFrame = nullptr;
   std::vector<const ClipLibrary*> clips;
   for (const auto& lib : content.clips) clips.push_back(lib.get());
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
