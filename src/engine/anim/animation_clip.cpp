@@ -253,6 +253,8 @@ std::shared_ptr<AnimationClip> ParseClip(const std::string& label, const YAML::N
       ParseTransitions(value, *clip, ctx);
     } else if (key == "next") {
       clip->next = value.Scalar();
+    } else if (key == "speed") {
+      clip->speedParameter = value.Scalar();
     } else if (key == "loop") {
       const std::string& mode = value.Scalar();
       if (mode == "false" || mode == "once") {

@@ -5,6 +5,7 @@
 //     events:
 //       0.06: [MoveX 10, DampX 1, PlaySound 0]
 //     loop: false          # once (the default), hold or loop
+//     speed: spinSpeed     # plays at the animator float of that name times the animator's speed
 //     next: 站立
 //     curves:
 //       "Weapon:rotation": {interp: smooth, keys: [0 0, 0.1 90]}
@@ -109,7 +110,8 @@ struct AnimationClip {
   std::vector<AnimationTransition> transitions;
   LoopMode loop = LoopMode::Once;
   std::string next;
-  float length = 0;  // the frames, or the last event or key when they reach further
+  std::string speedParameter;  // an animator float that scales this state's playback; none when empty
+  float length = 0;            // the frames, or the last event or key when they reach further
   std::string file;
   YAML::Node where;
 

@@ -44,6 +44,8 @@ class AnimatorSystem {
       Animator* a = animators_[i].get();
       if (!a || !a->started() || !a->isActiveAndEnabled()) continue;
       float seconds = (a->unscaledTime ? time.unscaledDeltaTime : time.deltaTime) * a->speed;
+      if (const AnimationClip* clip = a->currentClip(); clip && !clip->speedParameter.empty())
+        seconds *= a->GetFloat(clip->speedParameter);
       // No time passing (a paused game or fighter) calls no event, not even the first of a state just played.
       if (seconds > 0) {
         a->Advance(seconds);

@@ -223,6 +223,35 @@ TEST(Animator, ParametersDriveTransitions) {
   EXPECT_TRUE(f.animator->IsPlaying("站起"));
 }
 
+// A state may play at a float parameter's pace: a spin that speeds up as its parameter grows, and stands still at 0.
+TEST(Animator, AStateWithASpeedParameterPlaysAtItsPace) {
+  constexpr const char* clips = R"(
+转:
+  frames: [spin_a 0.5, spin_b 0.5]
+  speed: rotateSpeed
+  events:
+    0.5: [Hit 1]
+  loop: loop
+站:
+  frames: [stand 1]
+)";
+  Fixture f(clips);
+  f.rt.Frame(0);
+  f.animator->Play("转");
+  f.Run(0.2, 0.1);  // never set: 0, so it holds its place
+  EXPECT_NEAR(f.animator->time(), 0, 1e-5);
+  f.animator->SetFloat("rotateSpeed", 2);
+  f.Run(0.2, 0.1);
+  EXPECT_NEAR(f.animator->time(), 0.4f, 1e-5);
+  f.animator->SetFloat("rotateSpeed", 4);
+  f.Run(0.1, 0.1);
+  EXPECT_EQ(f.events->log, (std::vector<std::string>{"转@0.5:Hit 1"}));
+  // Other states keep their own pace.
+  f.animator->Play("站");
+  f.Run(0.2, 0.1);
+  EXPECT_NEAR(f.animator->time(), 0.2f, 1e-5);
+}
+
 TEST(Animator, CurvesDriveChildrenAndRegisteredFloatFields) {
   constexpr const char* clips = R"(
 挥:
