@@ -10,6 +10,7 @@
 #include "foundation/global_data.h"
 #include "foundation/ui/widgets/fps_show.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "frontend/loading_state.h"
 #include "frontend/main_game.h"
 #include "match/camera/camera_ctrl.h"
 #include "match/effects/effect_ctrl.h"
@@ -464,6 +465,16 @@ Sequence GameCtrl::BringInLeaders(bool isReload) {
   if (isReload && runData && runData->currentMode.IsTraining())
     if (TrainToolUI* tool = TrainToolUI::I()) tool->Render();
   if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
+  // A fight made quickly is ready while the scene switch's own loading screen still covers it. The sides' screen
+  // then waits for that one's wipe to go and gives the players a moment to read who meets whom.
+  auto covered = [] {
+    UIUtilsCtrler* ui = UIUtilsCtrler::I();
+    return ui && ui->loading.get();
+  };
+  if (covered()) {
+    co_await WaitWhile{covered};
+    co_await WaitSeconds{1};
+  }
   if (LoadFightStage* stage = loadStage_.get()) co_await stage->EndStage();
   if (l1) l1->DoAppearAction(false);
   if (l2) l2->DoAppearAction(false);

@@ -13,7 +13,7 @@ status=0
 for size in 1920x1080 1280x720 2340x1080; do
   dir="$out/$size"
   mkdir -p "$dir"
-  for script in shots_fight shots_training; do
+  for script in shots_fight shots_training shots_results knockout_pause_resume; do
     if ! (cd "$dir" && "$lab" play "$here/$script.play" --size "$size" >"$script.out" 2>"$script.log"); then
       echo "$size: $script failed, see $dir/$script.log"
       status=1

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "match/hud/fight_faces.h"
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/team_vo.h"
+#include "progression/items/item.h"
 #include "lab_game.h"
 #include "lab_script.h"
 
@@ -179,6 +181,32 @@ bool ShowScreenEffect(const std::string& what, EffectCtrl& fx) {
 }
 
 // A fight effect shown on a side's leader by name, to look at or to play through.
+// The result screen of a challenge mode over the running fight, as the mode's own fight ends with it: the waves
+// cleared, the adventure's stage and rewards, the tower's floor.
+std::string ShowSettle(const std::string& what, const std::string& winner) {
+  FighterUICtrler* hud = FighterUICtrler::I();
+  if (!hud) return "no fight interface here";
+  const int index = winner == "P1" ? 0 : 1;
+  if (what == "wave") {
+    hud->CreatFightWaveSettle(index, 12);
+  } else if (what == "adventure") {
+    std::vector<std::shared_ptr<Item>> rewards;
+    for (auto [name, count, quality] : {std::tuple{"银币碎片", 35, 1}, std::tuple{"经验", 120, 0}}) {
+      auto item = std::make_shared<Item>();
+      item->name = name;
+      item->stack = count;
+      item->quality = quality;
+      rewards.push_back(std::move(item));
+    }
+    hud->CreatFightAdvSettle(index, std::move(rewards));
+  } else if (what == "trial") {
+    hud->CreatFightTrialSettle(index, 7);
+  } else {
+    return "unknown result screen " + what + " (wave, adventure, trial)";
+  }
+  return {};
+}
+
 std::string ShowEffect(const std::string& what, FighterMain* f) {
   EffectCtrl* fx = EffectCtrl::I();
   if (!fx) return "no effect service here";
@@ -299,6 +327,11 @@ class Player {
         EffectCtrl* fx = EffectCtrl::I();
         if (!fx || !fx->ApplyBuff(line.index, f, line.power, line.seconds))
           return "no buff " + std::to_string(line.index);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
+      case ScriptLine::Kind::Settle: {
+        if (std::string error = ShowSettle(line.text, line.side); !error.empty()) return error;
         game_.RunFor(LabGame::kFrameSeconds);
         return {};
       }

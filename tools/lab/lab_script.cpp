@@ -115,6 +115,18 @@ ParsedScript ParseScript(const std::string& source) {
       cmd.text = what;
       cmd.side = side;
       out.lines.push_back(cmd);
+    } else if (word == "settle") {
+      std::istringstream parts(rest);
+      std::string what, side, extra;
+      parts >> what >> side >> extra;
+      if (what.empty() || side.empty() || !extra.empty()) {
+        fail("settle needs: KIND SIDE");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Settle;
+      cmd.text = what;
+      cmd.side = side;
+      out.lines.push_back(cmd);
     } else if (word == "set") {
       size_t gap = rest.find(' ');
       if (gap == std::string::npos) {

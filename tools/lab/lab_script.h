@@ -22,6 +22,7 @@ struct ScriptLine {
     Shot,
     Buff,
     Effect,
+    Settle,
     Set,
     Hp,
     Await
@@ -31,7 +32,7 @@ struct ScriptLine {
   int touchId = 0;
   float x = 0, y = 0;  // touch position in design pixels from the top left
   float seconds = 0;   // wait; a buff's duration
-  std::string side;    // buff, effect, hp: the side whose leader gets it
+  std::string side;    // buff, effect, hp: the side whose leader gets it; settle: the side that won
   std::string value;   // set: the field's new value, as JSON
   int index = 0;       // buff: its index in the effect service's list
   float power = 0;     // buff
