@@ -473,7 +473,7 @@ Sequence GameCtrl::BringInLeaders(bool isReload) {
   };
   if (covered()) {
     co_await WaitWhile{covered};
-    co_await WaitSeconds{1};
+    co_await WaitSeconds{0.5f};
   }
   if (LoadFightStage* stage = loadStage_.get()) co_await stage->EndStage();
   if (l1) l1->DoAppearAction(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engine/anim/animation_clip.h"
@@ -8,7 +9,9 @@
 #include "engine/physics/collider.h"
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_vo.h"
+#include "lab/lab_run.h"
 #include "lab_sheet.h"
+#include <nlohmann/json.hpp>
 
 namespace rift::lab {
 namespace {
@@ -78,6 +81,19 @@ TEST(LabSheet, FramesShowTheBoxesTheirEventsSwitchOn) {
   EXPECT_FLOAT_EQ(k1Box->x, 1.5f);
   EXPECT_FLOAT_EQ(k1Box->y, 0.25f);
   EXPECT_FLOAT_EQ(k1Box->width, 2);
+}
+
+// Every fighter of the shipped catalogue is drawn on the silhouette sheet: a role whose look or clips cannot be read
+// would be left out of it.
+TEST(LabSheet, TheSilhouetteSheetHoldsEveryFighterOfTheCatalogue) {
+  const std::string file = ::testing::TempDir() + "silhouettes.png";
+  auto roster = testing::Lab("roster");
+  auto sheet = testing::Lab("silhouettes " + file);
+  ASSERT_EQ(roster.status, 0);
+  ASSERT_EQ(sheet.status, 0);
+  const size_t fighters = nlohmann::json::parse(roster.out)["Fighter"].size();
+  EXPECT_EQ(sheet.out, file + ": " + std::to_string(fighters) + " fighters\n");
+  EXPECT_TRUE(std::filesystem::file_size(file) > 0);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ constexpr const char* kUsage =
     "  roster         the ids of the catalogue's roles, by kind\n"
     "  sheet ID OUT.png [--kind KIND]\n"
     "                 every clip of a role as a strip of frames with its boxes\n"
+    "  silhouettes OUT.png\n"
+    "                 every fighter of the catalogue in a few telling frames, filled black\n"
     "  hits OUT.png   every hit effect on a fighter, three moments each, side by side [--size WxH]\n";
 
 }  // namespace
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   if (options->command == "call") return rift::lab::RunCall(*options);
   if (options->command == "roster") return rift::lab::RunRoster(*options);
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
+  if (options->command == "silhouettes") return rift::lab::RunSilhouettes(*options);
   if (options->command == "hits") return rift::lab::RunHits(*options);
   std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);
   return 2;

@@ -17,6 +17,8 @@
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
+#include "foundation/roles/base_role_data.h"
+#include "foundation/roles/fighter_package.h"
 #include "lab_roles.h"
 
 namespace rift::lab {
@@ -94,6 +96,71 @@ puppet::Strip ClipStrip(const AnimationClip& clip, const Object& sprite) {
   return strip;
 }
 
+namespace {
+
+// A role's drawing as the sheets read it: the drawn object of its template, its clips and its look.
+struct Drawn {
+  std::shared_ptr<Template> templ;
+  Animator* animator = nullptr;
+  std::shared_ptr<const ClipLibrary> clips;
+  std::shared_ptr<puppet::Look> look;
+};
+
+// Empty when the role is drawn; else what it lacks.
+std::string LoadDrawn(const std::string& kind, const std::string& id, Drawn& out) {
+  const std::string path = RolePrefabPath(kind, id);
+  out.templ = Resources::Load<Template>(path);
+  out.animator = out.templ ? out.templ->root->GetComponentInChildren<Animator>(true) : nullptr;
+  if (!out.animator) return "no drawn fighter (no template with an Animator at " + path + ")";
+  out.clips = ClipLibrary::Load(out.animator->clips);
+  // The drawn fighter names its look; without one it lives beside the role's template (Roles/<id>/look).
+  std::string lookPath = path.substr(0, path.rfind('/')) + "/look";
+  if (auto* drawn = out.animator->object().GetComponent<PuppetSprite>(); drawn && !drawn->look.empty())
+    lookPath = drawn->look;
+  out.look = puppet::LoadLookFile(Resources::Root() + "/" + lookPath + ".yaml");
+  if (!out.clips) return "no clips";
+  if (!out.look) return "no look";
+  return {};
+}
+
+bool FramePose(const AnimationFrame& frame, puppet::PoseFrame& out) {
+  return !frame.IsPicture() && puppet::ParseFrame(frame.sprite, frame.tags, out);
+}
+
+// What shows a fighter best in outline: its stance, a stride of its run, the strikes of its first few moves of its
+// own (each at its swing) and its victory.
+std::vector<puppet::PoseFrame> SilhouetteCells(const ClipLibrary& clips) {
+  static const std::set<std::string> kCommon = {"站立", "移动", "受击1", "受击2", "受击3", "浮空", "倒地", "起立",
+                                                "抓取", "下落", "蹲下",  "站起",  "冲刺",  "登场", "胜利", "失败"};
+  std::vector<puppet::PoseFrame> cells;
+  auto add = [&](const char* label, double at) {
+    const AnimationClip* clip = clips.Find(label);
+    if (!clip || clip->frames.empty()) return;
+    const size_t i = std::min(clip->frames.size() - 1, size_t(at * double(clip->frames.size())));
+    puppet::PoseFrame cell;
+    if (FramePose(clip->frames[i], cell)) cells.push_back(cell);
+  };
+  add("站立", 0);
+  add("移动", 0.34);
+  int strikes = 0;
+  for (const auto& clip : clips.clips()) {
+    if (strikes == 4) break;
+    if (kCommon.count(clip->label)) continue;
+    for (const AnimationFrame& frame : clip->frames) {
+      puppet::PoseFrame cell;
+      if (FramePose(frame, cell) && cell.smear) {
+        cells.push_back(cell);
+        ++strikes;
+        break;
+      }
+    }
+  }
+  add("胜利", 0.99);
+  return cells;
+}
+
+}  // namespace
+
 int RunSheet(const LabOptions& options) {
   if (options.args.size() < 2) {
     std::fprintf(stderr, "rift-lab sheet: needs ID OUT.png\n");
@@ -107,33 +174,56 @@ int RunSheet(const LabOptions& options) {
   const std::string& id = options.args[0];
   Runtime runtime;
   UseAssetsOption(options);
-  const std::string path = RolePrefabPath(kind, id);
-  auto templ = Resources::Load<Template>(path);
-  Animator* animator = templ ? templ->root->GetComponentInChildren<Animator>(true) : nullptr;
-  if (!animator) {
-    std::fprintf(stderr, "rift-lab sheet: %s has no drawn fighter (no template with an Animator at %s)\n", id.c_str(),
-                 path.c_str());
-    return 1;
-  }
-  auto clips = ClipLibrary::Load(animator->clips);
-  // The drawn fighter names its look; without one it lives beside the role's template (Roles/<id>/look).
-  std::string lookPath = path.substr(0, path.rfind('/')) + "/look";
-  if (auto* drawn = animator->object().GetComponent<PuppetSprite>(); drawn && !drawn->look.empty())
-    lookPath = drawn->look;
-  auto look = puppet::LoadLookFile(Resources::Root() + "/" + lookPath + ".yaml");
-  if (!clips || !look) {
-    std::fprintf(stderr, "rift-lab sheet: %s lacks %s\n", id.c_str(), !clips ? "its clips" : "its look");
+  Drawn drawn;
+  if (std::string lack = LoadDrawn(kind, id, drawn); !lack.empty()) {
+    std::fprintf(stderr, "rift-lab sheet: %s: %s\n", id.c_str(), lack.c_str());
     return 1;
   }
   puppet::PoseLibrary poses;
   poses.LoadFolder(Resources::Root() + "/Poses");
   std::vector<puppet::Strip> strips;
-  for (const auto& clip : clips->clips()) strips.push_back(ClipStrip(*clip, animator->object()));
-  if (!puppet::WriteStrips(*look, poses, strips, options.args[1])) {
+  for (const auto& clip : drawn.clips->clips()) strips.push_back(ClipStrip(*clip, drawn.animator->object()));
+  if (!puppet::WriteStrips(*drawn.look, poses, strips, options.args[1])) {
     std::fprintf(stderr, "rift-lab sheet: cannot write %s\n", options.args[1].c_str());
     return 1;
   }
   std::printf("%s: %zu clips\n", options.args[1].c_str(), strips.size());
+  return 0;
+}
+
+int RunSilhouettes(const LabOptions& options) {
+  if (options.args.empty()) {
+    std::fprintf(stderr, "rift-lab silhouettes: needs OUT.png\n");
+    return 2;
+  }
+  Runtime runtime;
+  UseAssetsOption(options);
+  FighterPackage* package = LoadCatalogue();
+  if (!package) {
+    std::fprintf(stderr, "rift-lab silhouettes: no role catalogue at Prefabs/FighterPack\n");
+    return 1;
+  }
+  std::vector<Drawn> drawn;
+  std::vector<puppet::SilhouetteRow> rows;
+  for (const Ref<Object>& entry : package->Fighter) {
+    auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr;
+    if (!data) continue;
+    Drawn role;
+    if (std::string lack = LoadDrawn("Fighter", data->id, role); !lack.empty()) {
+      std::fprintf(stderr, "rift-lab silhouettes: %s: %s\n", data->id.c_str(), lack.c_str());
+      continue;
+    }
+    rows.push_back(
+        {data->GetName("").empty() ? data->id : data->GetName(""), role.look.get(), SilhouetteCells(*role.clips)});
+    drawn.push_back(std::move(role));
+  }
+  puppet::PoseLibrary poses;
+  poses.LoadFolder(Resources::Root() + "/Poses");
+  if (!puppet::WriteSilhouettes(rows, poses, options.args[0])) {
+    std::fprintf(stderr, "rift-lab silhouettes: cannot write %s\n", options.args[0].c_str());
+    return 1;
+  }
+  std::printf("%s: %zu fighters\n", options.args[0].c_str(), rows.size());
   return 0;
 }
 

@@ -16,5 +16,7 @@ namespace rift::lab {
 puppet::Strip ClipStrip(const AnimationClip& clip, const Object& sprite);
 
 int RunSheet(const LabOptions& options);
+// `rift-lab silhouettes OUT.png`: every fighter of the catalogue in a few telling frames, filled black.
+int RunSilhouettes(const LabOptions& options);
 
 }  // namespace rift::lab

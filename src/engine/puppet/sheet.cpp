@@ -10,7 +10,8 @@ namespace rift::puppet {
 
 namespace {
 
-void Stamp(cairo_t* c, const PuppetImage& image, double x, double y) {
+// With `flat`, every painted pixel is black at its own coverage: the outline alone.
+void Stamp(cairo_t* c, const PuppetImage& image, double x, double y, bool flat = false) {
   if (image.empty()) return;
   // Our RGBA bytes back to Cairo's native premultiplied ARGB words.
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
@@ -21,8 +22,9 @@ void Stamp(cairo_t* c, const PuppetImage& image, double x, double y) {
     uint32_t* dst = reinterpret_cast<uint32_t*>(data + row * stride);
     const uint8_t* src = image.rgba.data() + size_t(row) * image.width * 4;
     for (int i = 0; i < image.width; ++i)
-      dst[i] =
-          uint32_t(src[i * 4 + 3]) << 24 | uint32_t(src[i * 4]) << 16 | uint32_t(src[i * 4 + 1]) << 8 | src[i * 4 + 2];
+      dst[i] = flat ? uint32_t(src[i * 4 + 3]) << 24
+                    : uint32_t(src[i * 4 + 3]) << 24 | uint32_t(src[i * 4]) << 16 | uint32_t(src[i * 4 + 1]) << 8 |
+                          src[i * 4 + 2];
   }
   cairo_surface_mark_dirty(s);
   // Place the picture so its pivot lands on (x, y).
@@ -69,6 +71,40 @@ void Caption(cairo_t* c, const std::string& text, double x, double y, double siz
 }
 
 }  // namespace
+
+bool WriteSilhouettes(const std::vector<SilhouetteRow>& rows, const PoseLibrary& poses, const std::string& pngPath,
+                      double scale) {
+  const double cellW = 520 * scale, cellH = 700 * scale, titleW = 150;
+  size_t widest = 1;
+  for (const SilhouetteRow& row : rows) widest = std::max(widest, row.cells.size());
+  const int width = int(titleW + cellW * double(widest)),
+            height = int(cellH * double(std::max<size_t>(1, rows.size())));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* c = cairo_create(surface);
+  cairo_set_source_rgb(c, 0.93, 0.92, 0.88);
+  cairo_paint(c);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const SilhouetteRow& row = rows[r];
+    const double top = double(r) * cellH, floor = top + cellH * 0.92;
+    cairo_set_source_rgb(c, 0.2, 0.2, 0.25);
+    Caption(c, row.title, 10, top + cellH / 2, 22);
+    cairo_set_source_rgba(c, 0, 0, 0, 0.12);
+    cairo_rectangle(c, titleW, floor, cellW * double(row.cells.size()), 2);
+    cairo_fill(c);
+    for (size_t i = 0; i < row.cells.size() && row.look; ++i) {
+      Pose pose;
+      if (!CellPose(*row.look, poses, row.cells[i], pose)) continue;
+      pose.smear.clear();  // the body, not the swing's trail
+      Figure figure(*row.look, pose);
+      const double x = titleW + (double(i) + 0.5) * cellW;
+      Stamp(c, Paint(figure, *row.look, {.scale = scale}), x - 40 * scale, floor - kPivotHeight * scale, true);
+    }
+  }
+  cairo_destroy(c);
+  bool ok = cairo_surface_write_to_png(surface, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
 
 bool WriteStrips(const Look& look, const PoseLibrary& poses, const std::vector<Strip>& strips,
                  const std::string& pngPath, const StripOptions& o) {

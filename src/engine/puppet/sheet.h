@@ -47,6 +47,18 @@ struct StripOptions {
 bool WriteStrips(const Look& look, const PoseLibrary& poses, const std::vector<Strip>& strips,
                  const std::string& pngPath, const StripOptions& options = {});
 
+// One role of a silhouette sheet: its name and the frames that show it best.
+struct SilhouetteRow {
+  std::string title;
+  const Look* look = nullptr;
+  std::vector<PoseFrame> cells;
+};
+
+// Every row's frames filled flat black on a light ground, so that roles are told apart by outline alone.
+// Returns false when the file could not be written.
+bool WriteSilhouettes(const std::vector<SilhouetteRow>& rows, const PoseLibrary& poses, const std::string& pngPath,
+                      double scale = 0.3);
+
 // Returns false when the file could not be written.
 bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<PoseFrame>& cells,
                 const std::string& pngPath, const SheetOptions& options = {});
