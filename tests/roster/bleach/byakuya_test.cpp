@@ -126,6 +126,12 @@ struct SkillCase {
 TEST(Byakuya, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
   const SkillCase cases[] = {
       {"the fire blast", kByakuya, 4, 0, &FighterMainCtrler::Skill1Control, {"Soukatsui/dai", "Soukatsui/boom"}},
+      {"the stronger form's fire blast",
+       kSuper,
+       4,
+       0,
+       &FighterMainCtrler::Skill1Control,
+       {"Soukatsui/dai", "Soukatsui/boom"}},
       {"the sword's pin and the flash cut",
        kByakuya,
        3,
