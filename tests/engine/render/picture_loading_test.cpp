@@ -1,3 +1,4 @@
+#include "engine/puppet/puppet_cache.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
@@ -45,6 +46,8 @@ TEST_F(RenderTest, PicturesNobodyHoldsAreLetGoAtASceneChangeAndPaintedOnesStay) 
   // A puppet's painted picture reads the same kind, and costs far more to make again.
   std::weak_ptr<Sprite> painted = Resources::Load<Sprite>("Art/Roles/Luffy/face");
   ASSERT_TRUE(held && !dropped.expired() && !painted.expired());
+  // Its painting runs on a worker, which must not outlive the look it reads.
+  ASSERT_TRUE(puppet::PuppetCache::Shared().Finish(30));
   Resources::ReleaseSceneResources();
   EXPECT_TRUE(dropped.expired());
   EXPECT_FALSE(painted.expired());
