@@ -1,15 +1,21 @@
 // A role from its real template against another of itself standing still, for the move tests of every role:
 // the fighter on the left, its foe `distance` ahead, both facing each other, and every box of the fighter and of
-// its attack objects that has struck, by "object/record".
+// its attack objects that has struck, by "object/record". With it the two checks every role's moves owe: its
+// chain is one combo, and each skill, started by its key, lands every blow and hands control back.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "engine/anim/animator.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_fixture.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "roster/role_fixture.h"
 
 namespace rift::test {
 
@@ -47,6 +53,39 @@ struct RoleDuel {
     for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) Step();
   }
   bool Landed(const std::string& key) const { return landed.count(key) > 0; }
+
+  // Presses attack once for each wait and runs that long after it; the chain is over once `lastBlow` has landed.
+  Chain PressChain(const std::vector<float>& waits, const std::string& lastBlow = "") {
+    return test::PressChain(
+        fighter, foe, waits, [this] { Step(); }, [&] { return !lastBlow.empty() && Landed(lastBlow); });
+  }
 };
+
+// A skill started by its key, maybe a second key a while later, and what must have landed when it is over.
+struct MoveCase {
+  const char* name;
+  const char* role;  // the role's template
+  float distance, qi;
+  void (FighterMainCtrler::*key)();
+  std::vector<std::string> lands;
+  void (FighterMainCtrler::*then)() = nullptr;
+  float thenAfter = 0;
+  float lasts = 4;
+};
+
+inline void ExpectEveryMoveLands(std::initializer_list<MoveCase> cases) {
+  for (const MoveCase& c : cases) {
+    RoleDuel d(c.role, c.distance, c.qi);
+    ASSERT_TRUE(d.role) << c.name;
+    (d.fighter->Main_Ctrler()->*c.key)();
+    if (c.then) {
+      d.Run(c.thenAfter);
+      (d.fighter->Main_Ctrler()->*c.then)();
+    }
+    d.Run(c.lasts);
+    for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
+    EXPECT_TRUE(d.fighter->IsIdle()) << c.name;
+  }
+}
 
 }  // namespace rift::test

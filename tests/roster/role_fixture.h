@@ -1,10 +1,13 @@
 // A role as shipped, on the fighter fixture's small fight: its real template placed for a side, two of them face
-// to face as the sides' leaders, its label, and running until something happens. And the check every role's look
-// owes its clips: each picture a clip names is a pose the look can paint.
+// to face as the sides' leaders, its label, and running until something happens. The check every role's records
+// owe their table, and the one every role's look owes its clips: each picture a clip names is a pose it can paint.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "engine/puppet/puppet_frames.h"
 #include "engine/scene/template.h"
 #include "fighter/fighter_fixture.h"
+#include "fighter/hits/hit_vo.h"
 #include "foundation/global_data.h"
 
 namespace rift::test {
@@ -69,6 +73,78 @@ class RoleFight : public ::testing::Test {
  private:
   std::string path_;
 };
+
+// What pressing attack did: the presses that started nothing, and whether the foe, once struck, stood free again
+// before the chain was over.
+struct Chain {
+  std::vector<int> startedNothing;
+  int firstHitStep = -1;  // the step of the first blow; -1 if none struck
+  bool droppedOut = false;
+};
+
+// Presses attack once for each wait, and runs that long after it, a step at a time.
+inline Chain PressChain(
+    FighterMain* fighter, FighterMain* foe, const std::vector<float>& waits, const std::function<void()>& step,
+    const std::function<bool()>& over = [] { return false; }) {
+  Chain chain;
+  const int hp = foe->hp();
+  int steps = 0;
+  for (size_t press = 0; press < waits.size(); ++press) {
+    const std::string before = fighter->animator()->currentLabel();
+    fighter->Main_Ctrler()->AttackControl();
+    if (fighter->animator()->currentLabel() == before) chain.startedNothing.push_back(static_cast<int>(press) + 1);
+    for (int i = 0; i < static_cast<int>(waits[press] / 0.02f + 0.5f); ++i, ++steps) {
+      step();
+      const bool struck = chain.firstHitStep >= 0;
+      if (struck && !foe->IsHurting() && !over()) chain.droppedOut = true;
+      if (!struck && foe->hp() < hp) chain.firstHitStep = steps;
+    }
+  }
+  return chain;
+}
+
+// The ids of a role's records, in the order its table defines them.
+inline std::vector<std::string> RecordIds(const std::vector<Ref<HitVO>>& boxes) {
+  std::vector<std::string> ids;
+  for (const auto& box : boxes) ids.push_back(box->id);
+  return ids;
+}
+
+// One row of a role's record table: the values a test checks, the others left out.
+struct HitRow {
+  const char* id;
+  std::optional<int> power, level;
+  std::optional<float> breakArmor, hitX, hitY, airX, airY, zRange, hurt, pause, zoom, rehit, stop;
+  std::optional<bool> sweep;
+};
+
+inline void ExpectHitRows(const HitModel& model, std::initializer_list<HitRow> rows) {
+  for (const HitRow& r : rows) {
+    HitVO* box = model.GetHitVO(r.id);
+    ASSERT_NE(box, nullptr) << r.id;
+    auto expect = [&r](const char* field, auto want, auto got) {
+      if (want) {
+        EXPECT_FLOAT_EQ(static_cast<float>(got), static_cast<float>(*want)) << r.id << " " << field;
+      }
+    };
+    expect("power", r.power, box->power);
+    expect("level", r.level, box->attackLevel());
+    expect("breakArmor", r.breakArmor, box->breakArmor);
+    expect("hitX", r.hitX, box->hitX);
+    expect("hitY", r.hitY, box->hitY);
+    expect("hitAirX", r.airX, box->hitAirX);
+    expect("hitAirY", r.airY, box->hitAirY);
+    expect("hitZRange", r.zRange, box->hitZRange);
+    expect("hurtTime", r.hurt, box->hurtTime);
+    expect("pauseTime", r.pause, box->pauseTime);
+    expect("screenZoomScale", r.zoom, box->screenZoomScale);
+    expect("ignoreHitTime", r.rehit, box->ignoreHitTime);
+    expect("stopFrame", r.stop, box->stopFrame);
+    if (r.sweep) {
+      EXPECT_EQ(box->isSweep, *r.sweep) << r.id << " isSweep";
+    }
+  }
+}
 
 // Every picture of the clips at `clipPaths` that is not a picture file names a pose `look` paints, so none shows a
 // stand-in; in-betweens name two.

@@ -22,6 +22,7 @@
 #include "roster/bleach/byakuya_attackers.h"
 #include "roster/bleach/fighter_byakuya.h"
 #include "roster/role_duel.h"
+#include "roster/role_fixture.h"
 
 namespace rift {
 namespace {
@@ -56,40 +57,27 @@ struct Duel : test::RoleDuel {
   }
 };
 
-std::vector<std::string> Ids(const std::vector<Ref<HitVO>>& boxes) {
-  std::vector<std::string> ids;
-  for (const auto& b : boxes) ids.push_back(b->id);
-  return ids;
-}
-
 TEST(Byakuya, DefinesHisRecordsInTableOrderAndTheStrongerFormItsOwn) {
   Duel plain(4), strong(4, kSuper);
   ASSERT_TRUE(plain.role && strong.role);
   const std::vector<std::string> base{"k1", "k2", "k3", "k4", "k5", "zh11", "zh20"};
-  EXPECT_EQ(Ids(plain.fighter->hitModel->hitList),
+  EXPECT_EQ(test::RecordIds(plain.fighter->hitModel->hitList),
             (std::vector<std::string>{"k1", "k2", "k3", "k4", "k5", "zh11", "zh20", "fz"}));
-  EXPECT_EQ(Ids(strong.fighter->hitModel->hitList),
+  EXPECT_EQ(test::RecordIds(strong.fighter->hitModel->hitList),
             (std::vector<std::string>{"k1", "k2", "k3", "k4", "k5", "zh11", "zh20", "zh20sp", "fz"}));
   std::vector<std::string> pushes;
   for (auto& r : strong.fighter->hitModel->repelVOs) pushes.push_back(r->id);
   EXPECT_EQ(pushes, (std::vector<std::string>{"kR", "kR1", "zh2R", "zh2Rsp"}));
 
-  struct Row {
-    const char* id;
-    int power, level;
-    float rehit, x, y, hurt, stop;
-  };
-  for (const Row& r : {Row{"k1", 150, 1, 0.3f, 5, 0, 0.55f, 0}, Row{"k3", 250, 1, 0.4f, 10, 20, 1, 0.3f},
-                       Row{"zh11", 220, 2, 0.1f, 0, 10, 1, 0}, Row{"zh20", 1200, 2, 0.5f, 10, 24, 1, 0},
-                       Row{"fz", 600, 2, 1, 3, 0, 3, 1}}) {
-    HitVO* box = plain.fighter->hitModel->GetHitVO(r.id);
-    ASSERT_NE(box, nullptr) << r.id;
-    EXPECT_EQ(box->power, r.power) << r.id;
-    EXPECT_EQ(box->attackLevel(), r.level) << r.id;
-    EXPECT_FLOAT_EQ(box->ignoreHitTime, r.rehit) << r.id;
-    EXPECT_FLOAT_EQ(box->hurtTime, r.hurt) << r.id;
-    EXPECT_FLOAT_EQ(box->stopFrame, r.stop) << r.id;
-  }
+  // clang-format off
+  test::ExpectHitRows(*plain.fighter->hitModel, {
+      {.id = "k1", .power = 150, .level = 1, .hurt = 0.55f, .rehit = 0.3f, .stop = 0},
+      {.id = "k3", .power = 250, .level = 1, .hurt = 1, .rehit = 0.4f, .stop = 0.3f},
+      {.id = "zh11", .power = 220, .level = 2, .hurt = 1, .rehit = 0.1f, .stop = 0},
+      {.id = "zh20", .power = 1200, .level = 2, .hurt = 1, .rehit = 0.5f, .stop = 0},
+      {.id = "fz", .power = 600, .level = 2, .hurt = 3, .rehit = 1, .stop = 1}
+  });
+  // clang-format on
   EXPECT_EQ(strong.fighter->hitModel->GetHitVO("zh11")->power, 150);
   EXPECT_TRUE(plain.fighter->hitModel->GetHitVO("fz")->isSweep);
 }
@@ -98,33 +86,17 @@ TEST(Byakuya, TheChainIsOneComboOnAStandingOpponent) {
   Duel d(2.2f);
   ASSERT_TRUE(d.role);
   const int hp = d.foe->hp();
-  for (int press = 0; press < 5; ++press) {
-    const std::string before = d.label();
-    d.ctrl()->AttackControl();
-    EXPECT_NE(d.label(), before) << "step " << press + 1 << " did not start";
-    d.Run(0.2f);
-    EXPECT_TRUE(d.foe->IsHurting()) << "the opponent escaped after step " << press + 1;
-  }
+  const auto chain = d.PressChain({0.2f, 0.2f, 0.2f, 0.2f, 0.2f});
+  EXPECT_TRUE(chain.startedNothing.empty()) << "step " << chain.startedNothing.front() << " did not start";
+  EXPECT_FALSE(chain.droppedOut);
   d.Run(1.5f);
   for (const char* id : {"k1", "k2", "k3", "k4", "k5"}) EXPECT_TRUE(d.Landed("Byakuya/" + std::string(id))) << id;
   EXPECT_LT(d.foe->hp(), hp - 900);
   EXPECT_TRUE(d.fighter->IsIdle());
 }
 
-// A skill, maybe a second press of a key, and what must have landed when it is over.
-struct SkillCase {
-  const char* name;
-  const char* role;
-  float distance, qi;
-  void (FighterMainCtrler::*key)();
-  std::vector<std::string> lands;
-  void (FighterMainCtrler::*second)() = nullptr;
-  float secondAfter = 0;
-  float lasts = 4;
-};
-
 TEST(Byakuya, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
-  const SkillCase cases[] = {
+  test::ExpectEveryMoveLands({
       {"the fire blast", kByakuya, 4, 0, &FighterMainCtrler::Skill1Control, {"Soukatsui/dai", "Soukatsui/boom"}},
       {"the stronger form's fire blast",
        kSuper,
@@ -181,19 +153,7 @@ TEST(Byakuya, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
        nullptr,
        0,
        5},
-  };
-  for (const SkillCase& c : cases) {
-    Duel d(c.distance, c.role, c.qi);
-    ASSERT_TRUE(d.role) << c.name;
-    (d.ctrl()->*c.key)();
-    if (c.second) {
-      d.Run(c.secondAfter);
-      (d.ctrl()->*c.second)();
-    }
-    d.Run(c.lasts);
-    for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
-    EXPECT_TRUE(d.fighter->IsIdle()) << c.name;
-  }
+  });
 }
 
 // Called back, the ball guards him and strikes whoever comes close, until he attacks; the stronger form's stays.

@@ -38,33 +38,26 @@ TEST_F(Ichigo, DefinesHisRecordsInOrderWithTheRowsValues) {
   FighterMain* f = Add("P1", 0);
   arena.Frames(1);
   HitModel& m = *f->hitModel;
-  std::vector<std::string> ids;
-  for (auto& box : m.hitList) ids.push_back(box->id);
-  EXPECT_EQ(ids,
+  EXPECT_EQ(test::RecordIds(m.hitList),
             (std::vector<std::string>{"k1", "k2", "k3", "k4", "k40", "sk10", "sk11", "sk20", "sk21", "sk22", "zh20",
                                       "zh2010", "zh2011", "zh2012", "sk30", "sk31", "assk10", "assk120", "assk121"}));
-  struct Row {
-    const char* id;
-    int power;
-    float breakArmor, hitAirX, hitAirY, hurt, pause, zoom;
-    bool sweep;
-  };
   // The rows whose shared values differ somewhere: air knock-back copied unless given (0 included), break armour.
-  for (const Row& r :
-       {Row{"k1", 150, 1, 3, 10, 0.6f, 0, 0.05f, false}, Row{"k2", 200, 1, 6, 10, 0.6f, 0.05f, 0.05f, false},
-        Row{"k3", 200, 1, 5, 18, 1, 0, 0.05f, false}, Row{"sk11", 600, 2, 8, 23, 1, 0.12f, 0.025f, true},
-        Row{"assk10", 750, 4, 0, 0, 0.55f, 0, 0.025f, true}, Row{"assk121", 500, 2, 10, 25, 0.55f, 0, 0.1f, true}}) {
-    HitVO* box = m.GetHitVO(r.id);
-    ASSERT_NE(box, nullptr) << r.id;
-    EXPECT_EQ(box->power, r.power) << r.id;
-    EXPECT_EQ(box->breakArmor, r.breakArmor) << r.id;
-    EXPECT_EQ(box->hitAirX, r.hitAirX) << r.id;
-    EXPECT_EQ(box->hitAirY, r.hitAirY) << r.id;
-    EXPECT_FLOAT_EQ(box->hurtTime, r.hurt) << r.id;
-    EXPECT_FLOAT_EQ(box->pauseTime, r.pause) << r.id;
-    EXPECT_FLOAT_EQ(box->screenZoomScale, r.zoom) << r.id;
-    EXPECT_EQ(box->isSweep, r.sweep) << r.id;
-  }
+  // clang-format off
+  test::ExpectHitRows(m, {
+      {.id = "k1", .power = 150, .breakArmor = 1, .airX = 3, .airY = 10, .hurt = 0.6f, .pause = 0, .zoom = 0.05f,
+       .sweep = false},
+      {.id = "k2", .power = 200, .breakArmor = 1, .airX = 6, .airY = 10, .hurt = 0.6f, .pause = 0.05f, .zoom = 0.05f,
+       .sweep = false},
+      {.id = "k3", .power = 200, .breakArmor = 1, .airX = 5, .airY = 18, .hurt = 1, .pause = 0, .zoom = 0.05f,
+       .sweep = false},
+      {.id = "sk11", .power = 600, .breakArmor = 2, .airX = 8, .airY = 23, .hurt = 1, .pause = 0.12f, .zoom = 0.025f,
+       .sweep = true},
+      {.id = "assk10", .power = 750, .breakArmor = 4, .airX = 0, .airY = 0, .hurt = 0.55f, .pause = 0,
+       .zoom = 0.025f, .sweep = true},
+      {.id = "assk121", .power = 500, .breakArmor = 2, .airX = 10, .airY = 25, .hurt = 0.55f, .pause = 0,
+       .zoom = 0.1f, .sweep = true}
+  });
+  // clang-format on
   // The drill's child carries its damage and its pull under one id.
   ASSERT_NE(m.GetAttractVO("zh20"), nullptr);
   EXPECT_EQ(&m.GetAttractVO("zh20")->object(), &m.GetHitVO("zh20")->object());
@@ -206,18 +199,10 @@ TEST_F(Ichigo, TheBasicChainIsATrueComboOnAStandingOpponent) {
   std::map<std::string, int> landed;
   for (const char* id : {"k1", "k2", "k3", "k4", "k40"})
     f->hitModel->GetHitVO(id)->AddHitEvent([&landed, id] { ++landed[id]; }, false, false);
-  int hp = dummy->hp();
-  bool firstHit = false, droppedOut = false;
-  for (int press = 0; press < 4; ++press) {
-    f->Main_Ctrler()->AttackControl();
-    for (int i = 0; i < 10; ++i) {  // a press every 10 frames: each cut opens the next once it has struck
-      arena.Frames(1);
-      if (firstHit && !dummy->IsHurting()) droppedOut = true;
-      firstHit = firstHit || dummy->hp() < hp;
-    }
-  }
+  // A press every 10 frames: each cut opens the next once it has struck.
+  const auto chain = test::PressChain(f, dummy, {0.2f, 0.2f, 0.2f, 0.2f}, [this] { arena.Frames(1); });
   arena.Seconds(0.8);
-  EXPECT_FALSE(droppedOut);
+  EXPECT_FALSE(chain.droppedOut);
   for (const char* id : {"k1", "k2", "k3", "k4", "k40"}) EXPECT_GE(landed[id], 1) << id;
   EXPECT_GE(landed["k4"], 2);  // the whirl cuts more than once
 }

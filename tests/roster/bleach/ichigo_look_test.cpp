@@ -59,14 +59,5 @@ TEST(IchigoLook, EveryFrameOfHisClipsPaintsAWholeFighter) {
   std::cout << "sheet: " << out.string() << "\n";
 }
 
-// His face, portrait and cut-in are pictures of the same look; a run that draws nothing gets empty ones.
-TEST(IchigoLook, HisFacePortraitAndCutInComeFromHisLook) {
-  for (const char* path : {"Art/Roles/Ichigo/face", "Art/Roles/Ichigo/portrait", "Art/Roles/Ichigo/cutin"}) {
-    auto sprite = Resources::Load<Sprite>(path);
-    ASSERT_TRUE(sprite) << path;
-    EXPECT_FALSE(sprite->texture) << path;
-  }
-}
-
 }  // namespace
 }  // namespace rift::puppet

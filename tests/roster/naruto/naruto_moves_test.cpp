@@ -19,18 +19,11 @@ struct Duel : test::RoleDuel {
 TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
   Duel d(2.2f);
   ASSERT_TRUE(d.role);
-  int hp = d.foe->hp();
+  const int hp = d.foe->hp();
   // Each press comes as the step before it has landed; the wheeling hook holds both fighters for its hit pause.
-  const float waits[] = {0.2f, 0.2f, 0.35f, 0.3f, 0.2f};
-  for (int press = 0; press < 5; ++press) {
-    std::string before = d.fighter->animator()->currentLabel();
-    d.fighter->Main_Ctrler()->AttackControl();
-    EXPECT_NE(d.fighter->animator()->currentLabel(), before) << "step " << press + 1 << " did not start";
-    d.Run(waits[press]);
-    if (press > 0) {
-      EXPECT_TRUE(d.foe->IsHurting()) << "the opponent escaped before step " << press + 1;
-    }
-  }
+  const auto chain = d.PressChain({0.2f, 0.2f, 0.35f, 0.3f, 0.2f});
+  EXPECT_TRUE(chain.startedNothing.empty()) << "step " << chain.startedNothing.front() << " did not start";
+  EXPECT_FALSE(chain.droppedOut);
   d.Run(1.5f);
   for (const char* id : {"k1", "k2", "k3", "k4", "k51", "k50"}) {
     EXPECT_TRUE(d.Landed("Naruto/" + std::string(id))) << id;
@@ -54,54 +47,40 @@ TEST(NarutoMoves, TheComputerKeepsHisChainGoingOnAStandingOpponent) {
   }
 }
 
-// A skill, maybe a follow-up press, and what must have landed when it is over.
-struct SkillCase {
-  const char* name;
-  float distance, qi;
-  void (FighterMainCtrler::*key)();
-  std::vector<std::string> lands;
-  float followUpAfter = -1;  // seconds after the skill when attack is pressed; none when negative
-  float lasts = 4;
-};
+constexpr const char* kNaruto = "Roles/Naruto/Naruto";
 
 TEST(NarutoMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
-  const SkillCase cases[] = {
+  test::ExpectEveryMoveLands({
       {"the sphere: a dash, the drive that grinds, the burst",
+       kNaruto,
        5,
        0,
        &FighterMainCtrler::Skill1Control,
        {"Naruto/sk110", "Naruto/sk12", "Naruto/sk13"}},
       {"shadow clones, then the kick and the kicking clone",
+       kNaruto,
        2.4f,
        0,
        &FighterMainCtrler::Skill2Control,
        {"Naruto/sk10", "Naruto/zh20", "Fenshen1/k1", "Fenshen1/k2", "Fenshen/k2"},
+       &FighterMainCtrler::AttackControl,
        0.4f},
       {"the barrage, placed on a distant opponent",
+       kNaruto,
        8,
        100,
        &FighterMainCtrler::Skill3Control,
        {"Fenshens/k1", "Fenshens/k2", "Fenshens/end"}},
       {"the wind shuriken's dash and its blast",
+       kNaruto,
        6,
        400,
        &FighterMainCtrler::Skill4Control,
        {"AoyiLxwBoom/sk30", "AoyiLxwBoom/sk32"},
-       -1,
+       nullptr,
+       0,
        7.5f},  // after the cut-in's 3.5 s hold
-  };
-  for (const SkillCase& c : cases) {
-    Duel d(c.distance, c.qi);
-    ASSERT_TRUE(d.role);
-    (d.fighter->Main_Ctrler()->*c.key)();
-    if (c.followUpAfter >= 0) {
-      d.Run(c.followUpAfter);
-      d.fighter->Main_Ctrler()->AttackControl();
-    }
-    d.Run(c.lasts);
-    for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
-    EXPECT_TRUE(d.fighter->IsIdle()) << c.name;
-  }
+  });
 }
 
 // His script reads the rival cut-ins by place: 0 against Pain, 1 against Minato.

@@ -16,6 +16,7 @@
 #include "fighter/hits/hit_get_qi.h"
 #include "roster/naruto/fighter_naurto.h"
 #include "roster/naruto/naruto_attackers.h"
+#include "roster/role_fixture.h"
 
 namespace rift {
 namespace {
@@ -116,33 +117,27 @@ TEST(Naruto, RecordsFollowTheUsualRecordInTableOrder) {
   NarutoArena arena;
   FighterMain* f = arena.AddNaruto("P1", 0);
   HitModel& model = f->EnsureHitModel();
-  std::vector<std::string> ids;
-  for (auto& box : model.hitList) ids.push_back(box->id);
-  EXPECT_EQ(ids, (std::vector<std::string>{"k1", "k2", "k3", "k4", "k50", "k51", "sk10", "zh20", "sk11", "sk110",
-                                           "sk12", "sk13", "sk31"}));
+  EXPECT_EQ(test::RecordIds(model.hitList),
+            (std::vector<std::string>{"k1", "k2", "k3", "k4", "k50", "k51", "sk10", "zh20", "sk11", "sk110", "sk12",
+                                      "sk13", "sk31"}));
 
-  struct Row {
-    const char* id;
-    int power, level;
-    float hitX, hitY, airX, airY, zRange;
-    bool sweep;
-  };
-  // Air values of 0.11 take the ground ones; a row that says nothing of sweeping sweeps.
-  for (const Row& r : {Row{"k1", 150, 1, 6, 0, 6, 8, 1.6f, false}, Row{"k4", 200, 1, 18, 20, 18, 20, 1.6f, true},
-                       Row{"k50", 200, 1, 37, 15, 37, 5, 1.6f, false}, Row{"sk11", 0, 1, 0, 0, 0, 0, 1.6f, true},
-                       Row{"sk13", 400, 2, 0, 25, 0, 25, 1.6f, true}, Row{"sk31", 0, 1, 0, 0, 0, 0, 3, true}}) {
-    HitVO* box = model.GetHitVO(r.id);
-    ASSERT_NE(box, nullptr) << r.id;
-    EXPECT_EQ(box->power, r.power) << r.id;
-    EXPECT_EQ(box->attackLevel(), r.level) << r.id;
-    EXPECT_FLOAT_EQ(box->breakArmor, static_cast<float>(r.level)) << r.id;
-    EXPECT_FLOAT_EQ(box->hitX, r.hitX) << r.id;
-    EXPECT_FLOAT_EQ(box->hitY, r.hitY) << r.id;
-    EXPECT_FLOAT_EQ(box->hitAirX, r.airX) << r.id;
-    EXPECT_FLOAT_EQ(box->hitAirY, r.airY) << r.id;
-    EXPECT_FLOAT_EQ(box->hitZRange, r.zRange) << r.id;
-    EXPECT_EQ(box->isSweep, r.sweep) << r.id;
-  }
+  // Air values of 0.11 take the ground ones; a row that says nothing of sweeping sweeps; break armour is the level.
+  // clang-format off
+  test::ExpectHitRows(model, {
+      {.id = "k1", .power = 150, .level = 1, .breakArmor = 1, .hitX = 6, .hitY = 0, .airX = 6, .airY = 8,
+       .zRange = 1.6f, .sweep = false},
+      {.id = "k4", .power = 200, .level = 1, .breakArmor = 1, .hitX = 18, .hitY = 20, .airX = 18, .airY = 20,
+       .zRange = 1.6f, .sweep = true},
+      {.id = "k50", .power = 200, .level = 1, .breakArmor = 1, .hitX = 37, .hitY = 15, .airX = 37, .airY = 5,
+       .zRange = 1.6f, .sweep = false},
+      {.id = "sk11", .power = 0, .level = 1, .breakArmor = 1, .hitX = 0, .hitY = 0, .airX = 0, .airY = 0,
+       .zRange = 1.6f, .sweep = true},
+      {.id = "sk13", .power = 400, .level = 2, .breakArmor = 2, .hitX = 0, .hitY = 25, .airX = 0, .airY = 25,
+       .zRange = 1.6f, .sweep = true},
+      {.id = "sk31", .power = 0, .level = 1, .breakArmor = 1, .hitX = 0, .hitY = 0, .airX = 0, .airY = 0,
+       .zRange = 3, .sweep = true}
+  });
+  // clang-format on
   EXPECT_FLOAT_EQ(model.GetHitVO("k4")->screenShakeX, 0.1f);
   EXPECT_FLOAT_EQ(model.GetHitVO("k4")->screenShakeY, 0.1f);
   EXPECT_FLOAT_EQ(model.GetHitVO("sk12")->ignoreHitTime, 0.15f);

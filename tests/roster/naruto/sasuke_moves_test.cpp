@@ -20,46 +20,29 @@ struct Duel : test::RoleDuel {
 TEST(SasukeMoves, TheChainIsOneComboOnAStandingOpponent) {
   Duel d(2.2f);
   ASSERT_TRUE(d.role);
-  int hp = d.foe->hp();
-  bool firstHit = false, droppedOut = false;
-  for (int press = 0; press < 4; ++press) {
-    std::string before = d.fighter->animator()->currentLabel();
-    d.fighter->Main_Ctrler()->AttackControl();
-    EXPECT_NE(d.fighter->animator()->currentLabel(), before) << "step " << press + 1 << " did not start";
-    for (int i = 0; i < 10; ++i) {  // a press every 10 frames: each step opens the next once it has struck
-      d.Step();
-      if (firstHit && !d.foe->IsHurting()) droppedOut = true;
-      firstHit = firstHit || d.foe->hp() < hp;
-    }
-    if (press == 0) {
-      EXPECT_TRUE(firstHit) << "the snap kick had not struck within 10 frames";
-    }
-  }
+  // A press every 10 frames: each step opens the next once it has struck.
+  const auto chain = d.PressChain({0.2f, 0.2f, 0.2f, 0.2f});
+  EXPECT_TRUE(chain.startedNothing.empty()) << "step " << chain.startedNothing.front() << " did not start";
+  EXPECT_GE(chain.firstHitStep, 0);
+  EXPECT_LT(chain.firstHitStep, 10) << "the snap kick had not struck within 10 frames";
+  EXPECT_FALSE(chain.droppedOut);
   d.Run(1.5f);
-  EXPECT_FALSE(droppedOut);
   for (const char* id : {"k1", "k2", "k3_1", "k3", "k4"}) EXPECT_TRUE(d.Landed("Sasuke/" + std::string(id))) << id;
   EXPECT_TRUE(d.fighter->IsIdle());
 }
 
-// A skill, maybe a second key, and what must have landed when it is over.
-struct SkillCase {
-  const char* name;
-  float distance, qi;
-  void (FighterMainCtrler::*key)();
-  std::vector<std::string> lands;
-  void (FighterMainCtrler::*then)() = nullptr;
-  float thenAfter = 0;  // seconds after the skill when the second key is pressed
-  float lasts = 4;
-};
+constexpr const char* kSasuke = "Roles/Sasuke/Sasuke";
 
 TEST(SasukeMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
-  const SkillCase cases[] = {
+  test::ExpectEveryMoveLands({
       {"the lion combo, its slam and the floor blast",
+       kSasuke,
        4,
        0,
        &FighterMainCtrler::Skill1Control,
        {"Sasuke/t1", "Sasuke/t2", "Sasuke/t3", "TouchFloor/tan"}},
       {"the lion combo's chidori dive through the bounced foe, with the spear that falls beside him",
+       kSasuke,
        4,
        0,
        &FighterMainCtrler::Skill1Control,
@@ -67,34 +50,33 @@ TEST(SasukeMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
        &FighterMainCtrler::Skill2Control,
        0.7f},
       {"the chidori's crackle bites a foe who stands too close, then the run drives into him",
+       kSasuke,
        1.8f,
        0,
        &FighterMainCtrler::Skill2Control,
        {"QianNiao/attack", "LeiQiangDi/d1", "Sasuke/c2"}},
       {"the chidori's run: its touch brings the spears round the foe and the blast",
+       kSasuke,
        5,
        0,
        &FighterMainCtrler::Skill2Control,
        {"LeiQiangDi/d1", "LeiQiangDi/d2", "Sasuke/c2"}},
       {"the fire and the dragon that carries the foe off",
+       kSasuke,
        3.5f,
        100,
        &FighterMainCtrler::Skill3Control,
        {"Sasuke/fire", "HuoLong/catch", "HuoLong/end"}},
-      {"the kirin", 5, 400, &FighterMainCtrler::Skill4Control, {"Qilin/attack", "Qilin/attack1"}, nullptr, 0, 8},
-  };
-  for (const SkillCase& c : cases) {
-    Duel d(c.distance, c.qi);
-    ASSERT_TRUE(d.role);
-    (d.fighter->Main_Ctrler()->*c.key)();
-    if (c.then) {
-      d.Run(c.thenAfter);
-      (d.fighter->Main_Ctrler()->*c.then)();
-    }
-    d.Run(c.lasts);
-    for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << c.name << ": " << key;
-    EXPECT_TRUE(d.fighter->IsIdle()) << c.name;
-  }
+      {"the kirin",
+       kSasuke,
+       5,
+       400,
+       &FighterMainCtrler::Skill4Control,
+       {"Qilin/attack", "Qilin/attack1"},
+       nullptr,
+       0,
+       8},
+  });
 }
 
 TEST(SasukeMoves, AMissedLionComboEndsAfterItsFirstKick) {

@@ -19,6 +19,7 @@
 #include "fighter/skills/fighter_skill.h"
 #include "roster/naruto/fighter_sasuke.h"
 #include "roster/naruto/sasuke_attackers.h"
+#include "roster/role_fixture.h"
 
 namespace rift {
 namespace {
@@ -68,35 +69,27 @@ struct SasukeArena {
 TEST(Sasuke, RecordsFollowTheUsualRecordInTableOrder) {
   SasukeArena a;
   ASSERT_TRUE(a.role);
-  std::vector<std::string> ids;
-  for (auto& box : a.model().hitList) ids.push_back(box->id);
-  EXPECT_EQ(ids,
+  EXPECT_EQ(test::RecordIds(a.model().hitList),
             (std::vector<std::string>{"k1", "k2", "k3", "k3_1", "k4", "touch", "fire", "t1", "t2", "t3", "c2", "c1"}));
   std::vector<std::string> pushes;
   for (auto& box : a.model().repelVOs) pushes.push_back(box->id);
   EXPECT_EQ(pushes, (std::vector<std::string>{"zh2rep", "ta1"}));
 
-  struct Row {
-    const char* id;
-    int power, level;
-    float hitX, hitY, airX, airY, hurtTime;
-    bool sweep;
-  };
   // Air values of 0.11 take the ground ones; a row that says nothing of sweeping sweeps.
-  for (const Row& r : {Row{"k1", 130, 1, 6, 0, 6, 10, 0.5f, false}, Row{"k3_1", 100, 1, 15, 0, 15, 14, 0.7f, true},
-                       Row{"k4", 170, 1, 15, 20, 15, 20, 1, false}, Row{"touch", 0, 2, 0, 0, 0, 0, 1, true},
-                       Row{"t3", 500, 2, 0, -50, 0, -50, 0.5f, false}, Row{"c1", 250, 2, 0, 5, 0, 5, 1, true}}) {
-    HitVO* box = a.model().GetHitVO(r.id);
-    ASSERT_NE(box, nullptr) << r.id;
-    EXPECT_EQ(box->power, r.power) << r.id;
-    EXPECT_EQ(box->attackLevel(), r.level) << r.id;
-    EXPECT_FLOAT_EQ(box->hitX, r.hitX) << r.id;
-    EXPECT_FLOAT_EQ(box->hitY, r.hitY) << r.id;
-    EXPECT_FLOAT_EQ(box->hitAirX, r.airX) << r.id;
-    EXPECT_FLOAT_EQ(box->hitAirY, r.airY) << r.id;
-    EXPECT_FLOAT_EQ(box->hurtTime, r.hurtTime) << r.id;
-    EXPECT_EQ(box->isSweep, r.sweep) << r.id;
-  }
+  // clang-format off
+  test::ExpectHitRows( a.model(),{
+      {.id = "k1", .power = 130, .level = 1, .hitX = 6, .hitY = 0, .airX = 6, .airY = 10, .hurt = 0.5f,
+       .sweep = false},
+      {.id = "k3_1", .power = 100, .level = 1, .hitX = 15, .hitY = 0, .airX = 15, .airY = 14, .hurt = 0.7f,
+       .sweep = true},
+      {.id = "k4", .power = 170, .level = 1, .hitX = 15, .hitY = 20, .airX = 15, .airY = 20, .hurt = 1,
+       .sweep = false},
+      {.id = "touch", .power = 0, .level = 2, .hitX = 0, .hitY = 0, .airX = 0, .airY = 0, .hurt = 1, .sweep = true},
+      {.id = "t3", .power = 500, .level = 2, .hitX = 0, .hitY = -50, .airX = 0, .airY = -50, .hurt = 0.5f,
+       .sweep = false},
+      {.id = "c1", .power = 250, .level = 2, .hitX = 0, .hitY = 5, .airX = 0, .airY = 5, .hurt = 1, .sweep = true}
+  });
+  // clang-format on
   auto labels = [&](const char* group) { return a.sasuke->hitGetQiCtrler()->GetHitGetQiVO(group)->labels(); };
   EXPECT_EQ(labels("skill1"), (std::vector<std::string>{"t1", "t2", "t3"}));
   EXPECT_EQ(labels("skill2"), (std::vector<std::string>{"c2", "c1"}));

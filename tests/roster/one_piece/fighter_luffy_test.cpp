@@ -39,30 +39,21 @@ TEST_F(Luffy, DefinesHisRecordsInTableOrderFromTheRostersUsualRecord) {
   FighterMain* f = Add("P1", 0);
   arena.Frames(1);
   HitModel& m = *f->hitModel;
-  std::vector<std::string> ids;
-  for (auto& box : m.hitList) ids.push_back(box->id);
-  EXPECT_EQ(ids, (std::vector<std::string>{"k1",   "k2",   "k3",   "k31",   "k4",    "k41",   "k5",
-                                           "sk10", "sk11", "sk12", "sk110", "sk111", "sk20",  "sk21",
-                                           "sk22", "air",  "sk30", "sk31",  "sk40",  "sk410", "sk411"}));
-  struct Row {
-    const char* id;
-    int power;
-    float breakArmor, hitAirX, hitAirY, hurt;
-    bool sweep;
-  };
+  EXPECT_EQ(test::RecordIds(m.hitList),
+            (std::vector<std::string>{"k1",   "k2",   "k3",   "k31",   "k4",    "k41",   "k5",
+                                      "sk10", "sk11", "sk12", "sk110", "sk111", "sk20",  "sk21",
+                                      "sk22", "air",  "sk30", "sk31",  "sk40",  "sk410", "sk411"}));
   // Air values the row leaves out take the ground ones; a row that says nothing of sweeping sweeps.
-  for (const Row& r : {Row{"k1", 100, 1, 6, 8, 0.55f, false}, Row{"k31", 220, 2, 10, 20, 1, false},
-                       Row{"k4", 60, 1, 20, 5, 0.6f, true}, Row{"sk110", 650, 4, 0, 5, 0.55f, false},
-                       Row{"air", 150, 4, 0, 0, 1, false}, Row{"sk411", 1850, 4, 75, 15, 1, true}}) {
-    HitVO* box = m.GetHitVO(r.id);
-    ASSERT_NE(box, nullptr) << r.id;
-    EXPECT_EQ(box->power, r.power) << r.id;
-    EXPECT_EQ(box->breakArmor, r.breakArmor) << r.id;
-    EXPECT_EQ(box->hitAirX, r.hitAirX) << r.id;
-    EXPECT_EQ(box->hitAirY, r.hitAirY) << r.id;
-    EXPECT_FLOAT_EQ(box->hurtTime, r.hurt) << r.id;
-    EXPECT_EQ(box->isSweep, r.sweep) << r.id;
-  }
+  // clang-format off
+  test::ExpectHitRows( m,{
+      {.id = "k1", .power = 100, .breakArmor = 1, .airX = 6, .airY = 8, .hurt = 0.55f, .sweep = false},
+      {.id = "k31", .power = 220, .breakArmor = 2, .airX = 10, .airY = 20, .hurt = 1, .sweep = false},
+      {.id = "k4", .power = 60, .breakArmor = 1, .airX = 20, .airY = 5, .hurt = 0.6f, .sweep = true},
+      {.id = "sk110", .power = 650, .breakArmor = 4, .airX = 0, .airY = 5, .hurt = 0.55f, .sweep = false},
+      {.id = "air", .power = 150, .breakArmor = 4, .airX = 0, .airY = 0, .hurt = 1, .sweep = false},
+      {.id = "sk411", .power = 1850, .breakArmor = 4, .airX = 75, .airY = 15, .hurt = 1, .sweep = true}
+  });
+  // clang-format on
   EXPECT_FLOAT_EQ(m.GetHitVO("sk410")->screenShakeX, 0.1f);  // one magnitude for both axes
   // The pushes and pulls start from the roster's usual push and pull.
   ASSERT_EQ(m.repelVOs.size(), 2u);
@@ -208,18 +199,11 @@ TEST_F(Luffy, TheBasicChainIsATrueComboOnAStandingOpponent) {
   std::map<std::string, int> landed;
   for (const char* id : {"k1", "k2", "k3", "k31", "k4", "k41", "k5"})
     f->hitModel->GetHitVO(id)->AddHitEvent([&landed, id] { ++landed[id]; }, false, false);
-  int hp = dummy->hp();
-  bool firstHit = false, droppedOut = false;
-  for (int press = 0; press < 8; ++press) {
-    f->Main_Ctrler()->AttackControl();
-    for (int i = 0; i < 10; ++i) {  // a press every 10 frames: each blow opens the next once it has struck
-      arena.Frames(1);
-      if (firstHit && !dummy->IsHurting() && !landed["k5"]) droppedOut = true;
-      firstHit = firstHit || dummy->hp() < hp;
-    }
-  }
+  // A press every 10 frames: each blow opens the next once it has struck.
+  const auto chain = test::PressChain(
+      f, dummy, std::vector<float>(8, 0.2f), [this] { arena.Frames(1); }, [&landed] { return landed["k5"] > 0; });
   arena.Seconds(0.8);
-  EXPECT_FALSE(droppedOut);
+  EXPECT_FALSE(chain.droppedOut);
   for (const char* id : {"k1", "k2", "k3", "k31", "k4", "k41", "k5"}) EXPECT_GE(landed[id], 1) << id;
   EXPECT_TRUE(f->IsIdle());
 }

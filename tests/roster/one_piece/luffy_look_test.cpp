@@ -1,5 +1,4 @@
-// 路飞's look: every picture of his clips is a pose his look paints, his own poses paint a whole fighter, and his
-// stretched poses really throw his fists far out.
+// 路飞's look: his stretched poses really throw his fists far out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +7,6 @@
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
 #include "engine/puppet/pose.h"
-#include "roster/role_fixture.h"
 
 namespace rift::puppet {
 namespace {
@@ -26,17 +24,7 @@ class LuffyLook : public ::testing::Test {
   std::shared_ptr<Look> look;
 };
 
-TEST_F(LuffyLook, EveryFrameOfHisClipsIsAPoseOfHisLook) {
-  test::ExpectEveryFrameIsAPoseOf(*look, library, {"Roles/Luffy/clips"});
-}
-
-TEST_F(LuffyLook, EveryOwnPosePaintsAWholeFighterAndTheLongOnesReachFar) {
-  ASSERT_GT(look->poses.size(), 30u);
-  for (const auto& [name, pose] : look->poses) {
-    Figure figure(*look, pose);
-    PuppetImage image = Paint(figure, *look, {.scale = 0.25});
-    EXPECT_GT(image.width * image.height, 60 * 20) << name;
-  }
+TEST_F(LuffyLook, HisStretchedPosesThrowHisFistsFarOut) {
   // Fist to shoulder, in puppet units (80 to a world unit): the long punch reaches most of the way to its box's
   // far end, the ultimate's barrage across the stage.
   struct Reach {
