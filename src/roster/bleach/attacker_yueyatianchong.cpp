@@ -10,7 +10,7 @@
 #include "fighter/effects/fighter_effecter.h"
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
-#include "roster/bleach/hit_records.h"
+#include "roster/common/hit_records.h"
 
 namespace rift {
 

@@ -18,7 +18,7 @@
 #include "fighter/skills/fighter_skill.h"
 #include "foundation/roles/base_role_data.h"
 #include "roster/bleach/fighter_byakuya.h"
-#include "roster/bleach/hit_records.h"
+#include "roster/common/hit_records.h"
 
 namespace rift {
 

@@ -13,7 +13,7 @@
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/camera/camera_ctrl.h"
 #include "roster/bleach/byakuya_attackers.h"
-#include "roster/bleach/hit_records.h"
+#include "roster/common/hit_records.h"
 
 namespace rift {
 

@@ -16,7 +16,7 @@
 #include "match/camera/camera_ctrl.h"
 #include "match/effects/ghost_shadow.h"
 #include "match/game_mode.h"
-#include "roster/bleach/hit_records.h"
+#include "roster/common/hit_records.h"
 
 namespace rift {
 

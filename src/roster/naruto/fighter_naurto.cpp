@@ -8,7 +8,7 @@
 #include "fighter/hits/hit_vo.h"
 #include "foundation/roles/base_role_data.h"
 #include "match/effects/effect_ctrl.h"
-#include "roster/naruto/roster_hits.h"
+#include "roster/common/roster_hits.h"
 
 namespace rift {
 

@@ -8,7 +8,7 @@
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
 #include "fighter/skills/fighter_skill.h"
-#include "roster/naruto/roster_hits.h"
+#include "roster/common/roster_hits.h"
 
 namespace rift {
 

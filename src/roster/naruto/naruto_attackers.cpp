@@ -4,7 +4,7 @@
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/hits/hit_model.h"
-#include "roster/naruto/roster_hits.h"
+#include "roster/common/roster_hits.h"
 
 namespace rift {
 

@@ -9,7 +9,7 @@
 #include "fighter/hits/hit_vo.h"
 #include "match/effects/effect_ctrl.h"
 #include "roster/naruto/fighter_sasuke.h"
-#include "roster/naruto/roster_hits.h"
+#include "roster/common/roster_hits.h"
 
 namespace rift {
 

@@ -9,7 +9,7 @@
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
 #include "match/camera/camera_ctrl.h"
-#include "roster/naruto/roster_hits.h"
+#include "roster/common/roster_hits.h"
 
 namespace rift {
 

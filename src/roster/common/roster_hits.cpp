@@ -1,4 +1,4 @@
-#include "roster/naruto/roster_hits.h"
+#include "roster/common/roster_hits.h"
 
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/body/base_fighter.h"
