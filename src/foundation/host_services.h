@@ -22,6 +22,10 @@ struct HostServices {
   // The window's full-screen state, read and set at once (empty without a window).
   std::function<bool()> isFullscreen;
   std::function<void(bool)> setFullscreen;
+  // The sizes the screen supports, in the order the system lists them, and the window's size (both empty
+  // without a window).
+  std::function<std::vector<glm::vec2>()> displaySizes;
+  std::function<void(int width, int height)> setWindowSize;
 
   // Content by resource path: an object template (owned by the resource cache), every template of a folder,
   // and a text asset. The scene module's resource cache serves these.

@@ -83,6 +83,12 @@ std::string GameHost::Open() {
   host.screenSize = [window] { return glm::vec2(window->size()); };
   host.isFullscreen = [window] { return window->fullscreen(); };
   host.setFullscreen = [window](bool on) { window->SetFullscreen(on); };
+  host.displaySizes = [window] {
+    std::vector<glm::vec2> sizes;
+    for (glm::ivec2 size : window->DisplaySizes()) sizes.emplace_back(size);
+    return sizes;
+  };
+  host.setWindowSize = [window](int width, int height) { window->SetSize(width, height); };
 
   Runtime& runtime = app_->runtime();
   runtime.AddPhaseHook(

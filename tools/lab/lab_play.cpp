@@ -15,7 +15,9 @@
 #include "engine/media/audio.h"
 #include "engine/puppet/puppet_cache.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/template.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/ui_query.h"
 #include "fighter/fighter_main.h"
@@ -332,6 +334,15 @@ class Player {
       }
       case ScriptLine::Kind::Settle: {
         if (std::string error = ShowSettle(line.text, line.side); !error.empty()) return error;
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
+      case ScriptLine::Kind::Open: {
+        auto made = Resources::Load<Template>(line.text);
+        if (!made || !made->root) return "no template " + line.text;
+        Object* canvas = Runtime::Get().FindObject("Canvas");
+        if (!canvas) return "no object named Canvas in this scene";
+        made->Instantiate(canvas);
         game_.RunFor(LabGame::kFrameSeconds);
         return {};
       }

@@ -67,6 +67,8 @@ ParsedScript ParseScript(const std::string& source) {
       needText(ScriptLine::Kind::Shot);
     else if (word == "await")
       needText(ScriptLine::Kind::Await);
+    else if (word == "open")
+      needText(ScriptLine::Kind::Open);
     else if (word == "texts" || word == "state" || word == "sounds") {
       cmd.kind = word == "texts"   ? ScriptLine::Kind::Texts
                  : word == "state" ? ScriptLine::Kind::State

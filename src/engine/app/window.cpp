@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -113,6 +114,18 @@ glm::ivec2 Window::drawableSize() const {
   glm::ivec2 s;
   SDL_GL_GetDrawableSize(sdl_, &s.x, &s.y);
   return s;
+}
+
+std::vector<glm::ivec2> Window::DisplaySizes() const {
+  std::vector<glm::ivec2> sizes;
+  if (!sdl_) return sizes;
+  int display = std::max(0, SDL_GetWindowDisplayIndex(sdl_));
+  int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) == 0) sizes.emplace_back(mode.w, mode.h);
+  }
+  return sizes;
 }
 
 void Window::SetSize(int width, int height) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -39,6 +40,8 @@ class Window {
   glm::ivec2 size() const;
   glm::ivec2 drawableSize() const;
   void SetSize(int width, int height);
+  // The sizes of the display's modes, in the order the system lists them; none for a headless window.
+  std::vector<glm::ivec2> DisplaySizes() const;
   bool fullscreen() const { return fullscreen_; }
   // Desktop-sized full screen without a mode change, so switching is instant and keeps the context.
   void SetFullscreen(bool fullscreen);
