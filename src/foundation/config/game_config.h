@@ -89,6 +89,10 @@ class GameConfig {
   void p1Keys(std::vector<KeyCode> keys);
   const std::vector<KeyCode>& p2Keys() const { return _p2Keys; }
   void p2Keys(std::vector<KeyCode> keys);
+  // The maps themselves, for the key panel that edits them in place and calls UpdateKeys when it closes. They
+  // stay the same objects for the life of the configuration (the setters and SetDefaultKey assign into them).
+  std::vector<KeyCode>& EditP1Keys() { return _p1Keys; }
+  std::vector<KeyCode>& EditP2Keys() { return _p2Keys; }
   bool isDisplayShake() const { return fightShakeValue > 0; }
   AdventureData* adventureData() const { return _adventureData.get(); }
   TrialTowerData* trialTowerData() const { return _trialTowerData.get(); }
