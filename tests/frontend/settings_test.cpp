@@ -143,8 +143,8 @@ TEST_F(SettingsWindow, ShowsOddSavedValuesAsTheirBoxesAndRecordsOnlyOnClose) {
   float heard = -1;
   config.OnChangeMusicValue.Add([&](float v) { heard = v; });
 
-  window->Exit();
-  window->Exit();  // a second press while it shrinks changes nothing
+  Press(window->closeButton.get());
+  window->Exit();  // a second close while it shrinks changes nothing
   EXPECT_EQ(config.NormalStateFrame, 30);
   EXPECT_EQ(config.FightStateFrame, 120);
   EXPECT_FLOAT_EQ(config.fightShakeValue, 1);
@@ -184,7 +184,7 @@ TEST_F(SettingsWindow, TheSeniorPageSwitchesToThePhoneAndThePhoneHidesWhatItCann
   Press(senior->platformBoxs->Boxs[1].get());
   Press(senior->FPSBox.get());
   Press(senior->KeyTipBox.get());
-  window->Exit();
+  Press(window->closeButton.get());
   EXPECT_EQ(hub->platformType, 1);
   EXPECT_TRUE(config.isDisplayFPS);
   EXPECT_FALSE(config.isDisplayKeyTip);

@@ -2,6 +2,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
 #include "foundation/global_data.h"
 #include "foundation/host_services.h"
 #include "foundation/ui/scroll/select_utils_button.h"
@@ -39,8 +41,15 @@ void SettingState::Register(Type<SettingState>& type) {
 RIFT_REGISTER(SettingState, Component);
 
 void SettingState::Awake() {
+  // Opened by an icon button inside some bar of the menu, the window lays itself over the whole screen.
+  if (Canvas* root = RootCanvasOf(object()); root && object().parent() != &root->object())
+    object().SetParent(&root->object());
   Scaled().localScale = glm::vec3(0);
   Tween::Scale(&Scaled(), glm::vec3(1), kTransitionTime);
+}
+
+// The cross's own button wakes after the window, so its action is set once everything is awake.
+void SettingState::Start() {
   if (ButtonCtrler* close = closeButton.get()) close->SetAction([this] { Exit(); });
 }
 

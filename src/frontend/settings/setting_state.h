@@ -23,6 +23,7 @@ class SettingState final : public Component {
 
   static void Register(Type<SettingState>& type);
   void Awake() override;
+  void Start() override;
 
   // Shrinks the window, records the pages that were shown, applies the menu frame rate and the window, saves,
   // and destroys the window once it has shrunk. A second call does nothing.
