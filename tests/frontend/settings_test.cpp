@@ -17,6 +17,7 @@
 #include "fixtures/save_folder.h"
 #include "foundation/global_data.h"
 #include "foundation/host_services.h"
+#include "foundation/save/json_record.h"
 #include "foundation/save/save_utils.h"
 #include "foundation/ui/scroll/select_utils_button.h"
 #include "foundation/ui/widgets/button_ctrler.h"
@@ -158,9 +159,15 @@ TEST_F(SettingsWindow, ShowsOddSavedValuesAsTheirBoxesAndRecordsOnlyOnClose) {
   EXPECT_EQ(fullscreen, -1);
   EXPECT_EQ(windowSize, glm::ivec2(0, 0));
 
-  std::string saved = SaveUtils::LoadJsonFile("save.json");
-  EXPECT_NE(saved.find("\"NormalStateFrame\": 30"), std::string::npos) << saved.substr(0, 400);
-  EXPECT_NE(saved.find("\"AILevel\": 4"), std::string::npos);
+  // What a restart reads back.
+  GameConfig reread;
+  ReadJsonText(SaveUtils::LoadJsonFile("save.json"), reread, JsonWriter::Full);
+  EXPECT_EQ(reread.NormalStateFrame, 30);
+  EXPECT_EQ(reread.AILevel, 4);
+  EXPECT_FLOAT_EQ(reread.fightShakeValue, 1);
+  EXPECT_TRUE(reread.isEnableMotionBlur);
+  EXPECT_FLOAT_EQ(reread.MusicValue(), 0.8f);
+  EXPECT_FALSE(reread.isDisplayKeyTip);
 
   Ref<SettingState> alive(window);
   Seconds(0.3f);
