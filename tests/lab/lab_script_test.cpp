@@ -21,9 +21,10 @@ TEST(LabScript, ParsesEveryCommandAndKeepsHashInsideText) {
       "set fightShakeValue 0.5\n"
       "hp P2 1\n"
       "await Fighting\n"
-      "sounds\n");
+      "sounds\n"
+      "select 21\n");
   ASSERT_TRUE(s.errors.empty()) << s.errors.front();
-  ASSERT_EQ(s.lines.size(), 14u);
+  ASSERT_EQ(s.lines.size(), 15u);
   EXPECT_EQ(s.lines[0].text, "开始游戏");
   EXPECT_EQ(s.lines[1].text, "主菜单");
   EXPECT_EQ(s.lines[3].touchId, 2);
@@ -45,6 +46,8 @@ TEST(LabScript, ParsesEveryCommandAndKeepsHashInsideText) {
   EXPECT_EQ(s.lines[12].kind, ScriptLine::Kind::Await);
   EXPECT_EQ(s.lines[12].text, "Fighting");
   EXPECT_EQ(s.lines[13].kind, ScriptLine::Kind::Sounds);
+  EXPECT_EQ(s.lines[14].kind, ScriptLine::Kind::Select);
+  EXPECT_EQ(s.lines[14].index, 21);
 }
 
 TEST(LabScript, ReportsBadLinesWithTheirNumbers) {

@@ -24,6 +24,7 @@
 #include "foundation/global_data.h"
 #include "foundation/save/json_record.h"
 #include "foundation/roles/base_role_data.h"
+#include "frontend/main_game.h"
 #include "engine/core/tween.h"
 #include "engine/render/material.h"
 #include "match/effects/effect_ctrl.h"
@@ -332,6 +333,10 @@ class Player {
         game_.RunFor(LabGame::kFrameSeconds);
         return {};
       }
+      case ScriptLine::Kind::Select:
+        MainGame::LoadSelect(line.index);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
       case ScriptLine::Kind::Settle: {
         if (std::string error = ShowSettle(line.text, line.side); !error.empty()) return error;
         game_.RunFor(LabGame::kFrameSeconds);

@@ -139,6 +139,13 @@ ParsedScript ParseScript(const std::string& source) {
       cmd.text = rest.substr(0, gap);
       cmd.value = Trim(rest.substr(gap + 1));
       out.lines.push_back(cmd);
+    } else if (word == "select") {
+      if (!Number(rest, cmd.index) || cmd.index <= 0) {
+        fail("select needs a mode number");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Select;
+      out.lines.push_back(cmd);
     } else if (word == "hp") {
       std::istringstream parts(rest);
       std::string side, hp, extra;

@@ -26,7 +26,8 @@ struct ScriptLine {
     Set,
     Hp,
     Await,
-    Open
+    Open,
+    Select
   };
   Kind kind;
   std::string text;  // click/until/type text, key name, file name, touch phase, a set's field, a run state, a template
@@ -35,7 +36,7 @@ struct ScriptLine {
   float seconds = 0;   // wait; a buff's duration
   std::string side;    // buff, effect, hp: the side whose leader gets it; settle: the side that won
   std::string value;   // set: the field's new value, as JSON
-  int index = 0;       // buff: its index in the effect service's list
+  int index = 0;       // buff: its index in the effect service's list; select: the mode
   float power = 0;     // buff
   int points = 0;      // hp: the leader's new hit points
   int lineNumber = 0;

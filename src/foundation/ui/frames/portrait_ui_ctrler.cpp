@@ -21,7 +21,11 @@ void PortraitUICtrler::Register(Type<PortraitUICtrler>& type) {
 RIFT_REGISTER(PortraitUICtrler, Component);
 
 void PortraitUICtrler::Initial() {
-  if (Image* picture = face.get()) picture->SetNativeSize();
+  if (Image* picture = face.get()) {
+    picture->SetNativeSize();
+    picture->SetEnabled(picture->sprite != nullptr);  // an empty picture would show as a blank card
+  }
+  if (Text* name = nameText.get(); name && nameTrans) nameTrans->object().SetActive(!name->text.empty());
   if (id != "P2") return;
   if (RectTransform* block = nameTrans.get()) block->anchoredPosition.x = -block->anchoredPosition.x;
   if (Text* affix = nameText1.get())
@@ -38,9 +42,14 @@ void PortraitUICtrler::RenderPort(std::shared_ptr<Sprite> picture, bool isSuper,
   Image* image = face.get();
   if (image) {
     if (picture) image->sprite = std::move(picture);
+    // The tint follows the fighter; how strongly the picture shows is the panel's own.
+    const float alpha = image->color.a;
     image->color = isSuper ? superColor : glm::vec4(1);
+    image->color.a = alpha;
+    image->SetEnabled(image->sprite != nullptr);
   }
   if (Text* name = nameText.get()) name->text = text;
+  if (RectTransform* block = nameTrans.get()) block->object().SetActive(!text.empty());
   if (Text* affix = nameText1.get()) affix->text = text1.empty() ? "" : "﹃" + text1 + "﹄";
   if (image) {
     image->SetNativeSize();

@@ -1,6 +1,9 @@
 #include "foundation/ui/frames/show_fighter_animation.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/puppet/puppet_sprite.h"
+#include "engine/scene/template.h"
 #include "engine/core/log.h"
 #include "engine/render/render_fields.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,7 +17,8 @@ void ShowFighterAnimation::Register(Type<ShowFighterAnimation>& type) {
   type.Field("animator", &ShowFighterAnimation::animator)
       .Field("image", &ShowFighterAnimation::image)
       .Field("Spr", &ShowFighterAnimation::Spr)
-      .Field("nullSprite", &ShowFighterAnimation::nullSprite);
+      .Field("nullSprite", &ShowFighterAnimation::nullSprite)
+      .Field("puppetScale", &ShowFighterAnimation::puppetScale);
 }
 RIFT_REGISTER(ShowFighterAnimation, Component);
 
@@ -37,11 +41,31 @@ void ShowFighterAnimation::SetFighterData(FighterData* data) {
   }
   if (picture) {
     picture->SetEnabled(true);
-    const float s = data->GetSpriteScale() / 10;
+    // Drawn fighters are painted at the size they are shown: their role data's scale is the picture's own.
+    const float s = data->GetSpriteScale();
     picture->object().localScale = {s, s, 0};
     if (RectTransform* rect = picture->rectTransform()) rect->anchoredPosition = {data->HeadPos.x, data->showTouchPos};
   }
+  UseFighterTemplate(*data);
   SetAnimation(data->ShowAnimation);
+}
+
+void ShowFighterAnimation::UseFighterTemplate(const FighterData& data) {
+  fighterClips_ = nullptr;
+  auto role = data.prefabUrl.empty() ? nullptr : Resources::Load<Template>(data.prefabUrl);
+  Object* body = role && role->root ? role->root->Find("Sprite") : nullptr;
+  auto* drawn = body ? body->GetComponent<PuppetSprite>() : nullptr;
+  SpriteRenderer* renderer = Spr.get();
+  if (!drawn || drawn->look.empty() || !renderer) return;
+  if (auto* states = body->GetComponent<Animator>()) fighterClips_ = states->sharedLibrary();
+  if (drawn->look == look_) return;
+  // A look is read when its component starts: another look takes a new one.
+  look_ = drawn->look;
+  Object& target = renderer->object();
+  if (auto* old = target.GetComponent<PuppetSprite>()) Runtime::Get().Destroy(old);
+  auto* painter = target.AddComponent<PuppetSprite>();
+  painter->look = look_;
+  painter->scale = puppetScale;
 }
 
 void ShowFighterAnimation::SetAnimation(std::shared_ptr<const AnimationClip> clip) {
@@ -54,7 +78,22 @@ void ShowFighterAnimation::SetAnimation(std::shared_ptr<const AnimationClip> cli
   Animator* a = animator.get();
   if (!a) return;
   if (!overridden_ || a->sharedLibrary() != overridden_) baseClips_ = a->sharedLibrary();
-  overridden_ = ClipLibrary::WithState(baseClips_, kState, *clip_);
+  // A preview makes no sound and calls nothing of the fight: it takes only the clip it shows and, for a drawn
+  // fighter, the stance it rests in afterwards, both without their events.
+  auto quiet = [](const AnimationClip& clip) {
+    AnimationClip copy = clip;
+    copy.events.clear();
+    copy.transitions.clear();
+    return copy;
+  };
+  AnimationClip shown = quiet(*clip_);
+  const AnimationClip* rest = fighterClips_ ? fighterClips_->Find(kRestState) : nullptr;
+  if (rest && shown.loop != LoopMode::Loop) {
+    shown.loop = LoopMode::Once;
+    shown.next = kRestState;
+  }
+  overridden_ = ClipLibrary::WithState(baseClips_, kState, shown);
+  if (rest) overridden_ = ClipLibrary::WithState(overridden_, kRestState, quiet(*rest));
   a->SetClips(overridden_);
   a->Play(kState, 0, true);
 }

@@ -1,7 +1,10 @@
 // A live preview of a fighter's show animation on a UI screen: an animator plays the clip on a hidden sprite
-// renderer, and a UI image shows its frames at their own size, scaled and placed by the fighter's data.
+// renderer, and a UI image shows its frames at their own size, scaled and placed by the fighter's data. A drawn
+// fighter brings its look and its own states: the show animation plays once, then the fighter breathes in its
+// stance until another one is shown.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/core/object.h"
@@ -26,6 +29,11 @@ class ShowFighterAnimation final : public Component {
   void SetAnimation(std::shared_ptr<const AnimationClip> clip);
 
   static constexpr const char* kState = "idle";
+  // The state the show animation hands over to, when the fighter's states have it.
+  static constexpr const char* kRestState = "站立";
+
+  // Pixels per puppet unit that a drawn fighter is painted at.
+  float puppetScale = 1.4f;
 
   Ref<Animator> animator;
   Ref<Image> image;
@@ -33,6 +41,10 @@ class ShowFighterAnimation final : public Component {
   std::shared_ptr<Sprite> nullSprite;
 
  private:
+  // Takes the look and the states of the fighter's own template, when it is a drawn fighter.
+  void UseFighterTemplate(const FighterData& data);
+  std::string look_;
+  std::shared_ptr<const ClipLibrary> fighterClips_;
   // The animator's own states, with the placeholder still in "idle"; every clip replaces it in a copy of these.
   // Taken again whenever the animator has been given other states than the copy made here.
   std::shared_ptr<const ClipLibrary> baseClips_;
