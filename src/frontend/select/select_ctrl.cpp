@@ -16,6 +16,7 @@
 #include "foundation/ui/an_transition.h"
 #include "foundation/ui/ui_ray_cast.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "foundation/ui/widgets/key_tip_ui.h"
 #include "frontend/main_game.h"
 #include "frontend/select/select_box_list_group.h"
 #include "match/game_mode.h"
@@ -70,6 +71,7 @@ void SelectCtrl::Register(Type<SelectCtrl>& type) {
       .Field("p2UI", &SelectCtrl::p2UI)
       .Field("rayCast", &SelectCtrl::rayCast)
       .Field("modeText", &SelectCtrl::modeText)
+      .Field("keyTip", &SelectCtrl::keyTip)
       .Event("BackSelect", &SelectCtrl::BackSelect);
 }
 RIFT_REGISTER(SelectCtrl, Component);
@@ -235,6 +237,18 @@ void SelectCtrl::CreatBackButton() {
     // top on the taller screens.
     rect->anchorMin = rect->anchorMax = {0, 1};
     rect->anchoredPosition = {150, 450 - 540};
+  }
+  // Escape does the same, and the button says so.
+  if (keyTip && keyTip->root) {
+    Object* hint = Runtime::Get().Instantiate(*keyTip->root, back);
+    if (auto* rect = hint->GetComponent<RectTransform>()) {
+      rect->anchorMin = rect->anchorMax = {0, 0.5f};
+      rect->anchoredPosition = {52, 0};
+    }
+    hint->localScale = {0.8f, 0.8f, 1};
+    if (auto* tip = hint->GetComponent<KeyTipUI>()) tip->SetKey(KeyCode::Escape);
+    if (Object* label = back->Find("Label"))
+      if (auto* rect = label->GetComponent<RectTransform>()) rect->anchoredPosition.x += 34;
   }
 }
 

@@ -56,7 +56,8 @@ class SelectCtrl final : public Component {
   std::vector<Ref<SelectBoxListGroup>> selectGroups;
   Ref<AudioSource> BgmCtrler;
   Ref<UIRayCast> rayCast;
-  Ref<Text> modeText;  // the mode's name in the top corner
+  Ref<Text> modeText;                // the mode's name in the top corner
+  std::shared_ptr<Template> keyTip;  // the key hint put on the back button
   std::vector<std::function<void()>> OnNetPlayerLoaded;
   SequenceHandle loadFightCoroutine;
 

@@ -69,8 +69,7 @@ TEST_F(FightScreens, PausingWhileARoundEndsHoldsItUntilTheMenuCloses) {
   ASSERT_TRUE(duel.RunUntil([&] { return duel.run().round == 2 && duel.run().runState() == "Ready"; }, 20));
 }
 
-// Two won rounds, then the result screen; left by a key or by its button, for the select screen of the mode (the
-// main menu stands in for it).
+// Two won rounds, then the result screen; left by a key or by its button, for the select screen of the mode.
 class FightResult : public FightScreens, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FightResult, LeavesForTheSelectScreenAtOnce) {
@@ -90,7 +89,7 @@ TEST_P(FightResult, LeavesForTheSelectScreenAtOnce) {
   }
   ASSERT_TRUE(ui->loading);
   duel.RunUntil([] { return false; }, 1.2);
-  EXPECT_EQ(ui->loading->sceneName, "MainMenu");
+  EXPECT_EQ(ui->loading->sceneName, "SelectFighter");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyOrButton, FightResult, ::testing::Bool());

@@ -124,13 +124,13 @@ TEST_F(Screens, TheDuelResultStampsItsResultAndLeavesOnTheFirstKey) {
   EXPECT_NEAR(screen->fighterImage[0]->rectTransform()->sizeDelta.y, width * 200 / 440, 0.01);
   EXPECT_FALSE(screen->fighterImage[1]->gameObject()->activeSelf());
 
-  // No delay: the first key leaves for the select screen of the mode, the main menu standing in for it.
+  // No delay: the first key leaves for the select screen of the mode.
   arena.Frames(1);
   Press(KeyCode::Space);
   ASSERT_TRUE(ui->loading);
   arena.Seconds(1.2);
   ASSERT_TRUE(ui->loading);
-  EXPECT_EQ(ui->loading->sceneName, "MainMenu");
+  EXPECT_EQ(ui->loading->sceneName, "SelectFighter");
   EXPECT_EQ(hub->GameMode, 11);
 }
 
