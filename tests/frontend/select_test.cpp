@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/global_data.h"
@@ -46,6 +47,7 @@ class SelectScreen : public ::testing::Test {
     p1 = ctrl->CreatBoxGroup("P1");
     p2 = ctrl->CreatBoxGroup("P2");
     ASSERT_TRUE(p1 && p2);
+    rt.Frame(0.02);
   }
 
   // A press of one of the side's keys, read by the panel's own frame.
@@ -87,7 +89,7 @@ TEST_F(SelectScreen, ASingleMatchReplacesItsOnlySlotAndNumbersNothing) {
   Open(10);
   ASSERT_EQ(p1->GetShowBoxList("Fighter")->count(), 1);
   Box(p1, "Fighter", "Ichigo")->SelectBox(true);
-  Box(p1, "Fighter", "Naruto")->SelectBox(true);
+  Box(p1, "Fighter", "Naruto")->button->onClick.Invoke();  // the mouse chooses as the key does
   EXPECT_EQ(Held(p1, "Fighter", 0), "Naruto");
   EXPECT_FALSE(Numbered(Box(p1, "Fighter", "Ichigo")));
   EXPECT_FALSE(Numbered(Box(p1, "Fighter", "Naruto")));
