@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/app_info.h"
 #include "foundation/web/services_config.h"
 
 namespace rift::lab {
@@ -23,6 +24,7 @@ LabGame::LabGame(const LabOptions& options, bool drawing) {
   // Off-screen unless a window was asked for (the lab never needs a display).
   if (options.extra.count("window") == 0) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  AppInfo::openLinks = false;  // a click on a link never starts a browser from the lab
   if (!options.dataDir.empty()) {
     settings.app.dataFolder = options.dataDir;
   } else {

@@ -9,6 +9,7 @@
 #include "lab_check.h"
 #include "lab_duel.h"
 #include "lab_hits.h"
+#include "lab_monkey.h"
 #include "lab_moves.h"
 #include "lab_options.h"
 #include "lab_play.h"
@@ -36,7 +37,10 @@ constexpr const char* kUsage =
     "                 every clip of a role as a strip of frames with its boxes\n"
     "  silhouettes OUT.png\n"
     "                 every fighter of the catalogue in a few telling frames, filled black\n"
-    "  hits OUT.png   every hit effect on a fighter, three moments each, side by side [--size WxH]\n";
+    "  hits OUT.png   every hit effect on a fighter, three moments each, side by side [--size WxH]\n"
+    "  monkey [--events N] [--home-every N] [--headless] [--trace] [--size WxH]\n"
+    "                 random clicks, keys, drags and fingers across the screens; fails on a crash, a loading screen\n"
+    "                 that stays or a screen that cannot be left\n";
 
 }  // namespace
 
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
   if (options->command == "silhouettes") return rift::lab::RunSilhouettes(*options);
   if (options->command == "hits") return rift::lab::RunHits(*options);
+  if (options->command == "monkey") return rift::lab::RunMonkey(*options);
   std::fprintf(stderr, "rift-lab: unknown command %s\n%s", options->command.c_str(), kUsage);
   return 2;
 }

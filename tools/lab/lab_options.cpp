@@ -20,6 +20,10 @@ std::optional<LabOptions> ParseOptions(const std::vector<std::string>& argv, std
       o.realtime = true;
       continue;
     }
+    if (name == "headless" || name == "trace") {  // switches without a value
+      o.extra[name] = "1";
+      continue;
+    }
     if (i + 1 >= argv.size()) {
       error = "option " + a + " needs a value";
       return std::nullopt;

@@ -138,6 +138,20 @@ std::string SetConfig(const std::string& field, const std::string& value) {
   return {};
 }
 
+// A field of the configuration in memory, by its name in "save.json", printed as {"FIELD": VALUE}.
+std::string PrintConfig(const std::string& field) {
+  GlobalData* hub = GlobalData::I();
+  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  const auto& members = RecordSchema<GameConfig>::Get().members();
+  auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == field && m.write; });
+  if (it == members.end()) return "no setting " + field + " in the configuration";
+  Json out;
+  out[field] = it->write(*hub->config, JsonWriter::Full);
+  std::printf("%s\n", out.dump().c_str());
+  std::fflush(stdout);
+  return {};
+}
+
 FighterMain* LeaderOf(const std::string& side) {
   GameCtrl* game = GameCtrl::I();
   TeamVO* team = game ? game->GetTeamData(side) : nullptr;
@@ -315,6 +329,8 @@ class Player {
         return {};
       case ScriptLine::Kind::Set:
         return SetConfig(line.text, line.value);
+      case ScriptLine::Kind::Config:
+        return PrintConfig(line.text);
       case ScriptLine::Kind::Hp: {
         FighterMain* f = LeaderOf(line.side);
         if (!f) return "no leader of " + line.side + " in a fight";
@@ -392,7 +408,8 @@ int RunPlay(const LabOptions& options) {
   for (auto& e : script.errors) std::fprintf(stderr, "%s: %s\n", options.args[0].c_str(), e.c_str());
   if (!script.errors.empty()) return 2;
 
-  LabGame game(options);
+  // `--headless`: nothing is drawn, so a script without shots runs many times faster.
+  LabGame game(options, options.extra.count("headless") == 0);
   if (std::string error = game.Open(); !error.empty()) {
     std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
     return 1;

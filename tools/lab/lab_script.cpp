@@ -69,6 +69,8 @@ ParsedScript ParseScript(const std::string& source) {
       needText(ScriptLine::Kind::Await);
     else if (word == "open")
       needText(ScriptLine::Kind::Open);
+    else if (word == "config")
+      needText(ScriptLine::Kind::Config);
     else if (word == "texts" || word == "state" || word == "sounds") {
       cmd.kind = word == "texts"   ? ScriptLine::Kind::Texts
                  : word == "state" ? ScriptLine::Kind::State

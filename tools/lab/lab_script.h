@@ -27,10 +27,12 @@ struct ScriptLine {
     Hp,
     Await,
     Open,
-    Select
+    Select,
+    Config
   };
   Kind kind;
-  std::string text;  // click/until/type text, key name, file name, touch phase, a set's field, a run state, a template
+  std::string text;  // click/until/type text, key name, file name, touch phase, a set's or config's field, a run
+                     // state, a template
   int touchId = 0;
   float x = 0, y = 0;  // touch position in design pixels from the top left
   float seconds = 0;   // wait; a buff's duration

@@ -100,6 +100,10 @@ bool AppInfo::OpenURL(std::string_view url) {
     return false;
   }
   std::string link(url);
+  if (!openLinks) {
+    Log::Info("不打开链接：{}", link);
+    return true;
+  }
   if (SDL_OpenURL(link.c_str()) != 0) {
     Log::Warning("无法打开链接 {}：{}", link, SDL_GetError());
     return false;

@@ -25,6 +25,8 @@ class AppInfo {
   static bool IsWebLink(std::string_view url);
   // Opens a web link in the browser, directly and never through a shell; other links are refused and logged.
   static bool OpenURL(std::string_view url);
+  // Off in runs without a player (the lab): a link is then logged and not opened.
+  static inline bool openLinks = true;
 };
 
 }  // namespace rift

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_query.h"
 
+#include <algorithm>
+
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_walk.h"
 #include "engine/ui/core/graphic.h"
@@ -55,6 +57,14 @@ std::vector<Seen> SeenGraphics() {
   return seen;
 }
 
+// The nearest object at or above `o` that a pointer could work.
+Object* ControlOf(Object* o) {
+  if (Object* c = EventSystem::GetEventHandler<IPointerClickHandler>(o)) return c;
+  if (Object* c = EventSystem::GetEventHandler<IPointerDownHandler>(o)) return c;
+  if (Object* c = EventSystem::GetEventHandler<IBeginDragHandler>(o)) return c;
+  return EventSystem::GetEventHandler<IScrollHandler>(o);
+}
+
 }  // namespace
 
 std::vector<std::string> UiQuery::VisibleTexts() {
@@ -82,6 +92,28 @@ bool UiQuery::FindControl(std::string_view text, UiControlInfo& out) {
     return true;
   }
   return false;
+}
+
+std::vector<UiControlInfo> UiQuery::Controls() {
+  auto seen = SeenGraphics();
+  std::vector<UiControlInfo> out;
+  Rect screen{0, 0, static_cast<float>(Canvas::screenSize().x), static_cast<float>(Canvas::screenSize().y)};
+  for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
+    Object* control = ControlOf(it->graphic->gameObject());
+    if (!control) continue;
+    auto known =
+        std::find_if(out.begin(), out.end(), [&](const UiControlInfo& c) { return c.object.get() == control; });
+    if (known != out.end()) {
+      // Labels are drawn after their control's background: the last one seen going down is the first drawn.
+      if (!it->text.empty()) known->text = it->text;
+      continue;
+    }
+    auto* rt = control->GetComponent<RectTransform>();
+    Rect rect = rt ? rt->ScreenRect().Intersect(screen) : it->rect;
+    if (rect.width <= 0 || rect.height <= 0) rect = it->rect;
+    out.push_back({Ref<Object>(control), it->text, rect});
+  }
+  return out;
 }
 
 }  // namespace rift

@@ -77,6 +77,9 @@ void MapSelectCtrler::Awake() {
   if (FighterPackage* catalogue = FighterPackage::I())
     for (auto& entry : catalogue->Map)
       if (MapData* data = entry ? entry->GetComponent<MapData>() : nullptr) CreatMapSelectColumn(data->id);
+}
+
+void MapSelectCtrler::Start() {
   if (ButtonCtrler* close = destroyButton.get()) close->SetAction([this] { Close(); });
 }
 

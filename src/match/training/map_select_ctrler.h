@@ -57,6 +57,8 @@ class MapSelectCtrler : public Component {
   void Close();
 
   void Awake() override;
+  // The close button's own set-up comes after this panel's Awake, so it is wired here.
+  void Start() override;
 };
 
 }  // namespace rift
