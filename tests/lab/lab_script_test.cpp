@@ -60,5 +60,22 @@ TEST(LabScript, ReportsBadLinesWithTheirNumbers) {
   EXPECT_TRUE(s.lines.empty());
 }
 
+TEST(LabScript, RepeatsPairWithTheirEndsAndBadOnesAreReported) {
+  auto s = ParseScript("repeat 40 until 按任意键继续\ntap J\nrepeat 2\nwait 0.1\nend\nend\n");
+  ASSERT_TRUE(s.errors.empty()) << s.errors.front();
+  ASSERT_EQ(s.lines.size(), 6u);
+  EXPECT_EQ(s.lines[0].index, 40);
+  EXPECT_EQ(s.lines[0].text, "按任意键继续");
+  EXPECT_EQ(s.lines[0].partner, 5u);
+  EXPECT_EQ(s.lines[5].partner, 0u);
+  EXPECT_EQ(s.lines[2].partner, 4u);
+  EXPECT_TRUE(s.lines[2].text.empty());
+
+  auto bad = ParseScript("end\nrepeat 0\nrepeat 3 while X\nrepeat 2\n");
+  ASSERT_EQ(bad.errors.size(), 4u);
+  EXPECT_EQ(bad.errors[0].rfind("line 1:", 0), 0u);
+  EXPECT_EQ(bad.errors[3], "line 4: repeat without end");
+}
+
 }  // namespace
 }  // namespace rift::lab

@@ -64,7 +64,7 @@ const std::vector<std::string> kHeldKeys = {"W",          "A",       "S",       
                                             "RightArrow", "Keypad1", "Keypad2", "Space"};
 const std::vector<std::string> kTexts = {"a", "7", "测试", "RIFT-2024", " ", "裂界斗士"};
 // What a player presses to get out, most wanted first: a label or an object's name.
-const std::vector<std::string> kWayOut = {"返回主菜单", "取消", "关闭", "返回", "继续", "开始游戏", "Close", "Back"};
+const std::vector<std::string> kWayOut = {"返回主菜单", "取消", "Close", "Back", "关闭", "返回", "继续", "开始游戏"};
 
 std::string PathOf(Object* o) {
   std::string path;
@@ -90,16 +90,17 @@ std::vector<UiControlInfo> ReachableControls() {
 // Something a click works, not a picture that happens to bear the name.
 bool IsButton(Object* o) { return o && EventSystem::GetEventHandler<IPointerClickHandler>(o) == o; }
 
-// The reachable button that shows the most wanted way-out label, or bears such a name.
-bool FindWayOut(UiControlInfo& out) {
+// The reachable buttons that show a way-out label or bear such a name, the most wanted first.
+std::vector<UiControlInfo> WaysOut() {
   auto controls = ReachableControls();
+  std::vector<UiControlInfo> out;
   for (const std::string& word : kWayOut)
     for (UiControlInfo& c : controls)
-      if ((c.text == word || c.object->name() == word) && IsButton(c.object.get())) {
-        out = std::move(c);
-        return true;
+      if (c.object && (c.text == word || c.object->name() == word) && IsButton(c.object.get())) {
+        out.push_back(std::move(c));
+        c.object = nullptr;
       }
-  return false;
+  return out;
 }
 
 bool FightScreensHidden() {
@@ -443,6 +444,7 @@ class Monkey {
     const std::string from = Scene();
     double spent = 0;
     int steps = 0;
+    std::map<std::string, int> tries;
     while (spent < kHomeSeconds) {
       if (quit_) return {};  // the game was quit: the next part starts it again
       if (std::string error = CheckLoading(); !error.empty()) return error;
@@ -459,15 +461,26 @@ class Monkey {
       }
       if (steps == kHomeSteps) break;
       ++steps;
-      UiControlInfo way;
-      if (FindWayOut(way)) {
-        Note("home: click " + Describe(way));
-        Click(way.windowCenter(), 0);
+      // The way out tried least so far, the most wanted among those, Escape last: a button that changes nothing
+      // (an option that happens to say 关闭) is not pressed again and again.
+      const UiControlInfo* way = nullptr;
+      int fewest = tries["Escape"];
+      auto ways = WaysOut();
+      for (const UiControlInfo& w : ways)
+        if (int n = tries[PathOf(w.object.get())]; n <= fewest && (!way || n < tries[PathOf(way->object.get())])) {
+          way = &w;
+          fewest = n;
+        }
+      if (way) {
+        ++tries[PathOf(way->object.get())];
+        Note("home: click " + Describe(*way));
+        Click(way->windowCenter(), 0);
       } else if (FightScreensHidden()) {
         // F1 hides the fight's screens, and the pause menu with them: the one who pressed it brings them back.
         Note("home: tap F1");
         TapKey("F1", 1);
       } else {
+        ++tries["Escape"];
         Note("home: tap Escape");
         TapKey("Escape", 1);
       }

@@ -331,6 +331,9 @@ class Player {
         return SetConfig(line.text, line.value);
       case ScriptLine::Kind::Config:
         return PrintConfig(line.text);
+      case ScriptLine::Kind::Repeat:
+      case ScriptLine::Kind::End:
+        return {};  // the script's loop runs them
       case ScriptLine::Kind::Hp: {
         FighterMain* f = LeaderOf(line.side);
         if (!f) return "no leader of " + line.side + " in a fight";
@@ -437,9 +440,23 @@ int RunPlay(const LabOptions& options) {
   };
   Player player(game);
   int status = 0;
-  for (const ScriptLine& line : script.lines) {
+  std::vector<int> passes(script.lines.size(), 0);  // of each repeat, those done
+  for (size_t at = 0; at < script.lines.size(); ++at) {
+    const ScriptLine& line = script.lines[at];
     std::string error = applySettings();
-    if (error.empty()) error = player.Run(line);
+    if (error.empty() && line.kind == ScriptLine::Kind::Repeat) {
+      passes[at] = 0;
+      if (!line.text.empty() && ContainsVisibleText(line.text)) at = line.partner;
+    } else if (error.empty() && line.kind == ScriptLine::Kind::End) {
+      const ScriptLine& repeat = script.lines[line.partner];
+      const bool done = !repeat.text.empty() && ContainsVisibleText(repeat.text);
+      if (!done && ++passes[line.partner] < repeat.index)
+        at = line.partner;
+      else if (!done && !repeat.text.empty())
+        error = "no visible text contains " + repeat.text + " after " + std::to_string(repeat.index) + " rounds";
+    } else if (error.empty()) {
+      error = player.Run(line);
+    }
     if (!error.empty()) {
       std::fprintf(stderr, "%s:%d: %s\n", options.args[0].c_str(), line.lineNumber, error.c_str());
       status = 1;

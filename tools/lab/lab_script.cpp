@@ -28,6 +28,7 @@ ParsedScript ParseScript(const std::string& source) {
   std::istringstream in(source);
   std::string raw;
   int number = 0;
+  std::vector<size_t> open;  // the repeats whose end has not come yet
   while (std::getline(in, raw)) {
     ++number;
     // A comment starts at `#` only at the start of a line or after white space, so "click #3" stays text.
@@ -159,10 +160,33 @@ ParsedScript ParseScript(const std::string& source) {
       cmd.kind = ScriptLine::Kind::Hp;
       cmd.side = side;
       out.lines.push_back(cmd);
+    } else if (word == "repeat") {
+      // repeat N [until TEXT]
+      std::string count = rest.substr(0, rest.find(' '));
+      std::string after = rest.size() > count.size() ? Trim(rest.substr(count.size())) : "";
+      if (!Number(count, cmd.index) || cmd.index < 1 || (!after.empty() && after.rfind("until ", 0) != 0)) {
+        fail("repeat needs: N [until TEXT]");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Repeat;
+      if (!after.empty()) cmd.text = Trim(after.substr(6));
+      open.push_back(out.lines.size());
+      out.lines.push_back(cmd);
+    } else if (word == "end") {
+      if (open.empty()) {
+        fail("end without repeat");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::End;
+      cmd.partner = open.back();
+      out.lines[open.back()].partner = out.lines.size();
+      open.pop_back();
+      out.lines.push_back(cmd);
     } else {
       fail("unknown command " + word);
     }
   }
+  for (size_t at : open) out.errors.push_back(fmt::format("line {}: repeat without end", out.lines[at].lineNumber));
   return out;
 }
 

@@ -28,7 +28,9 @@ struct ScriptLine {
     Await,
     Open,
     Select,
-    Config
+    Config,
+    Repeat,  // the lines up to the matching End, `index` times at most, until a visible text contains `text`
+    End
   };
   Kind kind;
   std::string text;  // click/until/type text, key name, file name, touch phase, a set's or config's field, a run
@@ -38,7 +40,8 @@ struct ScriptLine {
   float seconds = 0;   // wait; a buff's duration
   std::string side;    // buff, effect, hp: the side whose leader gets it; settle: the side that won
   std::string value;   // set: the field's new value, as JSON
-  int index = 0;       // buff: its index in the effect service's list; select: the mode
+  int index = 0;       // buff: its index in the effect service's list; select: the mode; repeat: how many times
+  size_t partner = 0;  // repeat and end: the position of the other one in the script's lines
   float power = 0;     // buff
   int points = 0;      // hp: the leader's new hit points
   int lineNumber = 0;

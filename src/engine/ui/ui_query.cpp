@@ -57,6 +57,20 @@ std::vector<Seen> SeenGraphics() {
   return seen;
 }
 
+// Whether the object is named `name`, or, for a name with slashes ("Mode/Right"), whether it and the objects above it
+// end with those names.
+bool NamedSo(Object* o, std::string_view name) {
+  while (o) {
+    size_t slash = name.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (o->name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    name = name.substr(0, slash);
+    o = o->parent();
+  }
+  return false;
+}
+
 // The nearest object at or above `o` that a pointer could work.
 Object* ControlOf(Object* o) {
   if (Object* c = EventSystem::GetEventHandler<IPointerClickHandler>(o)) return c;
@@ -79,7 +93,7 @@ bool UiQuery::FindControl(std::string_view text, UiControlInfo& out) {
   for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
     Object* o = it->graphic->gameObject();
     bool shows = !it->text.empty() && it->text == text;
-    bool named = o->name() == text;
+    bool named = NamedSo(o, text);
     if (!shows && !named) continue;
     // A label names the control it sits on: the nearest object above it that takes clicks.
     Object* control = EventSystem::GetEventHandler<IPointerClickHandler>(o);

@@ -21,7 +21,8 @@ struct UiControlInfo {
 namespace UiQuery {
 // Every visible text (drawn, not fully transparent, on screen), bottom canvas first, in drawing order.
 std::vector<std::string> VisibleTexts();
-// The topmost visible control that shows `text` or whose object is named so; false when there is none.
+// The topmost visible control that shows `text` or whose object is named so ("Right"; "Mode/Right" for the one
+// under an object named Mode); false when there is none.
 bool FindControl(std::string_view text, UiControlInfo& out);
 // Every visible control (an object that takes clicks, presses, drags or the wheel), each once, topmost first; its
 // text is the first label drawn on it, its rectangle the part of it on screen. A control may still be covered.
