@@ -29,7 +29,10 @@ struct Clip {
 enum class BlendMode { Alpha, Additive, Multiply, Screen };
 
 struct DrawCommand {
-  const Texture* texture = nullptr;    // null: white
+  const Texture* texture = nullptr;  // null: white
+  // Keeps the picture alive until the command is drawn: an interface element destroyed, or its text set anew,
+  // after it was submitted must not take its picture away from under the frame.
+  std::shared_ptr<const Texture> hold;
   const Material* material = nullptr;  // null: the default sprite material
   // Per-drawer values over the material's (a renderer's property block); null: none.
   const MaterialPropertyBlock* properties = nullptr;

@@ -1,6 +1,7 @@
 // Base of everything that draws on a canvas: a colour, a mesh in local units, and whether pointers hit it.
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -42,7 +43,7 @@ class Graphic : public Component {
   RectTransform* rectTransform() const;
   // Fills the mesh in local units. The default is the rectangle, untextured.
   virtual void PopulateMesh(UiMesh& mesh, const MeshContext& context);
-  virtual const Texture* mainTexture() const { return nullptr; }
+  virtual std::shared_ptr<const Texture> mainTexture() const { return nullptr; }
   // The colour the mesh is multiplied by (a text bakes its colours into its picture and keeps only the alpha).
   virtual glm::vec4 drawColor() const { return color; }
   // Whether a point in local units counts as a hit (inside the rectangle by default).

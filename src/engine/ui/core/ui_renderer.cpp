@@ -46,7 +46,8 @@ class DrawVisitor final : public CanvasVisitor {
     graphic.PopulateMesh(mesh_, context);
     if (mesh_.vertices.empty()) return;
     DrawCommand cmd;
-    cmd.texture = graphic.mainTexture();
+    cmd.hold = graphic.mainTexture();
+    cmd.texture = cmd.hold.get();
     cmd.writesStencil = stencil;
     cmd.popsStencil = pop;
     cmd.clip.stencilRef = stencil ? stencilRef : clip.stencilDepth;

@@ -39,7 +39,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void PopulateMesh(UiMesh& mesh, const MeshContext& context) override;
-  const Texture* mainTexture() const override { return sprite ? sprite->texture.get() : nullptr; }
+  std::shared_ptr<const Texture> mainTexture() const override { return sprite ? sprite->texture : nullptr; }
   glm::vec2 preferredSize() const override { return nativeSize(); }
   // The sprite's size in canvas units (100 sprite pixels per unit make one canvas unit a pixel).
   glm::vec2 nativeSize() const;

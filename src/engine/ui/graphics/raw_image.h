@@ -15,7 +15,7 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
 
   void PopulateMesh(UiMesh& mesh, const MeshContext& context) override;
-  const Texture* mainTexture() const override { return texture.get(); }
+  std::shared_ptr<const Texture> mainTexture() const override { return texture; }
   glm::vec2 preferredSize() const override;
   void SetNativeSize();
 };

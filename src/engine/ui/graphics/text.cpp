@@ -71,7 +71,7 @@ void Text::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
   mesh.AddQuad(lo, hi, {0, 0}, {1, 1});
 }
 
-const Texture* Text::mainTexture() const { return render_ ? render_->texture() : nullptr; }
+std::shared_ptr<const Texture> Text::mainTexture() const { return render_ ? render_->texture() : nullptr; }
 
 glm::vec2 Text::preferredSize() const {
   if (text.empty()) return glm::vec2(0.0f);

@@ -57,7 +57,7 @@ class Text : public Graphic {
   std::string visibleText() const;
 
   void PopulateMesh(UiMesh& mesh, const MeshContext& context) override;
-  const Texture* mainTexture() const override;
+  std::shared_ptr<const Texture> mainTexture() const override;
   glm::vec4 drawColor() const override { return {1.0f, 1.0f, 1.0f, color.a}; }
   glm::vec2 preferredSize() const override;
   // The height the text needs when wrapped at `width` canvas units.

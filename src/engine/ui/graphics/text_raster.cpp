@@ -246,12 +246,12 @@ std::string TextStyle::Key() const {
                      shadowColor.g, shadowColor.b, shadowColor.a, thicken);
 }
 
-const Texture* TextRender::texture() {
+std::shared_ptr<const Texture> TextRender::texture() {
   if (!texture_ && bitmap.width > 0) {
     texture_ = Texture::FromPixels(bitmap.width, bitmap.height, bitmap.rgba.data(), true);
     if (texture_) texture_->SetFilter(true);
   }
-  return texture_.get();
+  return texture_;
 }
 
 std::shared_ptr<TextRender> TextRaster::Render(const TextStyle& style) {

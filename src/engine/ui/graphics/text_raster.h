@@ -58,7 +58,7 @@ class TextRender {
  public:
   TextBitmap bitmap;
   // Made on first use on the main thread; null while there are no pixels.
-  const Texture* texture();
+  std::shared_ptr<const Texture> texture();
 
  private:
   std::shared_ptr<Texture> texture_;
