@@ -48,7 +48,7 @@ void DuelEntryPanel::FillSelections(const std::vector<std::string>& roster, Sele
   }
 }
 
-void DuelEntryPanel::StartDuel(int mode) {
+void DuelEntryPanel::StartQuickDuel(int mode) {
   GlobalData* hub = GlobalData::I();
   FighterPackage* catalogue = FighterPackage::I();
   if (!hub || !catalogue) return;

@@ -1,6 +1,6 @@
-// The main menu's quick duel panel, until the select screen exists: one press starts a single or team match,
-// against a second player or the computer, or the training ground against a dummy, between the fighters the
-// catalogue has ("Ichigo" and "Naruto" first).
+// The quick duel, until the select screen exists: the match setup panel and the training ground start a single or
+// team match, against a second player or the computer, or the training ground against a dummy, between the
+// fighters the catalogue has ("Ichigo" and "Naruto" first).
 #pragma once
 #include <string>
 #include <vector>
@@ -16,7 +16,8 @@ class DuelEntryPanel final : public Component {
   static void Register(Type<DuelEntryPanel>& type);
 
   // Modes 10, 11 (single match), 20, 21 (team of three) and 40 (training).
-  void StartDuel(int mode);
+  void StartDuel(int mode) { StartQuickDuel(mode); }
+  static void StartQuickDuel(int mode);
   // The two sides' line-ups: three places each, P2 starting with the other fighter.
   static void FillSelections(const std::vector<std::string>& roster, SelectFighterConfig& p1, SelectFighterConfig& p2);
 };
