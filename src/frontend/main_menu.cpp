@@ -142,14 +142,20 @@ void MainMenu::AddModeButton(FightMenuButtonGroup& group, int type, const std::s
   if (button && button->noteText) button->noteText->text = open ? "" : "即将开放";
 }
 
-void MainMenu::BuildAdventureButton() {
-  FightMenuButtonGroup* group = AdvGrounp.get();
-  if (!group) return;
+// Closes `group` when it is open; else closes `other` and leaves `group` to be filled (true).
+bool MainMenu::OpenOnly(FightMenuButtonGroup* group, FightMenuButtonGroup* other) {
+  if (!group) return false;
   if (group->isOpening) {
     group->DestroyAllButton();
-    return;
+    return false;
   }
-  if (FightGroup) FightGroup->DestroyAllButton();
+  if (other) other->DestroyAllButton();
+  return true;
+}
+
+void MainMenu::BuildAdventureButton() {
+  FightMenuButtonGroup* group = AdvGrounp.get();
+  if (!OpenOnly(group, FightGroup.get())) return;
   AddModeButton(
       *group, 1, "冒险模式(实验)", [this] { GoAdventure(); }, IsOpen({"Adventure", "FightChallenge"}));
   AddModeButton(
@@ -162,12 +168,7 @@ void MainMenu::BuildAdventureButton() {
 
 void MainMenu::BuildFightButton() {
   FightMenuButtonGroup* group = FightGroup.get();
-  if (!group) return;
-  if (group->isOpening) {
-    group->DestroyAllButton();
-    return;
-  }
-  if (AdvGrounp) AdvGrounp->DestroyAllButton();
+  if (!OpenOnly(group, AdvGrounp.get())) return;
   // The setup panel needs the fight scene; the select screen between them is skipped while it is not there.
   const bool select = IsOpen({"FightDuel"});
   AddModeButton(

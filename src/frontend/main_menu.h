@@ -70,6 +70,7 @@ class MainMenu final : public Singleton<MainMenu> {
 
  private:
   Sequence RunDelayed(float time, std::function<void()> action);
+  static bool OpenOnly(FightMenuButtonGroup* group, FightMenuButtonGroup* other);
   void AddModeButton(FightMenuButtonGroup& group, int type, const std::string& txt, std::function<void()> call,
                      bool open);
 };

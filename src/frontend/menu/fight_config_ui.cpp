@@ -149,54 +149,23 @@ void FightConfigUI::StackRows() {
 
 // ---- The choosers ----
 
-void FightConfigUI::FightModeLeft() {
-  if (fightModeChoose) fightModeChoose->number = Step(fightModeChoose->number, -1, 0, 1);
-  RenderFightMode();
+// One step of a chooser; each arrow then shows the new value.
+void FightConfigUI::Turn(ChooseColumnUI* chooser, float step, float low, float high) {
+  if (chooser) chooser->number = Step(chooser->number, step, low, high);
 }
-void FightConfigUI::FightModeRight() {
-  if (fightModeChoose) fightModeChoose->number = Step(fightModeChoose->number, 1, 0, 1);
-  RenderFightMode();
-}
-void FightConfigUI::TimeLeft() {
-  if (timeChoose) timeChoose->number = Step(timeChoose->number, -30, 30, 120);
-  RenderTime();
-}
-void FightConfigUI::TimeRight() {
-  if (timeChoose) timeChoose->number = Step(timeChoose->number, 30, 30, 120);
-  RenderTime();
-}
-void FightConfigUI::LifeLeft() {
-  if (lifeChoose) lifeChoose->number = Step(lifeChoose->number, -0.5f, 0.5f, 5);
-  RenderLife();
-}
-void FightConfigUI::LifeRight() {
-  if (lifeChoose) lifeChoose->number = Step(lifeChoose->number, 0.5f, 0.5f, 5);
-  RenderLife();
-}
-void FightConfigUI::InitQiLeft() {
-  if (initQiChoose) initQiChoose->number = Step(initQiChoose->number, -50, 0, 400);
-  RenderInitQi();
-}
-void FightConfigUI::InitQiRight() {
-  if (initQiChoose) initQiChoose->number = Step(initQiChoose->number, 50, 0, 400);
-  RenderInitQi();
-}
-void FightConfigUI::AILevelLeft() {
-  if (AILevelChoose) AILevelChoose->number = Step(AILevelChoose->number, -1, 0, 5);
-  RenderAILevel();
-}
-void FightConfigUI::AILevelRight() {
-  if (AILevelChoose) AILevelChoose->number = Step(AILevelChoose->number, 1, 0, 5);
-  RenderAILevel();
-}
-void FightConfigUI::SuperLeft() {
-  if (isSuperChoose) isSuperChoose->number = Step(isSuperChoose->number, -1, 0, 1);
-  RenderSuper();
-}
-void FightConfigUI::SuperRight() {
-  if (isSuperChoose) isSuperChoose->number = Step(isSuperChoose->number, 1, 0, 1);
-  RenderSuper();
-}
+
+void FightConfigUI::FightModeLeft() { Turn(fightModeChoose.get(), -1, 0, 1), RenderFightMode(); }
+void FightConfigUI::FightModeRight() { Turn(fightModeChoose.get(), 1, 0, 1), RenderFightMode(); }
+void FightConfigUI::TimeLeft() { Turn(timeChoose.get(), -30, 30, 120), RenderTime(); }
+void FightConfigUI::TimeRight() { Turn(timeChoose.get(), 30, 30, 120), RenderTime(); }
+void FightConfigUI::LifeLeft() { Turn(lifeChoose.get(), -0.5f, 0.5f, 5), RenderLife(); }
+void FightConfigUI::LifeRight() { Turn(lifeChoose.get(), 0.5f, 0.5f, 5), RenderLife(); }
+void FightConfigUI::InitQiLeft() { Turn(initQiChoose.get(), -50, 0, 400), RenderInitQi(); }
+void FightConfigUI::InitQiRight() { Turn(initQiChoose.get(), 50, 0, 400), RenderInitQi(); }
+void FightConfigUI::AILevelLeft() { Turn(AILevelChoose.get(), -1, 0, 5), RenderAILevel(); }
+void FightConfigUI::AILevelRight() { Turn(AILevelChoose.get(), 1, 0, 5), RenderAILevel(); }
+void FightConfigUI::SuperLeft() { Turn(isSuperChoose.get(), -1, 0, 1), RenderSuper(); }
+void FightConfigUI::SuperRight() { Turn(isSuperChoose.get(), 1, 0, 1), RenderSuper(); }
 
 void FightConfigUI::RenderFightMode() {
   if (!fightModeChoose) return;

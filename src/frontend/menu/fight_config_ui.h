@@ -82,6 +82,7 @@ class FightConfigUI final : public Component {
 
  private:
   void StackRows();
+  static void Turn(ChooseColumnUI* chooser, float step, float low, float high);
   bool closing_ = false;
 };
 

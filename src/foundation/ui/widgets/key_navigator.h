@@ -10,10 +10,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type.h"
+#include "engine/ui/controls/selectable.h"
 
 namespace rift {
-
-class Selectable;
 
 class KeyNavigator final : public Component {
  public:
