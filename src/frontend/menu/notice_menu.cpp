@@ -90,7 +90,7 @@ std::string NoticeMenu::KeysText(const GameConfig& config) {
   const auto& p1 = config.p1Keys();
   const auto& p2 = config.p2Keys();
   std::string out = "<size=34><color=#F6C352>两名玩家共用一个键盘</color></size>\n";
-  out += "左边是一号玩家，右边是二号玩家。键位可以在「设置」里改，这里总是显示当前的键位。\n\n";
+  out += "键位可以在「设置」里改，这里总是显示当前的键位。\n";
   out += fmt::format(
       "<color=#FFD88A>移动（左右走动，上下在场地里往里往外走）</color>：一号 <b>{} {} {} {}</b>，二号 <b>{} {} {} "
       "{}</b>\n",
@@ -98,7 +98,7 @@ std::string NoticeMenu::KeysText(const GameConfig& config) {
   for (const Slot& slot : kSlots)
     out += fmt::format("<color=#FFD88A>{}</color>：一号 <b>{}</b>，二号 <b>{}</b>\n", slot.what, key(p1, slot.index),
                        key(p2, slot.index));
-  out += "\n菜单里也可以只用键盘：方向键或一号玩家的移动键挑选，空格、回车或一号玩家的攻击键确认，Esc 退出游戏。";
+  out += "菜单里也可以只用键盘：方向键或一号玩家的移动键挑选，空格、回车或一号玩家的攻击键确认，Esc 退出游戏。";
   return out;
 }
 
@@ -118,11 +118,26 @@ void NoticeMenu::Start() {
   const std::string notice = TemporaryNotice();
   if (notice.empty() && buttons.size() >= 4) {
     if (ButtonCtrler* tab = buttons[kTemporaryPage].get()) tab->object().SetActive(false);
+    CloseUpTabs();
   } else if (temporaryNoticeText) {
     temporaryNoticeText->text = notice;
   }
   // The pages' texts are final now: size them again.
   if (currentScrollAndDragCtrler) FitPage(*currentScrollAndDragCtrler);
+}
+
+void NoticeMenu::CloseUpTabs() {
+  if (buttons.size() < 2 || !buttons[0] || !buttons[1]) return;
+  RectTransform* first = buttons[0]->rectTransform();
+  RectTransform* second = buttons[1]->rectTransform();
+  if (!first || !second) return;
+  const float step = second->anchoredPosition.x - first->anchoredPosition.x;
+  float x = first->anchoredPosition.x;
+  for (auto& tab : buttons) {
+    if (!tab || !tab->object().activeSelf()) continue;
+    if (RectTransform* rect = tab->rectTransform()) rect->anchoredPosition.x = x;
+    x += step;
+  }
 }
 
 void NoticeMenu::FitPage(ScrollAndDragCtrler& page) {

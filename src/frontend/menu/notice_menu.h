@@ -49,6 +49,8 @@ class NoticeMenu final : public Component {
 
  private:
   void FitPage(ScrollAndDragCtrler& page);
+  // Moves the shown tabs together where a hidden one left a gap.
+  void CloseUpTabs();
   bool closing_ = false;
 };
 
