@@ -139,12 +139,19 @@ void FightConfigUI::StackRows() {
   RectTransform* first = fightModeChoose ? fightModeChoose->object().GetComponent<RectTransform>() : nullptr;
   if (!first) return;
   float y = first->anchoredPosition.y;
+  int hidden = 0;
   for (ChooseColumnUI* row : {fightModeChoose.get(), timeChoose.get(), lifeChoose.get(), initQiChoose.get(),
                               AILevelChoose.get(), isSuperChoose.get()}) {
-    if (!row || !row->object().activeSelf()) continue;
+    if (!row) continue;
+    if (!row->object().activeSelf()) {
+      ++hidden;
+      continue;
+    }
     if (RectTransform* rect = row->object().GetComponent<RectTransform>()) rect->anchoredPosition.y = y;
     y -= rowStep;
   }
+  // The box is as much shorter as rows are hidden.
+  if (RectTransform* frame = box ? box->GetComponent<RectTransform>() : nullptr) frame->sizeDelta.y -= hidden * rowStep;
 }
 
 // ---- The choosers ----

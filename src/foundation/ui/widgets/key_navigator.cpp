@@ -98,9 +98,19 @@ std::vector<Selectable*> KeyNavigator::Controls() const {
   object().GetComponentsInChildren<Button>(buttons);
   std::vector<KeyNavigator*> nested;
   object().GetComponentsInChildren<KeyNavigator>(nested);
+  // A control that covers the whole window is its backdrop, there for the pointer only.
+  const RectTransform* own = object().GetComponent<RectTransform>();
+  const Rect window = own ? own->ScreenRect() : Rect{};
+  auto covers = [&window](const Button* b) {
+    const RectTransform* rect = b->object().GetComponent<RectTransform>();
+    if (!rect || window.width <= 0) return false;
+    const Rect r = rect->ScreenRect();
+    return r.x <= window.x && r.y <= window.y && r.x + r.width >= window.x + window.width &&
+           r.y + r.height >= window.y + window.height;
+  };
   std::vector<Selectable*> out;
   for (Button* b : buttons) {
-    if (!b->enabled() || !b->object().activeInHierarchy() || !b->IsInteractable()) continue;
+    if (!b->enabled() || !b->object().activeInHierarchy() || !b->IsInteractable() || covers(b)) continue;
     bool skip = false;
     for (auto& o : ignore) skip = skip || (o && Under(&b->object(), o.get()));
     for (KeyNavigator* n : nested) skip = skip || (n != this && Under(&b->object(), &n->object()));
