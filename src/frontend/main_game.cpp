@@ -26,8 +26,8 @@ void Load(const char* scene) {
     Log::Error("没有界面工具，无法切换场景：{}", scene);
     return;
   }
-  // The select screen and the mode hubs come in later versions; until a scene is there, the main menu (with its
-  // quick duel panel) stands in for it.
+  // The challenge hubs and the LAN lobby come in later versions; until a scene is there, the main menu stands in
+  // for it.
   if (!SceneManager::Exists(scene)) {
     Log::Warning("场景尚未开放：{}，回到主菜单", scene);
     scene = "MainMenu";

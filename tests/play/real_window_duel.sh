@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A whole duel in the real game window under a virtual X server, played by keyboard: a real click on the main
-# menu's two-player duel, then the first player walks in and keeps up the attack chain until the match ends (by knock-out or
+# A whole duel in the real game window under a virtual X server, played by keyboard: the main menu and the match
+# setup panel worked by keys alone (open the versus group, move to the two-player match, down to "开始"), then the
+# first player walks in and keeps up the attack chain until the match ends (by knock-out or
 # on time) and the game is back at the main menu.
 # Screenshots go to the folder given as the second argument.
 set -euo pipefail
@@ -12,7 +13,12 @@ source "$(dirname "$0")/real_window.sh"
 click_start
 wait_for "加载场景完成" 30
 sleep 2.5
-x mousemove $((320 + 195)) $((180 + 278)) sleep 0.3 click 1
+# 对战 has the focus when the menu opens: open it, over to 单人对战, down to 双人对战, open the panel.
+for k in j d s j; do x key "$k"; sleep 0.4; done
+sleep 0.6
+# Down from the first row of the panel to its start button.
+for _ in 1 2 3 4 5 6 7; do x key s; sleep 0.15; done
+x key j
 wait_for "战斗开始！: Fighting" 30
 shoot "$shots/real_duel_start.png"
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/template.h"
+#include "foundation/ui/widgets/key_navigator.h"
 
 namespace rift {
 
@@ -25,6 +26,9 @@ void UtilsIconButton::GenerateObject() {
     return;
   }
   DyShowObject = Runtime::Get().Instantiate(*clickShowObject->root, instantiateTransform.get());
+  // The window takes the keys from the screen under it, with a navigator of its own if it brings none.
+  if (Object* shown = DyShowObject.get(); shown && !shown->GetComponent<KeyNavigator>())
+    shown->AddComponent<KeyNavigator>();
 }
 
 void UtilsIconButton::DestroyShowObject() {

@@ -1,0 +1,220 @@
+#include "foundation/ui/widgets/key_navigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/events/event_system.h"
+#include "foundation/global_data.h"
+#include "foundation/ui/widgets/button_ctrler.h"
+#include "foundation/ui/widgets/choose_column_ui.h"
+
+namespace rift {
+
+void KeyNavigator::Register(Type<KeyNavigator>& type) {
+  type.Field("ignore", &KeyNavigator::ignore)
+      .Field("focusOnOpen", &KeyNavigator::focusOnOpen)
+      .Field("first", &KeyNavigator::first);
+}
+RIFT_REGISTER(KeyNavigator, Component);
+
+namespace {
+
+// Enabled navigators, oldest first.
+std::vector<Ref<KeyNavigator>>& Stack() {
+  static std::vector<Ref<KeyNavigator>> stack;
+  return stack;
+}
+
+bool Under(const Object* object, const Object* root) {
+  for (const Object* o = object; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+// The chooser whose arrow `control` is, or null.
+ChooseColumnUI* ChooserOf(const Selectable* control) {
+  if (!control) return nullptr;
+  for (Object* o = control->object().parent(); o; o = o->parent())
+    if (ChooseColumnUI* chooser = o->GetComponent<ChooseColumnUI>()) {
+      const Object* left = chooser->leftButton ? &chooser->leftButton->object() : nullptr;
+      const Object* right = chooser->rightButton ? &chooser->rightButton->object() : nullptr;
+      return (&control->object() == left || &control->object() == right) ? chooser : nullptr;
+    }
+  return nullptr;
+}
+
+// Where a control is on screen; a chooser's arrows count as the chooser, so that up and down go row by row.
+Rect PlaceOf(const Selectable* control) {
+  if (ChooseColumnUI* chooser = ChooserOf(control))
+    if (RectTransform* rect = chooser->object().GetComponent<RectTransform>()) return rect->ScreenRect();
+  RectTransform* rect = control->object().GetComponent<RectTransform>();
+  return rect ? rect->ScreenRect() : Rect{};
+}
+
+void PressButton(ButtonCtrler* arrow) {
+  if (arrow && arrow->button) arrow->button->Press();
+}
+
+bool KeyDown(const std::vector<KeyCode>& keys) {
+  const Input& input = Input::Get();
+  for (KeyCode key : keys)
+    if (key != KeyCode::None && input.GetKeyDown(key)) return true;
+  return false;
+}
+
+}  // namespace
+
+KeyNavigator* KeyNavigator::Top() {
+  auto& stack = Stack();
+  std::erase_if(stack, [](const Ref<KeyNavigator>& n) { return !n; });
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+    if (KeyNavigator* n = it->get(); n && n->object().activeInHierarchy()) return n;
+  return nullptr;
+}
+
+void KeyNavigator::OnEnable() {
+  Stack().emplace_back(this);
+  // A control of the screen below must not take Enter while this one is up.
+  if (Runtime::Exists()) EventSystem::current().SetSelectedGameObject(nullptr);
+}
+
+void KeyNavigator::OnDisable() {
+  auto& stack = Stack();
+  std::erase_if(stack, [this](const Ref<KeyNavigator>& n) { return !n || n.get() == this; });
+  if (!Runtime::Exists()) return;
+  if (KeyNavigator* below = Top(); below && below->focused_)
+    EventSystem::current().SetSelectedGameObject(&below->focused_->object());
+  else
+    EventSystem::current().SetSelectedGameObject(nullptr);
+}
+
+std::vector<Selectable*> KeyNavigator::Controls() const {
+  std::vector<Button*> buttons;
+  object().GetComponentsInChildren<Button>(buttons);
+  std::vector<KeyNavigator*> nested;
+  object().GetComponentsInChildren<KeyNavigator>(nested);
+  // A control that covers the whole window is its backdrop, there for the pointer only.
+  const RectTransform* own = object().GetComponent<RectTransform>();
+  const Rect window = own ? own->ScreenRect() : Rect{};
+  auto covers = [&window](const Button* b) {
+    const RectTransform* rect = b->object().GetComponent<RectTransform>();
+    if (!rect || window.width <= 0) return false;
+    const Rect r = rect->ScreenRect();
+    return r.x <= window.x && r.y <= window.y && r.x + r.width >= window.x + window.width &&
+           r.y + r.height >= window.y + window.height;
+  };
+  std::vector<Selectable*> out;
+  for (Button* b : buttons) {
+    if (!b->enabled() || !b->object().activeInHierarchy() || !b->IsInteractable() || covers(b)) continue;
+    bool skip = false;
+    for (auto& o : ignore) skip = skip || (o && Under(&b->object(), o.get()));
+    for (KeyNavigator* n : nested) skip = skip || (n != this && Under(&b->object(), &n->object()));
+    if (!skip) out.push_back(b);
+  }
+  return out;
+}
+
+Selectable* KeyNavigator::FirstControl(const std::vector<Selectable*>& controls) const {
+  if (controls.empty()) return nullptr;
+  for (Selectable* c : controls)
+    if (&c->object() == first.get()) return c;
+  return controls.front();
+}
+
+void KeyNavigator::Focus(Selectable* control) {
+  focused_ = control;
+  if (control && Top() == this) control->Select();
+}
+
+bool KeyNavigator::Move(Direction direction) {
+  std::vector<Selectable*> controls = Controls();
+  if (controls.empty()) return false;
+  Selectable* from = focused_.get();
+  if (!from || std::find(controls.begin(), controls.end(), from) == controls.end()) {
+    Focus(FirstControl(controls));
+    return true;
+  }
+  // A chooser turns on left and right.
+  if (ChooseColumnUI* chooser = ChooserOf(from)) {
+    if (direction == Direction::Left) return PressButton(chooser->leftButton.get()), true;
+    if (direction == Direction::Right) return PressButton(chooser->rightButton.get()), true;
+  }
+  const glm::vec2 dir = direction == Direction::Up     ? glm::vec2{0, 1}
+                        : direction == Direction::Down ? glm::vec2{0, -1}
+                        : direction == Direction::Left ? glm::vec2{-1, 0}
+                                                       : glm::vec2{1, 0};
+  const Rect here = PlaceOf(from);
+  Selectable* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (Selectable* c : controls) {
+    if (c == from) continue;
+    const Rect there = PlaceOf(c);
+    if (there == here) continue;  // the other arrow of the same chooser
+    const glm::vec2 d = there.center() - here.center();
+    const float along = glm::dot(d, dir);
+    if (along <= 1) continue;
+    const float across = std::abs(glm::dot(d, glm::vec2{-dir.y, dir.x}));
+    // Straight ahead first: a control off to the side counts as further away.
+    const float score = along + 2.5f * across;
+    if (score < bestScore) bestScore = score, best = c;
+  }
+  if (!best) return false;
+  Focus(best);
+  return true;
+}
+
+void KeyNavigator::Press() {
+  Selectable* control = focused_.get();
+  if (!control) return;
+  if (auto* button = dynamic_cast<Button*>(control)) button->Press();
+}
+
+void KeyNavigator::Update() {
+  if (Top() != this) return;
+  if (focusOnOpen && !focused_)
+    if (auto controls = Controls(); !controls.empty()) Focus(FirstControl(controls));
+  // A control the pointer comes onto takes the focus, so keys go on from where the mouse was; a pointer that
+  // stays where it is does not take the focus back from the keys.
+  Selectable* hovered = nullptr;
+  for (Selectable* c : Controls())
+    if (c->currentState() == SelectionState::Highlighted || c->currentState() == SelectionState::Pressed) hovered = c;
+  if (hovered && hovered != hovered_.get() && hovered != focused_.get()) Focus(hovered);
+  hovered_ = hovered;
+  if (Input::Exists()) {
+    std::vector<KeyCode> up{KeyCode::UpArrow}, down{KeyCode::DownArrow}, left{KeyCode::LeftArrow},
+        right{KeyCode::RightArrow}, press{KeyCode::Space};
+    GlobalData* hub = GlobalData::I();
+    if (hub && hub->config && hub->config->p1Keys().size() > 4) {
+      const auto& keys = hub->config->p1Keys();
+      up.push_back(keys[0]), down.push_back(keys[1]), left.push_back(keys[2]), right.push_back(keys[3]);
+      press.push_back(keys[4]);
+    }
+    if (KeyDown(up)) Move(Direction::Up);
+    if (KeyDown(down)) Move(Direction::Down);
+    if (KeyDown(left)) Move(Direction::Left);
+    if (KeyDown(right)) Move(Direction::Right);
+    if (KeyDown(press)) {
+      if (!focused_)
+        Move(Direction::Down);
+      else
+        Press();
+    }
+  }
+  ShowFocusMarks();
+}
+
+void KeyNavigator::ShowFocusMarks() {
+  for (Selectable* c : Controls()) {
+    Object* mark = c->object().Find("Focus");
+    if (!mark) continue;
+    const bool on = c == focused_.get();
+    if (mark->activeSelf() != on) mark->SetActive(on);
+  }
+}
+
+}  // namespace rift
