@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "foundation/ui/tip_box_ctrler.h"
+#include "foundation/ui/widgets/escape_layer.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "frontend/main_game.h"
 
@@ -27,7 +28,8 @@ void MainMenu::Awake() {
 }
 
 void MainMenu::FixedUpdate() {
-  if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::Escape)) CreatExitTip();
+  // While a window is open over the menu, Escape closes that window instead.
+  if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::Escape) && !EscapeLayer::TakesEscape()) CreatExitTip();
 }
 
 void MainMenu::CreatExitTip() {
