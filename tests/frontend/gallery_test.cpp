@@ -219,6 +219,26 @@ TEST_F(Gallery, ArrowKeysWalkTheGridAndScrollItIntoView) {
   EXPECT_EQ(grid->anchoredPosition.y, 0);
 }
 
+TEST_F(Gallery, KeysSwitchTabsAndViewAndDescribeSkills) {
+  Fighter("Blade");
+  Fighter("Blade_S", true);
+  auto* menu = Open<RolesMenu>("Prefabs/UI/Menu/RolesMenu");
+  Press(KeyCode::E);
+  EXPECT_EQ(menu->currentShowType, "super");
+  Press(KeyCode::E);  // round again
+  EXPECT_EQ(menu->currentShowType, "normal");
+  Press(KeyCode::Q);
+  EXPECT_EQ(menu->currentShowType, "super");
+  Press(KeyCode::V);
+  EXPECT_FALSE(menu->isShowAN);
+  Press(KeyCode::Alpha1);  // no text for skill 1
+  EXPECT_EQ(Count<DescriptionSkillBox>(), 0);
+  Press(KeyCode::Alpha4);
+  EXPECT_EQ(Count<DescriptionSkillBox>(), 1);
+  Press(KeyCode::E);  // the box lies over the gallery and takes the keys
+  EXPECT_EQ(menu->currentShowType, "super");
+}
+
 TEST_F(Gallery, SkillAssistsShowTheirCooldownAndAnEmptyListSelectsNothing) {
   Assist("Mend", 40);
   Assist("Gust", 12.5f);

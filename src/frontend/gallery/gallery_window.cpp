@@ -52,10 +52,14 @@ void GalleryWindow::Awake() {
            }).SetEase(Ease::OutQuad);
 }
 
-void GalleryWindow::Update() {
+bool GalleryWindow::TakesKeys() const {
   // The keys belong to the window on top: a description box opened from the gallery takes them.
   const EscapeLayer* layer = object().GetComponent<EscapeLayer>();
-  if (exiting_ || !Input::Exists() || (layer && !layer->isTop())) return;
+  return !exiting_ && Input::Exists() && (!layer || layer->isTop());
+}
+
+void GalleryWindow::Update() {
+  if (!TakesKeys()) return;
   if (Pressed(KeyCode::LeftArrow, KeyCode::A)) Step(-1);
   if (Pressed(KeyCode::RightArrow, KeyCode::D)) Step(1);
   if (Pressed(KeyCode::UpArrow, KeyCode::W)) Step(-everyRowObjNum);

@@ -55,6 +55,8 @@ class GalleryWindow : public Component {
  protected:
   // The frames of the grid shown now, in their order; the arrow keys walk them.
   virtual const std::vector<RoleFrameUI*>& ShownFrames() const = 0;
+  // Whether the keys are this screen's: it is not closing and no window lies over it.
+  bool TakesKeys() const;
   // Shows `grid` in the scroll view, from its top.
   void ScrollTo(RectTransform* grid);
 

@@ -1,7 +1,10 @@
 #include "frontend/gallery/roles_menu.h"
 
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
@@ -131,6 +134,25 @@ void RolesMenu::Start() {
   // An empty roster selects nothing and leaves the panel as it is.
   if (!normalFrames.empty()) SelectFighter(dynamic_cast<FighterData*>(normalFrames.front()->data()));
   SetShow(true);
+}
+
+void RolesMenu::Update() {
+  GalleryWindow::Update();
+  if (!TakesKeys() || shiftUIs.empty()) return;
+  Input& input = Input::Get();
+  const bool previous = input.GetKeyDown(KeyCode::Q), next = input.GetKeyDown(KeyCode::E);
+  if (previous || next) {
+    size_t at = 0;
+    for (size_t i = 0; i < shiftUIs.size(); ++i)
+      if (shiftUIs[i]->type == currentShowType) at = i;
+    const size_t count = shiftUIs.size();
+    shiftUIs[(at + (next ? 1 : count - 1)) % count]->Select();
+  }
+  if (input.GetKeyDown(KeyCode::V)) ShiftShow();
+  constexpr KeyCode kSkillKeys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+  for (size_t i = 0; i < showSkills.size() && i < std::size(kSkillKeys); ++i)
+    if (input.GetKeyDown(kSkillKeys[i]))
+      if (ShowSkillUI* skill = showSkills[i].get()) skill->OnClick();
 }
 
 RolesMenuShiftUI* RolesMenu::CreatShiftUI(const std::string& type, const std::string& text) {

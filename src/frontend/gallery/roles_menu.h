@@ -55,6 +55,8 @@ class RolesMenu final : public GalleryWindow {
  public:
   static void Register(Type<RolesMenu>& type);
   void Start() override;
+  // Besides the grid's keys: Q and E switch the tab, 1 to 4 describe the skills, V switches the view.
+  void Update() override;
 
   RolesMenuShiftUI* CreatShiftUI(const std::string& type, const std::string& text);
   void CreatFrames(const std::vector<Object*>& entries, const std::string& type, RectTransform* grid,

@@ -15,10 +15,13 @@ std::vector<Ref<EscapeLayer>>& Open() {
   return layers;
 }
 
-// The step whose Escape press a layer took, so neither the layer beneath nor the screen under them takes it too.
-long g_takenStep = -1;
-
-long Step() { return Runtime::Get().time.stepCount; }
+// The step (of which runtime) whose Escape press a layer took, so neither the layer beneath nor the screen under
+// them takes it too.
+struct Taken {
+  const Runtime* runtime = nullptr;
+  long step = -1;
+  bool IsNow() const { return runtime == &Runtime::Get() && step == Runtime::Get().time.stepCount; }
+} g_taken;
 
 }  // namespace
 
@@ -40,11 +43,11 @@ EscapeLayer* EscapeLayer::Top() {
   return layers.empty() ? nullptr : layers.back().get();
 }
 
-bool EscapeLayer::TakesEscape() { return AnyOpen() || g_takenStep == Step(); }
+bool EscapeLayer::TakesEscape() { return AnyOpen() || g_taken.IsNow(); }
 
 void EscapeLayer::FixedUpdate() {
-  if (!Input::Exists() || !Input::Get().GetKeyDown(KeyCode::Escape) || !isTop() || g_takenStep == Step()) return;
-  g_takenStep = Step();
+  if (!Input::Exists() || !Input::Get().GetKeyDown(KeyCode::Escape) || !isTop() || g_taken.IsNow()) return;
+  g_taken = {&Runtime::Get(), Runtime::Get().time.stepCount};
   onEscape.Invoke();
 }
 
