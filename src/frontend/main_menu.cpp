@@ -14,6 +14,7 @@
 #include "foundation/global_data.h"
 #include "foundation/ui/an_transition.h"
 #include "foundation/ui/tip_box_ctrler.h"
+#include "foundation/ui/widgets/escape_layer.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/utils_icon_button.h"
 #include "foundation/web/services_config.h"
@@ -121,7 +122,8 @@ void MainMenu::CreatSignInMenu() {
 }
 
 void MainMenu::FixedUpdate() {
-  if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::Escape)) CreatExitTip();
+  // While a window is open over the menu, Escape closes that window instead.
+  if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::Escape) && !EscapeLayer::TakesEscape()) CreatExitTip();
 }
 
 void MainMenu::CreatExitTip() {

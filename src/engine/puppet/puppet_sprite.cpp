@@ -79,6 +79,14 @@ void PuppetSprite::Start() {
 
 void PuppetSprite::LateUpdate() { ShowCurrent(); }
 
+void PuppetSprite::SetLook(const std::string& path) {
+  if (path == look && (frames_ || !started())) return;
+  look = path;
+  preloaded_ = nullptr;
+  frames_.reset();
+  if (started()) Setup();
+}
+
 void PuppetSprite::ShowCurrent() {
   auto* animator = GetComponent<Animator>();
   if (!frames_ || !animator) return;

@@ -34,6 +34,8 @@ class PuppetSprite final : public Component {
 
   void Start() override;
   void LateUpdate() override;
+  // Draws another look from now on (a preview that shows one fighter after another).
+  void SetLook(const std::string& path);
 
   // Null until the component started and found its look.
   puppet::PuppetFrames* frames() const { return frames_.get(); }

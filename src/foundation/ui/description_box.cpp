@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/ui/widgets/escape_layer.h"
 
 namespace rift {
 
@@ -53,6 +54,7 @@ void DescriptionBox::SetBoxPos(glm::vec2 pos) {
 void DescriptionBox::Destroy() {
   if (closing_) return;
   closing_ = true;
+  if (auto* layer = object().GetComponent<EscapeLayer>()) layer->SetEnabled(false);
   StartSequence(RenderDestroy());
 }
 

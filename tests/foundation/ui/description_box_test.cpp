@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "foundation/ui/achieve_notice_ui.h"
 #include "foundation/ui/description_adv_item_box.h"
+#include "foundation/ui/description_box.h"
 #include "foundation/ui/frames/item_frame_ui.h"
 #include "foundation/ui/get_item_tips_ui.h"
 #include "foundation/ui/ui_utils_ctrler.h"
@@ -220,6 +222,41 @@ TEST_F(HubPopups, GotItemToastLaysOutByCharactersSlidesInAndRemovesItself) {
   EXPECT_LT(toast->text->color.a, 0.5f);  // fading out
   Run(0.15f);
   EXPECT_FALSE(toast);
+}
+
+// The skill box as the game ships it: a click on its backdrop while it grows does nothing, a later one closes it;
+// only an absent postscript hides the postscript's row.
+TEST(SkillBox, IgnoresAClickWhileOpeningAndHidesOnlyAnAbsentPostscript) {
+  const std::string previousRoot = Resources::Root();
+  Resources::SetRoot(RIFT_BUILD_ASSETS);
+  Runtime rt;
+  Object* root = rt.CreateObject("UIRoot");
+  root->AddComponent<RectTransform>();
+  auto* hub = root->AddComponent<UIUtilsCtrler>();
+  hub->descriptionSkillBox = Resources::Load<Template>("Prefabs/UI/DescriptionSkillBox");
+  auto run = [&rt](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.01f) rt.Frame(0.01);
+  };
+
+  Ref<DescriptionSkillBox> box =
+      hub->CreatDescriptionSkillBox(nullptr, {.Name = "断天", .type = 1, .description = "一刀。", .postscript = ""});
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->skillTypeText->text, "必杀技能");
+  Object* row = box->postscriptText->object().parent();
+  EXPECT_TRUE(row->activeSelf());  // empty, not absent
+  run(0.1f);
+  box->destroyButton->Press();
+  EXPECT_FALSE(box->isClosing());
+  run(0.2f);
+  box->destroyButton->Press();
+  EXPECT_TRUE(box->isClosing());
+  EXPECT_FALSE(box->destroyButton->object().activeSelf());
+
+  box->SetDescription("断天", "一刀。", nullptr);
+  EXPECT_FALSE(row->activeSelf());
+  run(1.05f);
+  EXPECT_FALSE(box);
+  Resources::SetRoot(previousRoot);
 }
 
 }  // namespace

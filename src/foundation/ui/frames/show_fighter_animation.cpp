@@ -25,11 +25,16 @@ RIFT_REGISTER(ShowFighterAnimation, Component);
 void ShowFighterAnimation::LateUpdate() {
   // The animation phase has run: the renderer takes the frame the animator resolved, the image copies it.
   SpriteRenderer* renderer = Spr.get();
-  if (Animator* a = animator.get(); renderer && a && clip_ && a->currentSprite()) renderer->sprite = a->currentSprite();
+  // A frame still being painted has no texture yet and is not shown.
+  if (Animator* a = animator.get(); renderer && a && clip_ && a->currentSprite() && a->currentSprite()->texture)
+    renderer->sprite = a->currentSprite();
   Image* picture = image.get();
   if (!picture || !renderer) return;
-  picture->sprite = renderer->sprite;
-  if (picture->sprite) picture->SetNativeSize();
+  picture->sprite = renderer->sprite ? renderer->sprite : nullSprite;
+  if (!picture->sprite) return;
+  picture->SetNativeSize();
+  // The picture turns about the sprite's own pivot (a fighter's feet), so frames of other sizes stand still.
+  if (RectTransform* rect = picture->rectTransform()) rect->pivot = picture->sprite->pivot;
 }
 
 void ShowFighterAnimation::SetFighterData(FighterData* data) {
@@ -59,8 +64,10 @@ void ShowFighterAnimation::UseFighterTemplate(const FighterData& data) {
   if (!drawn || drawn->look.empty() || !renderer) return;
   if (auto* states = body->GetComponent<Animator>()) fighterClips_ = states->sharedLibrary();
   if (drawn->look == look_) return;
-  // A look is read when its component starts: another look takes a new one.
+  // A look is read when its component starts: another look takes a new one. The last fighter's picture would
+  // show until the new look is painted.
   look_ = drawn->look;
+  renderer->sprite = nullptr;
   Object& target = renderer->object();
   if (auto* old = target.GetComponent<PuppetSprite>()) Runtime::Get().Destroy(old);
   auto* painter = target.AddComponent<PuppetSprite>();
