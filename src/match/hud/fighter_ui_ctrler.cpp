@@ -581,7 +581,10 @@ void FighterUICtrler::InitFighter(std::string_view team, FighterMain* main) {
     CreatPhoneUI();
     if (GameMode::IsTraining(0) && team == "P2") {
       if (SkillPackCtrler* pack = CreatSkillPack(team)) {
-        pack->SetMainPos({-700, -120});
+        // Up on the left under the player's panel: the stick holds the corner below.
+        pack->SetMainPos(trainDummyPackPos);
+        glm::vec3& scale = pack->object().localScale;  // set, not multiplied: the next round comes here again
+        scale = {std::copysign(trainDummyPackScale, scale.x), trainDummyPackScale, scale.z};
         pack->isButtonTriggerSkill = true;
         pack->EnableAttackUI(true);
       }

@@ -146,7 +146,7 @@ TEST_F(FightHud, InitFighterCreatesSkillButtonsForThePlayersSides) {
     }
     if (SkillPackCtrler* pack = fresh->GetUIGroup("P2")->skillPack(); pack && c.platform == 1) {
       EXPECT_TRUE(pack->isButtonTriggerSkill);
-      EXPECT_EQ(pack->mainPos(), glm::vec2(-700, -120));
+      EXPECT_EQ(pack->mainPos(), fresh->trainDummyPackPos);
     }
     // A second binding (the next round) keeps the one pack.
     SkillPackCtrler* before = fresh->GetUIGroup("P1")->skillPack();
