@@ -139,6 +139,12 @@ TEST_F(TouchFight, TwoFingersMoveAndAttackAtOnceAndTheMouseWorksTheSameControls)
   Finger(2, PointerPhase::Down, At(base, {-travel, 0}));
   Finger(2, PointerPhase::Up, At(base, {-travel, 0}));
   EXPECT_TRUE(Keys().right.isPressing);
+  // The mouse resting on a button while fingers are down presses nothing.
+  RectTransform& skill2 = *panel->skillPack->GetSkillUIByType(2)->GetComponent<RectTransform>();
+  input.InjectMouseMove(At(skill2) / Input::kDesignSize * glm::vec2(input.windowSize()));
+  arena.Frames(1);
+  EXPECT_FALSE(Keys().skill2.isPressing);
+  EXPECT_TRUE(Keys().attack.isPressing);
 
   Finger(1, PointerPhase::Up, At(attack));
   EXPECT_FALSE(Keys().attack.isPressing);
@@ -166,6 +172,8 @@ TEST_F(TouchFight, BindsThisDevicesFighterAndASpectatorGetsNoControls) {
   EXPECT_EQ(p1->GetFighterControl()->phoneUI.get(), panel);
   EXPECT_EQ(hud->GetUIGroup("P1")->skillPack(), panel->skillPack.get());
   EXPECT_EQ(panel->skillPack->Owner(), p1);
+  // The loading stage between rounds, on the front layer, covers the controls.
+  EXPECT_LT(panel->object().siblingIndex(), hud->frontRect->siblingIndex());
 
   // In a network match the local player's fighter, whichever side it stands on.
   hub->GameMode = 12;

@@ -159,7 +159,7 @@ void PhoneUICtrler::EnableSetUI(bool on) {
       if (SkillUICtrler* b = button.get()) {
         b->SetMainActive(true);
         // A finger that rested on a button when the editor opened presses nothing any more.
-        if (on) b->IsPointEnter = false;
+        if (on) b->ClearPointers();
       }
   }
   if (JoystickController* stick = joyStick.get()) stick->SetEnabled(!on);

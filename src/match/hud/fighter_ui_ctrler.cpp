@@ -666,7 +666,11 @@ Object* FighterUICtrler::CreatPhoneUI() {
     Log::Warning("未设置手机UI!");
     return nullptr;
   }
-  if (!phoneUI) phoneUI = Create(PhoneUIObject, &object());
+  if (!phoneUI) {
+    phoneUI = Create(PhoneUIObject, &object());
+    // Under the front layer, so the loading stage between rounds covers the controls too.
+    if (phoneUI && frontRect) phoneUI->SetSiblingIndex(frontRect->siblingIndex());
+  }
   // The touch controls bind themselves to the local fighter each time (they accept being set up again).
   if (phoneUI)
     if (const TypeInfo* info = TypeRegistry::Get().Find("PhoneUICtrler"))
