@@ -298,6 +298,19 @@ class Player {
         game_.RunFor(LabGame::kFrameSeconds);
         return {};
       }
+      case ScriptLine::Kind::Mouse: {
+        glm::vec2 window = glm::vec2(input.windowSize()) * glm::vec2(line.x, line.y) / Input::kDesignSize;
+        input.InjectMouseMove(window);
+        if (line.text != "move") input.InjectMouseButton(0, line.text == "down", window);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
+      case ScriptLine::Kind::Platform: {
+        GlobalData* hub = GlobalData::I();
+        if (!hub) return "no global data hub yet";
+        hub->platformType = line.index;
+        return {};
+      }
       case ScriptLine::Kind::Type:
         input.InjectText(line.text);
         game_.RunFor(LabGame::kFrameSeconds);

@@ -84,17 +84,27 @@ ParsedScript ParseScript(const std::string& source) {
       }
       cmd.kind = ScriptLine::Kind::Wait;
       out.lines.push_back(cmd);
-    } else if (word == "touch") {
+    } else if (word == "touch" || word == "mouse") {
+      // A finger has an id; the mouse is one.
+      bool touch = word == "touch";
       std::istringstream parts(rest);
       std::string id, phase, x, y, extra;
-      parts >> id >> phase >> x >> y >> extra;
-      if (!Number(id, cmd.touchId) || (phase != "down" && phase != "move" && phase != "up") || !Number(x, cmd.x) ||
-          !Number(y, cmd.y) || !extra.empty()) {
-        fail("touch needs: ID down|move|up X Y");
+      if (touch) parts >> id;
+      parts >> phase >> x >> y >> extra;
+      if ((touch && !Number(id, cmd.touchId)) || (phase != "down" && phase != "move" && phase != "up") ||
+          !Number(x, cmd.x) || !Number(y, cmd.y) || !extra.empty()) {
+        fail(touch ? "touch needs: ID down|move|up X Y" : "mouse needs: down|move|up X Y");
         continue;
       }
-      cmd.kind = ScriptLine::Kind::Touch;
+      cmd.kind = touch ? ScriptLine::Kind::Touch : ScriptLine::Kind::Mouse;
       cmd.text = phase;
+      out.lines.push_back(cmd);
+    } else if (word == "platform") {
+      if (!Number(rest, cmd.index) || (cmd.index != 0 && cmd.index != 1)) {
+        fail("platform needs 0 (computer) or 1 (phone)");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Platform;
       out.lines.push_back(cmd);
     } else if (word == "buff") {
       std::istringstream parts(rest);

@@ -13,6 +13,8 @@ struct ScriptLine {
     Down,
     Up,
     Touch,
+    Mouse,
+    Platform,
     Type,
     Wait,
     Until,
@@ -33,14 +35,15 @@ struct ScriptLine {
     End
   };
   Kind kind;
-  std::string text;  // click/until/type text, key name, file name, touch phase, a set's or config's field, a run
-                     // state, a template
+  std::string text;  // click/until/type text, key name, file name, touch or mouse phase, a set's or config's field, a
+                     // run state, a template
   int touchId = 0;
-  float x = 0, y = 0;  // touch position in design pixels from the top left
+  float x = 0, y = 0;  // touch or mouse position in design pixels from the top left
   float seconds = 0;   // wait; a buff's duration
   std::string side;    // buff, effect, hp: the side whose leader gets it; settle: the side that won
   std::string value;   // set: the field's new value, as JSON
-  int index = 0;       // buff: its index in the effect service's list; select: the mode; repeat: how many times
+  int index = 0;       // buff: its index in the effect service's list; select: the mode; repeat: how many times;
+                       // platform: 0 computer, 1 phone
   size_t partner = 0;  // repeat and end: the position of the other one in the script's lines
   float power = 0;     // buff
   int points = 0;      // hp: the leader's new hit points

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "control/input/control_links.h"
+#include "control/input/joystick_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -148,12 +149,7 @@ FighterAction* FighterControl::TargetAction() const {
 
 // ---- Keys and steps ----
 
-void FighterControl::StickToKey(float x, float y) {
-  Key->right.isPressing = x >= 0.5f;
-  Key->left.isPressing = x <= -0.5f;
-  Key->up.isPressing = y >= 0.5f;
-  Key->down.isPressing = y <= -0.5f;
-}
+void FighterControl::StickToKey(float x, float y) { JoystickController::StickToKey(x, y, *Key); }
 
 void FighterControl::FixedUpdate() {
   if (!isAllowControl) {

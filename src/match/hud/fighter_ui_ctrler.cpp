@@ -581,7 +581,10 @@ void FighterUICtrler::InitFighter(std::string_view team, FighterMain* main) {
     CreatPhoneUI();
     if (GameMode::IsTraining(0) && team == "P2") {
       if (SkillPackCtrler* pack = CreatSkillPack(team)) {
-        pack->SetMainPos({-700, -120});
+        // Up on the left under the player's panel: the stick holds the corner below.
+        pack->SetMainPos(trainDummyPackPos);
+        glm::vec3& scale = pack->object().localScale;  // set, not multiplied: the next round comes here again
+        scale = {std::copysign(trainDummyPackScale, scale.x), trainDummyPackScale, scale.z};
         pack->isButtonTriggerSkill = true;
         pack->EnableAttackUI(true);
       }
@@ -663,7 +666,11 @@ Object* FighterUICtrler::CreatPhoneUI() {
     Log::Warning("未设置手机UI!");
     return nullptr;
   }
-  if (!phoneUI) phoneUI = Create(PhoneUIObject, &object());
+  if (!phoneUI) {
+    phoneUI = Create(PhoneUIObject, &object());
+    // Under the front layer, so the loading stage between rounds covers the controls too.
+    if (phoneUI && frontRect) phoneUI->SetSiblingIndex(frontRect->siblingIndex());
+  }
   // The touch controls bind themselves to the local fighter each time (they accept being set up again).
   if (phoneUI)
     if (const TypeInfo* info = TypeRegistry::Get().Find("PhoneUICtrler"))

@@ -182,6 +182,9 @@ class FighterUICtrler : public Component {
   std::shared_ptr<Sprite> NarutoSkillIcon, BleachSkillIcon, OnePieceSkillIcon, OtherSkillIcon;
   bool isAllowShiftPause = false;
   glm::vec2 skillPackPos{500, -120};  // "P1"'s; "P2" mirrors x
+  // The training dummy's touch buttons on a phone, smaller than the player's.
+  glm::vec2 trainDummyPackPos{24, 620};
+  float trainDummyPackScale = 0.75f;
   // The panels' scale on a computer screen, for panels laid out at the size a phone shows them.
   float pcPanelScale = 0.6f;
 

@@ -130,7 +130,35 @@ std::string SkillUICtrler::GetTypeToControl(const std::string& type) const {
   return type == "default" ? TypeName(Type) : type;
 }
 
-bool SkillUICtrler::IsPointDown() const { return IsPointEnter && PrimaryHeld(); }
+bool SkillUICtrler::IsPointDown() const {
+  if (!IsPointEnter || !Input::Exists()) return false;
+  if (pointers_.empty()) return PrimaryHeld();  // entered by a call, not by a pointer
+  const Input& input = Input::Get();
+  for (int id : pointers_) {
+    if (id == PointerEventData::kMouseId) {
+      if (input.GetKey(KeyCode::Mouse0)) return true;
+      continue;
+    }
+    for (const Touch& t : input.touches())
+      if (t.fingerId == id) return true;
+  }
+  return false;
+}
+
+void SkillUICtrler::OnPointerEnter(PointerEventData& e) {
+  if (std::find(pointers_.begin(), pointers_.end(), e.pointerId) == pointers_.end()) pointers_.push_back(e.pointerId);
+  OnButtonEnter();
+}
+
+void SkillUICtrler::OnPointerExit(PointerEventData& e) {
+  std::erase(pointers_, e.pointerId);
+  if (pointers_.empty()) OnButtonExit();
+}
+
+void SkillUICtrler::ClearPointers() {
+  pointers_.clear();
+  IsPointEnter = false;
+}
 
 void SkillUICtrler::Initialize() {
   FighterSkill* skill = GetSkill();

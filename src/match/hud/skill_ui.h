@@ -69,8 +69,13 @@ class SkillUICtrler : public Component, public IPointerEnterHandler, public IPoi
   void RenderRole();
   void OnButtonEnter();
   void OnButtonExit();
-  void OnPointerEnter(PointerEventData&) override { OnButtonEnter(); }
-  void OnPointerExit(PointerEventData&) override { OnButtonExit(); }
+  // Every pointer over the button counts on its own: the button is held while one of them is down, so the mouse
+  // resting on it while a finger holds the stick presses nothing, and a second finger leaving does not release
+  // the first.
+  void OnPointerEnter(PointerEventData& e) override;
+  void OnPointerExit(PointerEventData& e) override;
+  // Forgets the pointers over the button (its controls are put away).
+  void ClearPointers();
 
   void OnChangeEnable(bool enable);
   void OnChangeMainIcon(std::shared_ptr<Sprite> sprite);
@@ -91,6 +96,7 @@ class SkillUICtrler : public Component, public IPointerEnterHandler, public IPoi
   float cdFull_ = 0;       // the cooldown the sweep started from
   float keyFontSize_ = 0;  // the key label's size in the template, before it is fitted
   Ref<FighterMain> owner_;
+  std::vector<int> pointers_;  // the pointers over the button, by their event ids
   // The skill the handlers are on, and their ids there.
   FighterSkill* subscribed_ = nullptr;
   Ref<FighterMain> subscribedOwner_;

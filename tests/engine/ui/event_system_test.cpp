@@ -28,6 +28,12 @@ struct Recorder : Component,
 };
 RIFT_REGISTER(Recorder, Component);
 
+// A control that drags from the first movement on, as a stick does.
+struct NoThreshold : Recorder, IInitializePotentialDragHandler {
+  void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
+};
+RIFT_REGISTER(NoThreshold, Recorder);
+
 class Events : public UiFixture {
  protected:
   Button* MakeButton(const std::string& name, glm::vec2 position, glm::vec2 size, int* clicks,
@@ -120,6 +126,21 @@ TEST_F(Events, DragStartsOnlyPastTheThresholdAndIsNoClick) {
   Up(0, Centre({1000, 0}));
   EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "begin", "drag", "drag", "drag", "up", "end"}));
   EXPECT_NEAR(rec->dragged.x, 1000 * canvas->scaleFactor(), 0.01f);
+}
+
+TEST_F(Events, AControlMayDragFromTheFirstMovementOn) {
+  auto* rec = MakeImage("stick", {0, 0}, {400, 400})->gameObject()->AddComponent<NoThreshold>();
+  Down(0, Centre());
+  Move(0, Centre({1, 0}));
+  Up(0, Centre({1, 0}));
+  EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
+  // The next press of any control has the threshold again.
+  Image* other = MakeImage("other", {0, 300}, {100, 100});
+  auto* plain = other->gameObject()->AddComponent<Recorder>();
+  Down(0, Centre({0, 300}));
+  Move(0, Centre({0, 301}));
+  Up(0, Centre({0, 301}));
+  EXPECT_EQ(plain->log, (std::vector<std::string>{"down", "up", "click"}));
 }
 
 TEST_F(Events, TwoFingersPressTwoButtonsAtOnce) {

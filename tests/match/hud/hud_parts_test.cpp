@@ -121,10 +121,10 @@ TEST_F(FightHud, InitFighterCreatesSkillButtonsForThePlayersSides) {
     int platform, mode;
     bool p1Pack, p2Pack;
   } cases[] = {
-      {0, 11, true, false},   // a computer against the computer: only the player's side
-      {0, 10, true, true},    // two players on one keyboard
-      {1, 11, false, false},  // a phone: the touch controls carry the buttons
-      {1, 40, false, true},   // training on a phone: the dummy's side gets touch buttons
+      {0, 11, true, false},  // a computer against the computer: only the player's side
+      {0, 10, true, true},   // two players on one keyboard
+      {1, 11, true, false},  // a phone: the player's buttons are the touch controls'
+      {1, 40, true, true},   // training on a phone: the dummy's side gets touch buttons too
   };
   auto templ = Resources::Load<Template>("Prefabs/UI/Fight/FighterUI");
   for (const Case& c : cases) {
@@ -140,12 +140,13 @@ TEST_F(FightHud, InitFighterCreatesSkillButtonsForThePlayersSides) {
     EXPECT_EQ(fresh->GetUIGroup("P2")->skillPack() != nullptr, c.p2Pack);
     EXPECT_EQ(fresh->GetOwner("P2"), p2);
     EXPECT_EQ(fresh->GetOwner("P3"), nullptr);
+    EXPECT_EQ(fresh->GetPhoneUI() != nullptr, c.platform == 1);
     if (c.platform == 1) {
-      EXPECT_TRUE(log.Has("未设置手机UI!"));
+      EXPECT_EQ(fresh->GetPhoneUI()->GetComponentInChildren<SkillPackCtrler>(), fresh->GetUIGroup("P1")->skillPack());
     }
     if (SkillPackCtrler* pack = fresh->GetUIGroup("P2")->skillPack(); pack && c.platform == 1) {
       EXPECT_TRUE(pack->isButtonTriggerSkill);
-      EXPECT_EQ(pack->mainPos(), glm::vec2(-700, -120));
+      EXPECT_EQ(pack->mainPos(), fresh->trainDummyPackPos);
     }
     // A second binding (the next round) keeps the one pack.
     SkillPackCtrler* before = fresh->GetUIGroup("P1")->skillPack();

@@ -157,6 +157,7 @@ void EventSystem::Down(PointerEventData& e) {
   e.used = false;
   e.dragging = false;
   e.eligibleForClick = true;
+  e.useDragThreshold = true;
   e.delta = glm::vec2(0.0f);
   e.pressPosition = e.position;
   e.pointerPressRaycast = e.pointerCurrentRaycast;
@@ -186,7 +187,7 @@ void EventSystem::Move(PointerEventData& e) {
     Execute<IPointerMoveHandler>(o, [&](IPointerMoveHandler& h) { h.OnPointerMove(e); });
   if (!e.pressed) return;
   Object* drag = e.pointerDrag.get();
-  if (drag && !e.dragging && glm::length(e.position - e.pressPosition) >= dragThreshold) {
+  if (drag && !e.dragging && (!e.useDragThreshold || glm::length(e.position - e.pressPosition) >= dragThreshold)) {
     Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
     e.dragging = true;
     // A drag is no click: the control that took the press is released now (unless it is the one dragged).

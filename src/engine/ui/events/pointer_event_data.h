@@ -39,6 +39,9 @@ struct PointerEventData {
   bool pressed = false;
   bool dragging = false;
   bool eligibleForClick = false;
+  // The control that takes drags may clear this when the press begins (a stick): its drag then starts at the first
+  // movement instead of past the system's threshold.
+  bool useDragThreshold = true;
   int clickCount = 0;
   double clickTime = 0;
   // A handler may mark an event as used so that others leave it alone.

@@ -30,10 +30,17 @@ Image* DragCtrler::image() const { return object().GetComponent<Image>(); }
 void DragCtrler::OnBeginDrag(PointerEventData&) { _isDraging = true; }
 
 void DragCtrler::OnDrag(PointerEventData& eventData) {
-  glm::vec2 delta = eventData.delta;
   for (auto& ref : dragTransforms) {
     RectTransform* rect = ref.get();
     if (!rect) continue;
+    // The pointer moves in screen pixels, the rectangle in its parent's units: on a canvas scaled to the screen
+    // the two differ, and the rectangle should stay under the finger.
+    glm::vec2 delta = eventData.delta;
+    glm::vec2 from, to;
+    if (RectTransform* parent = rect->parentRect(); parent &&
+                                                    parent->ScreenToLocal(eventData.position - eventData.delta, from) &&
+                                                    parent->ScreenToLocal(eventData.position, to))
+      delta = to - from;
     if (isDragX) rect->anchoredPosition.x += delta.x;
     if (isDragY) rect->anchoredPosition.y += delta.y;
   }
