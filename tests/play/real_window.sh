@@ -26,6 +26,12 @@ wait_for() {  # wait_for TEXT SECONDS
   tail -40 "$data/log.txt" >&2
   return 1
 }
+wait_count() {  # wait_count TEXT TIMES SECONDS: the text has been logged that many times
+  for _ in $(seq $(($3 * 10))); do (($(grep -c "$1" "$data/log.txt") >= $2)) && return 0; sleep 0.1; done
+  echo "\"$1\" not $2 times in the game's log after $3 s" >&2
+  tail -40 "$data/log.txt" >&2
+  return 1
+}
 x() { DISPLAY="$display" xdotool "$@"; }
 shoot() { DISPLAY="$display" import -window root "$1"; }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole duel in the real game window under a virtual X server, played by keyboard: the main menu and the match
-# setup panel worked by keys alone (open the versus group, move to the two-player match, down to "开始"), then the
-# first player walks in and keeps up the attack chain until the match ends (by knock-out or
+# setup panel worked by keys alone (open the versus group, move to the two-player match, down to "开始"), both
+# sides' choices on the select screen by keys, then the first player walks in and keeps up the attack chain until the match ends (by knock-out or
 # on time) and the game is back at the main menu.
 # Screenshots go to the folder given as the second argument.
 set -euo pipefail
@@ -19,6 +19,13 @@ sleep 0.6
 # Down from the first row of the panel to its start button.
 for _ in 1 2 3 4 5 6 7; do x key s; sleep 0.15; done
 x key j
+wait_count "加载场景完成" 2 30  # the menu's, then the select screen's
+sleep 2
+# The select screen: 1P takes 一护 and the first assist of each kind, 2P 鸣人 and the second ones; both confirm.
+for k in d j i d j o d j Right Right KP_1 KP_5 Right Right KP_1 KP_6 Right Right KP_1 space KP_0; do
+  x key "$k"
+  sleep 0.2
+done
 wait_for "战斗开始！: Fighting" 30
 shoot "$shots/real_duel_start.png"
 

@@ -437,6 +437,14 @@ class Monkey {
     Frames(1);
   }
 
+  // Cuts a long report at 600 bytes, on the start of a character so that it stays UTF-8.
+  static void Shorten(std::string& text) {
+    if (text.size() <= 600) return;
+    size_t cut = 600;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut) + " ...";
+  }
+
   // Back to the main menu by a player's means alone: a way-out control when one shows, else Escape; loading
   // screens are waited out, a quit starts the game again. A fault when the menu does not come.
   std::string GoHome() {
@@ -489,10 +497,10 @@ class Monkey {
     }
     std::string shown;
     for (const std::string& t : UiQuery::VisibleTexts()) shown += (shown.empty() ? "" : " | ") + t;
-    if (shown.size() > 600) shown = shown.substr(0, 600) + " ...";
+    Shorten(shown);
     std::string controls;
     for (const UiControlInfo& c : ReachableControls()) controls += (controls.empty() ? "" : ", ") + Describe(c);
-    if (controls.size() > 600) controls = controls.substr(0, 600) + " ...";
+    Shorten(controls);
     return "a screen that cannot be left: after " + std::to_string(steps) + " presses the game is still in " + Scene() +
            " (came from " + from + "); it shows: " + shown +
            "; it can press: " + (controls.empty() ? "nothing" : controls);
@@ -596,7 +604,8 @@ int DriveParts(const LabOptions& options) {
         command += std::string(" --") + passed + " " + Quoted(it->second);
     for (const char* flag : {"headless", "trace"})
       if (options.extra.count(flag)) command += std::string(" --") + flag;
-    if (trap >= sent) command += " --trap " + std::to_string(trap - sent);
+    // The cover is not taken away by quitting either: a part that starts after it came covers its screen at once.
+    if (trap >= 0) command += " --trap " + std::to_string(std::max(0, trap - sent));
     int status = 0;
     last = RunPart(command, status);
     const int done = last.value("events", 0);
