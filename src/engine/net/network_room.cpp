@@ -1,0 +1,119 @@
+#include "engine/net/network_room.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/template.h"
+
+namespace rift::net {
+
+RIFT_REGISTER(NetworkRoomPlayer, NetworkBehaviour);
+RIFT_REGISTER(NetworkRoomManager, NetworkManager);
+
+void NetworkRoomPlayer::RegisterNet(NetType<NetworkRoomPlayer>& t) {
+  t.Sync("readyToBegin", &NetworkRoomPlayer::readyToBegin, 0x1, &NetworkRoomPlayer::OnReadyHook)
+      .Sync("index", &NetworkRoomPlayer::index, 0x2)
+      .Command("CmdChangeReadyState", &NetworkRoomPlayer::ChangeReady);
+}
+
+void NetworkRoomPlayer::ChangeReady(bool ready) {
+  SetSync(readyToBegin, ready, 0x1);
+  if (auto* room = dynamic_cast<NetworkRoomManager*>(manager())) room->ReadyStatusChanged();
+}
+
+void NetworkRoomPlayer::OnDestroy() {
+  auto* room = dynamic_cast<NetworkRoomManager*>(manager());
+  bool server = room && room->isServerActive();
+  NetworkBehaviour::OnDestroy();
+  if (server) room->ReadyStatusChanged();
+}
+
+void NetworkRoomManager::Register(Type<NetworkRoomManager>& type) {
+  type.Field("minPlayers", &NetworkRoomManager::minPlayers)
+      .Field("roomScene", &NetworkRoomManager::roomScene)
+      .Field("gameplayScene", &NetworkRoomManager::gameplayScene)
+      .Field("roomPlayerPrefab", &NetworkRoomManager::roomPlayerPrefab)
+      .Field("gamePlayerPrefab", &NetworkRoomManager::gamePlayerPrefab);
+}
+
+Object* NetworkRoomManager::Make(const std::string& assetId) {
+  if (Object* o = MakeSpawnable(assetId)) return o;
+  Log::Error("未设置{}预制体", assetId);
+  return nullptr;
+}
+
+std::vector<NetworkRoomPlayer*> NetworkRoomManager::seats() const {
+  std::vector<NetworkRoomPlayer*> out;
+  for (Object* o : SpawnedObjects())
+    if (auto* seat = o->GetComponent<NetworkRoomPlayer>(); seat && !o->IsDestroyed() && seat->isSpawned())
+      if (isServerActive() ? ConnectionExists(seat->ownerConnection()) : true) out.push_back(seat);
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->index < b->index; });
+  return out;
+}
+
+NetworkRoomPlayer* NetworkRoomManager::SeatOf(int connection) const {
+  for (auto* seat : seats())
+    if (seat->ownerConnection() == connection) return seat;
+  return nullptr;
+}
+
+void NetworkRoomManager::OnStartServer() {
+  allReady_ = false;
+  if (!roomScene.empty()) ServerChangeScene(roomScene);
+}
+
+void NetworkRoomManager::OnServerReady(int connection, const std::string& scene) {
+  if (scene == roomScene) {
+    refuseNewConnections = false;
+    if (SeatOf(connection)) return;
+    Object* seat = Make(roomPlayerPrefab);
+    if (!seat) return;
+    // A new seat goes after the others, so indices follow the order of joining.
+    auto* rp = seat->GetComponent<NetworkRoomPlayer>();
+    if (rp) rp->index = static_cast<int>(seats().size());
+    AddPlayerForConnection(connection, seat, roomPlayerPrefab);
+    RecalculateIndices();
+    ReadyStatusChanged();
+  } else if (scene == gameplayScene) {
+    Object* player = Make(gamePlayerPrefab);
+    if (!player) return;
+    if (OnRoomServerSceneLoadedForPlayer(connection, SeatOf(connection), player))
+      AddPlayerForConnection(connection, player, gamePlayerPrefab);
+    else
+      Runtime::Get().Destroy(player);
+  }
+}
+
+void NetworkRoomManager::RecalculateIndices() {
+  int i = 0;
+  for (auto* seat : seats()) seat->SetSync(seat->index, i++, 0x2);
+}
+
+void NetworkRoomManager::ReadyStatusChanged() {
+  if (!isServerActive()) return;
+  auto all = seats();
+  int ready = static_cast<int>(std::count_if(all.begin(), all.end(), [](auto* s) { return s->readyToBegin; }));
+  bool now = static_cast<int>(all.size()) >= minPlayers && ready == static_cast<int>(all.size());
+  allReady_ = now;
+  if (now && networkSceneName() == roomScene) OnRoomServerPlayersReady();
+}
+
+void NetworkRoomManager::ConnectionGone(int /*connection*/) {
+  RecalculateIndices();
+  ReadyStatusChanged();
+}
+
+void NetworkRoomManager::StartGame() {
+  if (!isServerActive()) return;
+  allReady_ = false;
+  refuseNewConnections = true;
+  ServerChangeScene(gameplayScene);
+}
+
+void NetworkRoomManager::ReturnToRoom() {
+  if (!isServerActive()) return;
+  ServerChangeScene(roomScene);
+}
+
+}  // namespace rift::net
