@@ -718,6 +718,22 @@ bool NetworkManager::ServerMessage(Connection& c, NetReader& r) {
 
 void NetworkManager::ClientReceive(const uint8_t* data, size_t size) { ClientPacket(data, size); }
 
+bool NetworkManager::DecodeClientPacket(int connection, const uint8_t* data, size_t size) {
+  Connection* c = FindConnection(connection);
+  if (!c || size > static_cast<size_t>(NetSettings::kMaxPacket)) return false;
+  NetReader r(data, size);
+  return ServerMessage(*c, r);
+}
+
+bool NetworkManager::DecodeServerMessage(const uint8_t* data, size_t size) {
+  NetReader r(data, size);
+  uint64_t kind = r.U64();
+  r.U64();  // the step
+  if (!r.ok() || size > static_cast<size_t>(NetSettings::kMaxPacket) || kind < kSpawn || kind > kScene) return false;
+  if (kind == kStepEnd) return r.AtEnd();
+  return ClientMessage(r, static_cast<uint8_t>(kind));
+}
+
 void NetworkManager::DropServer(DisconnectReason reason) {
   Log::Warning("服务器发来无法读取的数据，断开连接");
   if (serverPeer_) {

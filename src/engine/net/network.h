@@ -351,6 +351,10 @@ class NetworkManager : public Component {
   void ServerReceive(int connection, const uint8_t* data, size_t size);
   // Delivers a raw packet to this client as if the server had sent it.
   void ClientReceive(const uint8_t* data, size_t size);
+  // The two decoders on their own, with no connection dropped: one client packet as the server reads it, and one
+  // server message applied at once as a client's step would. False when the bytes cannot be read.
+  bool DecodeClientPacket(int connection, const uint8_t* data, size_t size);
+  bool DecodeServerMessage(const uint8_t* data, size_t size);
 
   void Awake() override;
   void OnDestroy() override;
