@@ -1,24 +1,102 @@
 #include "control/net/player_main.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/net/net_interfaces.h"
 #include "fighter/fighter_main.h"
+#include "foundation/global_data.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/hud/fighter_ui_ctrler.h"
 
 namespace rift {
 
-RIFT_REGISTER(PlayerMain, Component);
-RIFT_REGISTER(NetworkData, Component);
+RIFT_REGISTER(PlayerMain, net::NetworkBehaviour);
+RIFT_REGISTER(NetworkData, net::NetworkBehaviour);
+
+namespace {
+constexpr size_t kMaxText = 64;  // names, states and ids are short
+bool ShortText(const std::string& s) { return s.size() <= kMaxText; }
+}  // namespace
 
 void PlayerMain::Register(Type<PlayerMain>& type) {
-  type.Field("teamID", &PlayerMain::teamID).Field("Name", &PlayerMain::Name);
+  type.Field("teamID", &PlayerMain::teamID)
+      .Field("Name", &PlayerMain::Name)
+      .Field("fighterPrefrab", &PlayerMain::fighterPrefrab);
 }
 
-void PlayerMain::CmdSetState(std::string_view state) { networkState = state; }
+void PlayerMain::RegisterNet(net::NetType<PlayerMain>& t) {
+  t.Sync("Name", &PlayerMain::Name, 0x1)
+      .Sync("teamID", &PlayerMain::teamID, 0x2, &PlayerMain::OnTeamIDChanged)
+      .Sync("platformType", &PlayerMain::platformType, 0x4)
+      .Sync("randomNum", &PlayerMain::randomNum, 0x8)
+      .Sync("isSelectFinish", &PlayerMain::isSelectFinish, 0x10)
+      .Sync("fighterObject", &PlayerMain::fighterObject, 0x20)
+      .Sync("attackerEmptyObjects", &PlayerMain::attackerEmptyObjects, 0x40)
+      .Sync("attackerActiveObjects", &PlayerMain::attackerActiveObjects, 0x80)
+      .Sync("assisterEmptyObjects", &PlayerMain::assisterEmptyObjects, 0x100)
+      .Sync("assisterActiveObjects", &PlayerMain::assisterActiveObjects, 0x200)
+      .Command("CmdRequestFighter", &PlayerMain::SpawnFighter)
+      .Command("CmdInitFighter", &PlayerMain::RelayInitFighter)
+      .Command("CmdClearFighter", &PlayerMain::RelayClearFighter)
+      .Command("CmdSendFightEmoji", &PlayerMain::RelayEmoji, {[](const int& id) { return id >= 0 && id < 64; }})
+      .Command("CmdSetState", &PlayerMain::RelaySetState, {ShortText})
+      .Command("CmdSetMapID", &PlayerMain::RelaySetMapID, {ShortText})
+      .ClientRpc("CRpcInitFighter", &PlayerMain::CRpcInitFighter)
+      .ClientRpc("CRpcClearFighter", &PlayerMain::CRpcClearFighter)
+      .ClientRpc("CRpcSendFightEmoji", &PlayerMain::CRpcSendFightEmoji)
+      .ClientRpc("CRpcSetState", &PlayerMain::CRpcSetState)
+      .ClientRpc("CRpcSetMapID", &PlayerMain::CRpcSetMapID);
+}
 
-void PlayerMain::CmdSendFightEmoji(int id) { CRpcSendFightEmoji(id); }
+void PlayerMain::Join() {
+  if (joined_) return;
+  joined_ = true;
+  Runtime::Get().DontDestroyOnLoad(&object());
+  if (NetworkData* room = NetworkData::For(manager())) room->players.emplace_back(this);
+  if (GlobalData* data = GlobalData::I()) platformType = data->platformType;
+}
+
+void PlayerMain::OnStartServer() { Join(); }
+void PlayerMain::OnStartClient() { Join(); }
+
+void PlayerMain::OnStartLocalPlayer() {
+  isLocalPlayer = true;
+  if (manager() && manager()->isServerActive())
+    Log::Info("当前状态：服务器");
+  else if (manager())
+    Log::Info("当前状态：客户端");
+}
+
+void PlayerMain::Update() {
+  // The body may arrive after the record that names it.
+  if (isSpawned() && fighterObject.id && !NetworkfighterObject)
+    NetworkfighterObject = manager()->Resolve(fighterObject);
+}
+
+void PlayerMain::OnDestroy() {
+  if (NetworkData* room = NetworkData::For(manager()))
+    std::erase_if(room->players, [this](const Ref<PlayerMain>& p) { return !p || p.get() == this; });
+  NetworkBehaviour::OnDestroy();
+}
+
+void PlayerMain::CmdSetState(std::string_view state) {
+  if (isSpawned())
+    Command("CmdSetState", std::string(state));
+  else
+    CRpcSetState(std::string(state));
+}
+
+void PlayerMain::CRpcSetState(const std::string& state) { networkState = state; }
+
+void PlayerMain::CmdSendFightEmoji(int id) {
+  if (isSpawned())
+    Command("CmdSendFightEmoji", id);
+  else
+    CRpcSendFightEmoji(id);
+}
 
 void PlayerMain::CRpcSendFightEmoji(int id) {
   FighterUICtrler* hud = FighterUICtrler::I();
@@ -27,20 +105,55 @@ void PlayerMain::CRpcSendFightEmoji(int id) {
 }
 
 void PlayerMain::CmdClearFighter() {
+  if (isSpawned())
+    Command("CmdClearFighter");
+  else
+    CRpcClearFighter();
+}
+
+void PlayerMain::CRpcClearFighter() {
   fighterMain.reset();
   NetworkfighterObject.reset();
+  fighterObject = {};
+  attackerEmptyObjects.clear(), attackerActiveObjects.clear();
+  assisterEmptyObjects.clear(), assisterActiveObjects.clear();
 }
 
 void PlayerMain::CmdRequestFighter() {
-  if (!fighterPrefrab) {
+  if (isSpawned())
+    Command("CmdRequestFighter");
+  else
+    SpawnFighter();
+}
+
+void PlayerMain::SpawnFighter() {
+  if (fighterPrefrab.empty()) {
     Log::Error("未设置fighter预制体");
     return;
   }
-  // The room layer spawns networked objects; without it there is no server to do so.
-  Log::Error("网络服务器未激活，无法生成对象");
+  if (!manager() || !manager()->isServerActive()) {
+    Log::Error("网络服务器未激活，无法生成对象");
+    return;
+  }
+  Log::Info("{}链接中。。。", teamID);
+  Object* body = net::NetworkManager::MakeSpawnable(fighterPrefrab);
+  if (!body || !manager()->Spawn(body, fighterPrefrab, ownerConnection())) {
+    if (body) Runtime::Get().Destroy(body);
+    return;
+  }
+  Log::Info("{}链接成功！！", teamID);
+  SetSync(fighterObject, manager()->IdOf(body), 0x20);
+  NetworkfighterObject = body;
 }
 
 void PlayerMain::CmdInitFighter() {
+  if (isSpawned())
+    Command("CmdInitFighter");
+  else
+    CRpcInitFighter();
+}
+
+void PlayerMain::CRpcInitFighter() {
   GameCtrl* game = GameCtrl::I();
   FighterRunGroup* group = game && game->runData ? game->runData->GetFighterRunGroup(teamID) : nullptr;
   if (!group) return;
@@ -48,6 +161,13 @@ void PlayerMain::CmdInitFighter() {
 }
 
 void PlayerMain::CmdSetMapID(std::string_view id) {
+  if (isSpawned())
+    Command("CmdSetMapID", std::string(id));
+  else
+    CRpcSetMapID(std::string(id));
+}
+
+void PlayerMain::CRpcSetMapID(const std::string& id) {
   if (GameCtrl* game = GameCtrl::I(); game && game->runData) game->runData->defaultMapid = id;
 }
 
@@ -73,7 +193,39 @@ NetworkData* NetworkData::I() {
   return cached.get();
 }
 
+NetworkData* NetworkData::For(const net::NetworkManager* manager) {
+  if (!manager || !Runtime::Exists()) return I();
+  for (NetworkData* d : Runtime::Get().FindObjectsOfType<NetworkData>())
+    if (d->manager() == manager) return d;
+  return nullptr;
+}
+
 void NetworkData::Register(Type<NetworkData>&) {}
+
+void NetworkData::Awake() { playerIDs = {"P1", "P2"}; }
+
+void NetworkData::OnStartServer() {
+  Runtime::Get().DontDestroyOnLoad(&object());
+  Log::Info("{}", IsHost() ? "当前身份：主机" : "当前身份：服务器");
+}
+
+void NetworkData::OnStartClient() {
+  if (manager() && manager()->isServerActive()) return;  // the host said so when the server started
+  Runtime::Get().DontDestroyOnLoad(&object());
+  Log::Info("{}", manager() && manager()->isClientConnected() ? "当前身份：客户端" : "当前身份：未连接");
+}
+
+bool NetworkData::IsHost() {
+  net::NetworkManager* m = net::NetworkManager::Active();
+  return m && m->isServerActive() && m->isClientConnected();
+}
+
+bool NetworkData::IsServer() {
+  net::NetworkManager* m = net::NetworkManager::Active();
+  return m && m->isServerActive() && !m->isClientConnected();
+}
+
+std::optional<std::string> NetworkData::GetVirtualIPAddress() { return net::LocalIPv4Address(); }
 
 PlayerMain* NetworkData::GetLocalPlayer() const {
   for (auto& p : players)
@@ -89,10 +241,26 @@ PlayerMain* NetworkData::GetPlayMain(std::string_view id) const {
   return nullptr;
 }
 
+bool NetworkData::IsAllNetworkPlayerLoaded() const {
+  for (auto& id : playerIDs)
+    if (!GetPlayMain(id)) return false;
+  return true;
+}
+
 bool NetworkData::IsAllPlayerState(std::string_view state) const {
   for (auto& p : players)
     if (p && p->networkState != state) return false;
   return true;
+}
+
+void NetworkData::DestroyAllPlayers() {
+  PlayerMain* local = GetLocalPlayer();
+  if (!local || !local->isServer()) {
+    Log::Warning("你没有权限执行该操作");
+    return;
+  }
+  for (auto& p : std::vector<Ref<PlayerMain>>(players))
+    if (p) manager()->Unspawn(&p->object());
 }
 
 }  // namespace rift

@@ -1,32 +1,48 @@
-// The networked player of one connection in a local-network match, and the list of every player of the room, as
-// far as the match flow uses them: the barrier states, the fighter each player has on this device, and the
-// commands that clear, request and set up fighters and announce the map. Until the room layer exists a command
-// acts on this device at once, as the host's relay would.
+// The networked player of one connection in a local-network match, and the registry of the room's players on each
+// device. Commands go through the device's own player to the host, which answers most of them with the client call
+// of the same arguments; every device, the sender's included, acts only when that call arrives. A player that is not
+// networked (a match set up without a room) acts on its own device at once.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/sequence.h"
 #include "engine/core/type.h"
+#include "engine/net/network.h"
 
 namespace rift {
 
 class FighterMain;
 class Object;
 
-class PlayerMain : public Component {
+class PlayerMain : public net::NetworkBehaviour {
  public:
+  RIFT_NETWORKED(PlayerMain, net::NetworkBehaviour)
   static void Register(Type<PlayerMain>& type);
+  static void RegisterNet(net::NetType<PlayerMain>& t);
 
-  std::string teamID;
-  std::string Name;
+  // Synchronised, host to clients, in this order.
+  std::string Name;             // 0x1
+  std::string teamID;           // 0x2
+  int platformType = 0;         // 0x4
+  float randomNum = 0;          // 0x8
+  bool isSelectFinish = false;  // 0x10
+  net::NetId fighterObject;     // 0x20
+  std::vector<net::NetId> attackerEmptyObjects, attackerActiveObjects, assisterEmptyObjects,
+      assisterActiveObjects;  // 0x40, 0x80, 0x100, 0x200
+
   Ref<FighterMain> fighterMain;
+  // The fighter body of this round on this device, once it exists here.
   Ref<Object> NetworkfighterObject;
   std::string networkState;
-  Ref<Object> fighterPrefrab;
+  std::string fighterPrefrab;  // the template of the fighter body the host spawns for this player
   bool isLocalPlayer = false;
+
+  void NetworkName(std::string value) { SetSync(Name, std::move(value), 0x1); }
+  void NetworkteamID(std::string value) { SetSync(teamID, std::move(value), 0x2); }
 
   void CmdSetState(std::string_view state);
   void CmdClearFighter();
@@ -37,23 +53,63 @@ class PlayerMain : public Component {
   // of this player's side.
   void CmdSendFightEmoji(int id);
   void CRpcSendFightEmoji(int id);
+  void CRpcSetState(const std::string& state);
+  void CRpcClearFighter();
+  void CRpcInitFighter();
+  void CRpcSetMapID(const std::string& id);
   // Announces `state`, then waits until every player of the room holds it, testing every 0.5 s; past `timeOut`
   // it warns, runs `timeOutCall` and goes on.
   Sequence WaitAllPlayerState(std::string state, std::function<void()> timeOutCall, float timeOut);
+  void OnTeamIDChanged(const std::string&, const std::string&) {}
+
+  void OnStartServer() override;
+  void OnStartClient() override;
+  void OnStartLocalPlayer() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Join();
+  void RelaySetState(const std::string& state) { ClientRpc("CRpcSetState", state); }
+  void RelayClearFighter() { ClientRpc("CRpcClearFighter"); }
+  void RelayInitFighter() { ClientRpc("CRpcInitFighter"); }
+  void RelaySetMapID(const std::string& id) { ClientRpc("CRpcSetMapID", id); }
+  void RelayEmoji(int id) { ClientRpc("CRpcSendFightEmoji", id); }
+  void SpawnFighter();
+  bool joined_ = false;
 };
 
-class NetworkData : public Component {
+class NetworkData : public net::NetworkBehaviour {
  public:
+  RIFT_NETWORKED(NetworkData, net::NetworkBehaviour)
   static void Register(Type<NetworkData>& type);
   // Null outside a network match.
   static NetworkData* I();
+  // The registry that `manager` keeps (in a process that runs more than one device, each has its own).
+  static NetworkData* For(const net::NetworkManager* manager);
 
+  std::vector<std::string> playerIDs;  // the fighting seats, "P1" and "P2"
   std::vector<Ref<PlayerMain>> players;
+
+  // The server runs and this process's client is connected.
+  static bool IsHost();
+  // The server runs with no client of this process: a dedicated server.
+  static bool IsServer();
+  static bool IsFighter(std::string_view id) { return id == "P1" || id == "P2"; }
+  static std::optional<std::string> GetVirtualIPAddress();
 
   PlayerMain* GetLocalPlayer() const;
   PlayerMain* GetPlayMain(std::string_view id) const;
+  // Every fighting seat has its player here; stops at the first that does not.
+  bool IsAllNetworkPlayerLoaded() const;
   // Every player of the room is in `state`.
   bool IsAllPlayerState(std::string_view state) const;
+  // Host: destroys every player object on every device.
+  void DestroyAllPlayers();
+
+  void Awake() override;
+  void OnStartClient() override;
+  void OnStartServer() override;
 };
 
 }  // namespace rift

@@ -425,6 +425,12 @@ Object* NetworkManager::Resolve(NetId id) const {
   return it == spawned_.end() ? nullptr : it->second.object.get();
 }
 
+NetId NetworkManager::IdOf(const Object* object) const {
+  for (auto& [id, s] : spawned_)
+    if (object && s.object.get() == object) return NetId{id};
+  return {};
+}
+
 std::vector<Object*> NetworkManager::SpawnedObjects() const {
   std::vector<Object*> out;
   for (auto& [id, s] : spawned_)

@@ -316,6 +316,8 @@ class NetworkManager : public Component {
   // Server: destroys a spawned object on every device.
   void Unspawn(Object* object);
   Object* Resolve(NetId id) const;
+  // The network id of a spawned object; none when it is not spawned.
+  NetId IdOf(const Object* object) const;
   std::vector<Object*> SpawnedObjects() const;
 
   // Server: every device changes to the scene; each client reports when it is there.
