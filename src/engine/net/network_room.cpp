@@ -91,7 +91,9 @@ void NetworkRoomManager::RecalculateIndices() {
 }
 
 void NetworkRoomManager::ReadyStatusChanged() {
-  if (!isServerActive()) return;
+  // Readiness counts in the room alone; once the game has started the flag stands until a connection leaves or
+  // the room opens again.
+  if (!isServerActive() || networkSceneName() != roomScene) return;
   auto all = seats();
   int ready = static_cast<int>(std::count_if(all.begin(), all.end(), [](auto* s) { return s->readyToBegin; }));
   bool now = static_cast<int>(all.size()) >= minPlayers && ready == static_cast<int>(all.size());
@@ -100,19 +102,20 @@ void NetworkRoomManager::ReadyStatusChanged() {
 }
 
 void NetworkRoomManager::ConnectionGone(int /*connection*/) {
+  allReady_ = false;
   RecalculateIndices();
   ReadyStatusChanged();
 }
 
 void NetworkRoomManager::StartGame() {
   if (!isServerActive()) return;
-  allReady_ = false;
   refuseNewConnections = true;
   ServerChangeScene(gameplayScene);
 }
 
 void NetworkRoomManager::ReturnToRoom() {
   if (!isServerActive()) return;
+  allReady_ = false;
   ServerChangeScene(roomScene);
 }
 

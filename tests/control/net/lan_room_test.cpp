@@ -1,0 +1,130 @@
+// The game's room between a host and a joined device over loopback: connection names, the status service, the
+// start countdown and its cancel, the players made from the seats, a fighter leaving and the way back to the room.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "control/net/custom_network_room_manager.h"
+#include "control/net/network_room_game_manager.h"
+#include "control/net/player_main.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace rift {
+namespace {
+
+template <typename T>
+void Spawnable(const char* id) {
+  net::NetworkManager::RegisterSpawnable(id, [id] {
+    Object* o = Runtime::Get().CreateObject(id);
+    o->AddComponent<T>();
+    return o;
+  });
+}
+
+struct NetLanRoom : ::testing::Test {
+  Runtime rt;
+  std::vector<std::string> logs;
+  int listener = 0;
+  std::vector<std::string> hostScenes, joinedScenes;
+
+  void SetUp() override {
+    listener = Log::AddListener([this](LogLevel, std::string_view m) { logs.emplace_back(m); });
+    Spawnable<net::NetworkRoomPlayer>("Room/Seat");
+    Spawnable<PlayerMain>("Room/Player");
+    Spawnable<NetworkData>("Room/NetworkData");
+    Spawnable<NetworkRoomGameManager>("Room/Config");
+  }
+  void TearDown() override { Log::RemoveListener(listener); }
+
+  CustomNetworkRoomManager* Manager(const char* name, std::vector<std::string>& scenes) {
+    auto* m = rt.CreateObject(name)->AddComponent<CustomNetworkRoomManager>();
+    m->port = 0;
+    m->statusPort = 0;
+    m->networkAddress = "127.0.0.1";
+    m->roomPlayerPrefab = "Room/Seat";
+    m->gamePlayerPrefab = "Room/Player";
+    m->networkDataPrefrab = "Room/NetworkData";
+    m->networkGameMangerPrefrab = "Room/Config";
+    m->sceneLoader = [&scenes](const std::string& s) { scenes.push_back(s); };
+    return m;
+  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      rt.Frame(TimeState::kStep);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  void Run(int frames) {
+    RunUntil([] { return false; }, frames);
+  }
+  bool Logged(std::string_view text) const { return std::find(logs.begin(), logs.end(), text) != logs.end(); }
+  static net::NetworkRoomPlayer* MySeat(net::NetworkManager* m) {
+    for (Object* o : m->SpawnedObjects())
+      if (auto* s = o->GetComponent<net::NetworkRoomPlayer>(); s && s->isOwned()) return s;
+    return nullptr;
+  }
+};
+
+TEST_F(NetLanRoom, TwoDevicesCountDownStartAndComeBackToTheRoom) {
+  auto* host = Manager("Host", hostScenes);
+  ASSERT_TRUE(host->StartHost());
+  auto* joined = Manager("Joined", joinedScenes);
+  joined->port = host->boundPort();
+  ASSERT_TRUE(joined->StartClient());
+  ASSERT_TRUE(RunUntil([&] { return MySeat(joined) && host->seats().size() == 2; }));
+  int conn = joined->localConnection();
+  EXPECT_EQ(host->playerIdentifiers, (std::map<int, std::string>{{0, "player1"}, {conn, "player2"}}));
+  EXPECT_TRUE(Logged("player2(id:" + std::to_string(conn) + ")加入了房间"));
+  EXPECT_TRUE(host->IsFighter(conn));
+  EXPECT_FALSE(host->IsRoomFull());
+  ASSERT_NE(NetworkData::For(joined), nullptr);
+  ASSERT_TRUE(host->httpListener.isRunning());
+  httplib::Client status("127.0.0.1", host->httpListener.port());
+  auto ask = [&] {
+    auto res = status.Get("/?verson=" RIFT_VERSION);
+    return res ? res->body : std::string();
+  };
+  EXPECT_EQ(ask(), "available");
+
+  // A cancel during the count: nothing starts.
+  host->SeatOf(0)->CmdChangeReadyState(true);
+  MySeat(joined)->CmdChangeReadyState(true);
+  ASSERT_TRUE(RunUntil([&] { return host->allPlayersReady(); }));
+  Run(60);
+  EXPECT_EQ(ask(), "available");  // still joinable while counting
+  MySeat(joined)->CmdChangeReadyState(false);
+  Run(300);
+  EXPECT_FALSE(host->isGameStarted);
+  EXPECT_TRUE(joinedScenes.size() == 1 && joinedScenes[0] == "LANRoom");
+
+  // Ready again: the count runs out and every device goes to the select screen with its player.
+  MySeat(joined)->CmdChangeReadyState(true);
+  ASSERT_TRUE(RunUntil([&] { return host->isGameStarted; }));
+  EXPECT_EQ(hostScenes.back(), "LANRoom");  // set 0.3 s before the scene change
+  ASSERT_TRUE(RunUntil([&] { return NetworkData::For(joined)->players.size() == 2; }));
+  EXPECT_EQ(joinedScenes.back(), "SelectFighter");
+  EXPECT_EQ(ask(), "gameStarted");
+  PlayerMain* mine = NetworkData::For(joined)->GetLocalPlayer();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->teamID, "P2");
+  EXPECT_EQ(mine->Name, "player2");
+  EXPECT_EQ(NetworkData::For(host)->GetLocalPlayer()->teamID, "P1");
+
+  // The fighter of the joined device leaves: the host ends the match and, confirmed, is back in the room.
+  joined->StopClient();
+  ASSERT_TRUE(RunUntil([&] { return Logged("异常退出游戏：对手离开了比赛，你获得了胜利！"); }));
+  host->ServerReturnToRoomScene();
+  host->ServerReturnToRoomScene();  // a second call sends nothing more
+  ASSERT_TRUE(RunUntil([&] { return !host->isGameStarted; }));
+  EXPECT_EQ(hostScenes.back(), "LANRoom");
+  Run(2);
+  EXPECT_TRUE(NetworkData::For(host)->players.empty());
+  EXPECT_EQ(ask(), "available");
+}
+
+}  // namespace
+}  // namespace rift
