@@ -1,5 +1,6 @@
 #include "control/net/custom_network_room_manager.h"
 
+#include "control/net/custom_network_room_player.h"
 #include "control/net/network_room_game_manager.h"
 #include "control/net/player_main.h"
 #include "engine/core/log.h"
@@ -140,9 +141,13 @@ bool CustomNetworkRoomManager::OnRoomServerSceneLoadedForPlayer(int connection, 
                                                                 Object* gamePlayer) {
   PlayerMain* player = gamePlayer ? gamePlayer->GetComponent<PlayerMain>() : nullptr;
   if (player && seat) {
-    // Until the seat carries its owner's name, the player is known by its connection's.
+    // A seat without its owner's name leaves the player known by its connection's.
+    auto* custom = dynamic_cast<CustomNetworkRoomPlayer*>(seat);
     auto it = playerIdentifiers.find(connection);
-    player->NetworkName(it != playerIdentifiers.end() ? it->second : seat->teamId());
+    std::string name = custom && !custom->Name.empty() ? custom->Name
+                       : it != playerIdentifiers.end() ? it->second
+                                                       : seat->teamId();
+    player->NetworkName(name);
     player->NetworkteamID(seat->teamId());
   }
   return true;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "control/net/custom_network_room_manager.h"
+#include "control/net/custom_network_room_player.h"
 #include "control/net/network_room_game_manager.h"
 #include "control/net/player_main.h"
 #include "engine/core/log.h"
@@ -36,6 +37,7 @@ struct NetLanRoom : ::testing::Test {
     Spawnable<PlayerMain>("Room/Player");
     Spawnable<NetworkData>("Room/NetworkData");
     Spawnable<NetworkRoomGameManager>("Room/Config");
+    Spawnable<CustomNetworkRoomPlayer>("Room/CustomSeat");
   }
   void TearDown() override { Log::RemoveListener(listener); }
 
@@ -124,6 +126,62 @@ TEST_F(NetLanRoom, TwoDevicesCountDownStartAndComeBackToTheRoom) {
   Run(2);
   EXPECT_TRUE(NetworkData::For(host)->players.empty());
   EXPECT_EQ(ask(), "available");
+}
+
+TEST_F(NetLanRoom, ASeatIsWhatItsPlaceSaysWhateverItsOwnerClaims) {
+  auto* host = Manager("Host", hostScenes);
+  host->roomPlayerPrefab = "Room/CustomSeat";
+  ASSERT_TRUE(host->StartHost());
+  std::vector<std::string> watcherScenes;
+  auto* joined = Manager("Joined", joinedScenes);
+  auto* watcher = Manager("Watcher", watcherScenes);
+  for (auto* m : {joined, watcher}) {
+    m->port = host->boundPort();
+    ASSERT_TRUE(m->StartClient());
+    ASSERT_TRUE(RunUntil([&] { return MySeat(m) != nullptr; }));
+  }
+  auto seat = [&](int i) { return static_cast<CustomNetworkRoomPlayer*>(host->seats()[static_cast<size_t>(i)]); };
+  ASSERT_TRUE(
+      RunUntil([&] { return host->seats().size() == 3 && seat(2)->readyToBegin && seat(1)->Name == "Player"; }));
+  EXPECT_EQ(seat(0)->teamID, "P1");
+  EXPECT_TRUE(seat(0)->isHost);
+  EXPECT_EQ(seat(1)->teamID, "P2");
+  EXPECT_FALSE(seat(1)->isHost);
+  EXPECT_EQ(seat(2)->teamID, "P3");  // a spectator, ready from the start
+  EXPECT_FALSE(seat(1)->readyToBegin);
+
+  auto* mine = static_cast<CustomNetworkRoomPlayer*>(MySeat(joined));
+  struct Claim {
+    const char* what;
+    std::function<void()> send;
+  };
+  std::vector<Claim> claims = {
+      {"the first side", [&] { mine->CmdSetTeamID("P1"); }},
+      {"the host's badge", [&] { mine->CmdSetNetwork("10.0.0.9", true); }},
+      {"the host's sign for every card", [&] { mine->CmdSetServerSign(true); }},
+      {"a name far too long", [&] { mine->CmdSetName(std::string(300, 'x')); }},
+  };
+  for (auto& c : claims) {
+    c.send();
+    Run(5);
+    EXPECT_EQ(seat(1)->teamID, "P2") << c.what;
+    EXPECT_FALSE(seat(1)->isHost) << c.what;
+    EXPECT_EQ(seat(1)->Name, "Player") << c.what;
+  }
+  EXPECT_EQ(seat(1)->ip, "10.0.0.9");  // the address is the owner's to give
+  // Another seat's copy sends nothing from this device.
+  for (Object* o : joined->SpawnedObjects())
+    if (auto* s = o->GetComponent<CustomNetworkRoomPlayer>(); s && !s->isOwned()) s->CmdSetName("佐助");
+  Run(5);
+  EXPECT_EQ(seat(0)->Name, "Player");
+
+  // The host kicks the spectator, never itself.
+  seat(0)->DoRemovePlayer();
+  seat(2)->DoRemovePlayer();
+  ASSERT_TRUE(RunUntil([&] { return !watcher->isClientActive(); }));
+  EXPECT_EQ(watcher->lastDisconnectReason(), net::DisconnectReason::Kicked);
+  EXPECT_TRUE(host->ConnectionExists(0));
+  ASSERT_TRUE(RunUntil([&] { return host->seats().size() == 2; }));
 }
 
 }  // namespace
