@@ -1,6 +1,7 @@
 #include "control/net/custom_network_room_player.h"
 
 #include "control/net/custom_network_room_manager.h"
+#include "control/net/player_main.h"
 #include "foundation/config/game_config.h"
 #include "foundation/global_data.h"
 #include "foundation/ui/ui_utils_ctrler.h"
@@ -38,6 +39,18 @@ bool CustomNetworkRoomPlayer::HostConnection() const {
 void CustomNetworkRoomPlayer::SetNetwork(const std::string& str, bool) {
   SetSync(ip, str, 4);
   SetSync(isHost, HostConnection(), 8);
+}
+
+void CustomNetworkRoomPlayer::Join() {
+  if (joined_) return;
+  joined_ = true;
+  if (NetworkData* room = NetworkData::For(manager())) room->roomData.emplace_back(this);
+}
+
+void CustomNetworkRoomPlayer::OnDestroy() {
+  if (NetworkData* room = NetworkData::For(manager()))
+    std::erase_if(room->roomData, [this](const Ref<CustomNetworkRoomPlayer>& s) { return !s || s.get() == this; });
+  NetworkRoomPlayer::OnDestroy();
 }
 
 void CustomNetworkRoomPlayer::RpcSetServerSign(bool enable) {

@@ -35,6 +35,9 @@ class CustomNetworkRoomPlayer : public net::NetworkRoomPlayer {
   void DoRemovePlayer();
 
   void OnStartLocalPlayer() override;
+  void OnStartServer() override { Join(); }
+  void OnStartClient() override { Join(); }
+  void OnDestroy() override;
   void Update() override;
 
  private:
@@ -43,6 +46,8 @@ class CustomNetworkRoomPlayer : public net::NetworkRoomPlayer {
   void SetTeamID(const std::string&) { SetSync(teamID, teamId(), 32); }
   void SetServerSign(bool) { ClientRpc("RpcSetServerSign", HostConnection()); }
   bool HostConnection() const;
+  void Join();
+  bool joined_ = false;
   Sequence Kick();
 };
 

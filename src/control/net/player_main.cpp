@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/net/custom_network_room_player.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/net_interfaces.h"
@@ -239,6 +240,22 @@ PlayerMain* NetworkData::GetPlayMain(std::string_view id) const {
     if (p && p->teamID == id) return p.get();
   Log::Warning("未查询到id为{}的玩家", id);
   return nullptr;
+}
+
+CustomNetworkRoomPlayer* NetworkData::GetLocalRoomData() const {
+  for (auto& s : roomData)
+    if (s && s->isOwned()) return s.get();
+  Log::Warning("未查询到本地玩家");
+  return nullptr;
+}
+
+void NetworkData::DestroyAllRooms() {
+  if (!manager() || !manager()->isServerActive()) {
+    Log::Warning("你没有权限执行该操作");
+    return;
+  }
+  for (auto& s : std::vector<Ref<CustomNetworkRoomPlayer>>(roomData))
+    if (s) manager()->Unspawn(&s->object());
 }
 
 bool NetworkData::IsAllNetworkPlayerLoaded() const {

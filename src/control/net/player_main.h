@@ -15,6 +15,7 @@
 
 namespace rift {
 
+class CustomNetworkRoomPlayer;
 class FighterMain;
 class Object;
 
@@ -90,6 +91,7 @@ class NetworkData : public net::NetworkBehaviour {
 
   std::vector<std::string> playerIDs;  // the fighting seats, "P1" and "P2"
   std::vector<Ref<PlayerMain>> players;
+  std::vector<Ref<CustomNetworkRoomPlayer>> roomData;  // every seat present on this device
 
   // The server runs and this process's client is connected.
   static bool IsHost();
@@ -104,8 +106,10 @@ class NetworkData : public net::NetworkBehaviour {
   bool IsAllNetworkPlayerLoaded() const;
   // Every player of the room is in `state`.
   bool IsAllPlayerState(std::string_view state) const;
-  // Host: destroys every player object on every device.
+  CustomNetworkRoomPlayer* GetLocalRoomData() const;
+  // Host: destroys every player object, or every seat, on every device.
   void DestroyAllPlayers();
+  void DestroyAllRooms();
 
   void Awake() override;
   void OnStartClient() override;

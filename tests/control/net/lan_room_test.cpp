@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "control/net/custom_network_discovery.h"
 #include "control/net/custom_network_room_manager.h"
 #include "control/net/custom_network_room_player.h"
 #include "control/net/network_room_game_manager.h"
@@ -149,6 +150,27 @@ TEST_F(NetLanRoom, ASeatIsWhatItsPlaceSaysWhateverItsOwnerClaims) {
   EXPECT_FALSE(seat(1)->isHost);
   EXPECT_EQ(seat(2)->teamID, "P3");  // a spectator, ready from the start
   EXPECT_FALSE(seat(1)->readyToBegin);
+  ASSERT_TRUE(RunUntil([&] { return NetworkData::For(joined)->roomData.size() == 3; }));
+  EXPECT_EQ(NetworkData::For(joined)->GetLocalRoomData(), MySeat(joined));
+
+  // The room answers a search with what it is.
+  auto* discovery = rt.CreateObject("Discovery")->AddComponent<CustomNetworkDiscovery>();
+  discovery->transport = host;
+  Run(1);
+  std::vector<uint8_t> request, reply;
+  for (int i = 0; i < 8; ++i)
+    request.push_back(static_cast<uint8_t>(static_cast<uint64_t>(discovery->handshake) >> (8 * i)));
+  discovery->HandleRequest(request.data(), request.size(), "127.0.0.1", 1,
+                           [&](const std::vector<uint8_t>& r) { reply = r; });
+  net::ServerResponse found;
+  discovery->onServerFound = [&](const net::ServerResponse& r) { found = r; };
+  discovery->HandleReply(reply.data(), reply.size(), "192.168.1.20", 47777);
+  EXPECT_EQ(found.serverId, discovery->serverId);
+  EXPECT_EQ(found.numPlayers, 3);
+  EXPECT_EQ(found.name, "Player");
+  EXPECT_FALSE(found.isGameStarted);
+  EXPECT_EQ(found.verson, RIFT_VERSION);
+  EXPECT_EQ(found.uri.rfind("rift://192.168.1.20:", 0), 0u);
 
   auto* mine = static_cast<CustomNetworkRoomPlayer*>(MySeat(joined));
   struct Claim {
@@ -182,6 +204,12 @@ TEST_F(NetLanRoom, ASeatIsWhatItsPlaceSaysWhateverItsOwnerClaims) {
   EXPECT_EQ(watcher->lastDisconnectReason(), net::DisconnectReason::Kicked);
   EXPECT_TRUE(host->ConnectionExists(0));
   ASSERT_TRUE(RunUntil([&] { return host->seats().size() == 2; }));
+  // Only the server takes the seats away.
+  NetworkData::For(joined)->DestroyAllRooms();
+  Run(3);
+  EXPECT_EQ(host->seats().size(), 2u);
+  NetworkData::For(host)->DestroyAllRooms();
+  ASSERT_TRUE(RunUntil([&] { return NetworkData::For(joined)->roomData.empty(); }));
 }
 
 }  // namespace
