@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "lab_script.h"
 
 namespace rift::lab {
@@ -78,4 +82,37 @@ TEST(LabScript, RepeatsPairWithTheirEndsAndBadOnesAreReported) {
 }
 
 }  // namespace
+// Included scripts are read relative to the one that names them; their lines keep the include's line number and
+// their own place, repeats pair up across the splice, and a missing file or a script including itself is reported.
+TEST(LabScript, IncludesPlayOtherScriptsInPlace) {
+  std::map<std::string, std::string> files = {
+      {"play/parts/menu.play", "until Version\nrepeat 3 until 退出游戏\nclick 开始游戏\nend\n"},
+      {"play/parts/pick.play", "include menu.play\ntap J\n"},
+      {"play/parts/loop.play", "include loop.play\n"},
+  };
+  ScriptReader read = [&](const std::string& path) -> std::optional<std::string> {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  };
+  auto s = ParseScript("repeat 2\ninclude parts/pick.play\nend\nstate\n", "play/duel.play", read);
+  ASSERT_TRUE(s.errors.empty()) << s.errors.front();
+  ASSERT_EQ(s.lines.size(), 8u);
+  EXPECT_EQ(s.lines[0].partner, 6u);
+  EXPECT_EQ(s.lines[2].partner, 4u);  // the included repeat pairs with its own end
+  EXPECT_EQ(s.lines[3].text, "开始游戏");
+  EXPECT_EQ(s.lines[3].lineNumber, 2);
+  EXPECT_EQ(s.lines[3].from, "play/parts/menu.play:3");
+  EXPECT_EQ(s.lines[5].from, "play/parts/pick.play:2");
+  EXPECT_EQ(s.lines[7].lineNumber, 4);
+  EXPECT_TRUE(s.lines[7].from.empty());
+
+  auto bad = ParseScript("include parts/none.play\ninclude parts/loop.play\ninclude menu.play\n", "play/x.play", read);
+  ASSERT_EQ(bad.errors.size(), 3u);
+  EXPECT_EQ(bad.errors[0], "line 1: cannot read play/parts/none.play");
+  EXPECT_EQ(bad.errors[1].rfind("line 2: play/parts/loop.play:1: includes nest deeper", 0), 0u);
+  EXPECT_EQ(bad.errors[2], "line 3: cannot read play/menu.play");
+  EXPECT_FALSE(ParseScript("include a.play\n").errors.empty());  // no reader, no includes
+}
+
 }  // namespace rift::lab

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <tuple>
@@ -67,7 +68,7 @@ void PrintJson(const nlohmann::json& j) {
 }
 
 // The scene, the time scale, and in a fight its run state, every side's fighters and the emoji shown; outside a
-// fight there are none.
+// fight there are none. The hub's names, in capitals, come first.
 nlohmann::json StateJson() {
   nlohmann::json fighters = nlohmann::json::array();
   std::string runState;
@@ -94,11 +95,23 @@ nlohmann::json StateJson() {
       if (FighterUIGroup* group = hud->GetUIGroup(side);
           group && group->GetEmojiUI() && group->GetEmojiUI()->isShowing())
         emoji.push_back(side);
-  return {{"emoji", emoji},
-          {"scene", SceneManager::activeSceneName()},
-          {"runState", runState},
-          {"timeScale", Runtime::Get().time.timeScale},
-          {"fighters", fighters}};
+  // The hub's mode number, and in a fight what each side brought into it: its fighters and assists by id, three of
+  // each in a team match.
+  nlohmann::json out = {{"emoji", emoji},
+                        {"scene", SceneManager::activeSceneName()},
+                        {"runState", runState},
+                        {"timeScale", Runtime::Get().time.timeScale},
+                        {"fighters", fighters}};
+  if (GlobalData* hub = GlobalData::I()) {
+    out["GameMode"] = hub->GameMode;
+    if (GameCtrl::I())
+      for (const char* side : {"P1", "P2"})
+        if (SelectFighterConfig* chosen = hub->GetFightFighterConfig(side))
+          out["Teams"][side] = {{"fighters", chosen->fighters},
+                                {"skillAssisters", chosen->skillAssisters},
+                                {"charAssisters", chosen->charAssisters}};
+  }
+  return out;
 }
 
 // What the mixer plays now: every voice's clip, group and the level it is mixed at.
@@ -418,9 +431,16 @@ int RunPlay(const LabOptions& options) {
     std::fprintf(stderr, "rift-lab play: cannot read %s\n", options.args[0].c_str());
     return 2;
   }
+  auto read = [](const std::string& path) -> std::optional<std::string> {
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
   std::stringstream source;
   source << in.rdbuf();
-  ParsedScript script = ParseScript(source.str());
+  ParsedScript script = ParseScript(source.str(), options.args[0], read);
   for (auto& e : script.errors) std::fprintf(stderr, "%s: %s\n", options.args[0].c_str(), e.c_str());
   if (!script.errors.empty()) return 2;
 
@@ -471,7 +491,9 @@ int RunPlay(const LabOptions& options) {
       error = player.Run(line);
     }
     if (!error.empty()) {
-      std::fprintf(stderr, "%s:%d: %s\n", options.args[0].c_str(), line.lineNumber, error.c_str());
+      // A line of an included script also names its own place.
+      std::fprintf(stderr, "%s:%d: %s%s\n", options.args[0].c_str(), line.lineNumber,
+                   line.from.empty() ? "" : ("(" + line.from + ") ").c_str(), error.c_str());
       status = 1;
       break;
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace rift::lab {
@@ -21,10 +22,12 @@ bool Number(const std::string& text, T& out) {
   return ec == std::errc() && p == text.data() + text.size();
 }
 
-}  // namespace
+constexpr int kIncludeDepth = 8;  // deeper than any real script goes; a script that includes itself stops here
 
-ParsedScript ParseScript(const std::string& source) {
-  ParsedScript out;
+// Appends the lines of `source` to `out`. `outer` is the line of the played script whose include brought this source
+// in, 0 for the played script itself. Each file's repeats end in that file.
+void ParseInto(const std::string& source, const std::string& file, const ScriptReader& read, int depth, int outer,
+               ParsedScript& out) {
   std::istringstream in(source);
   std::string raw;
   int number = 0;
@@ -44,8 +47,12 @@ ParsedScript ParseScript(const std::string& source) {
     std::string word = line.substr(0, space);
     std::string rest = space == std::string::npos ? "" : Trim(line.substr(space + 1));
     ScriptLine cmd{};
-    cmd.lineNumber = number;
-    auto fail = [&](const std::string& why) { out.errors.push_back(fmt::format("line {}: {}", number, why)); };
+    cmd.lineNumber = outer ? outer : number;
+    if (outer) cmd.from = fmt::format("{}:{}", file, number);
+    auto fail = [&](const std::string& why) {
+      out.errors.push_back(outer ? fmt::format("line {}: {}:{}: {}", outer, file, number, why)
+                                 : fmt::format("line {}: {}", number, why));
+    };
     auto needText = [&](ScriptLine::Kind kind) {
       if (rest.empty()) return fail(word + " needs an argument");
       cmd.kind = kind;
@@ -192,11 +199,34 @@ ParsedScript ParseScript(const std::string& source) {
       out.lines[open.back()].partner = out.lines.size();
       open.pop_back();
       out.lines.push_back(cmd);
+    } else if (word == "include") {
+      if (rest.empty()) {
+        fail("include needs a script file");
+      } else if (!read) {
+        fail("include needs the script to be read from a file");
+      } else if (depth >= kIncludeDepth) {
+        fail("includes nest deeper than " + std::to_string(kIncludeDepth) + " (does a script include itself?)");
+      } else {
+        std::string path = (std::filesystem::path(file).parent_path() / rest).lexically_normal().string();
+        if (auto text = read(path))
+          ParseInto(*text, path, read, depth + 1, outer ? outer : number, out);
+        else
+          fail("cannot read " + path);
+      }
     } else {
       fail("unknown command " + word);
     }
   }
-  for (size_t at : open) out.errors.push_back(fmt::format("line {}: repeat without end", out.lines[at].lineNumber));
+  for (size_t at : open)
+    out.errors.push_back(outer ? fmt::format("line {}: {}: repeat without end", outer, out.lines[at].from)
+                               : fmt::format("line {}: repeat without end", out.lines[at].lineNumber));
+}
+
+}  // namespace
+
+ParsedScript ParseScript(const std::string& source, const std::string& file, const ScriptReader& read) {
+  ParsedScript out;
+  ParseInto(source, file, read, 0, 0, out);
   return out;
 }
 

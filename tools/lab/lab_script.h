@@ -1,5 +1,7 @@
-// The scripts of `rift-lab play`: one command a line, `#` starts a comment.
+// The scripts of `rift-lab play`: one command a line, `#` starts a comment. `include FILE` plays the lines of another
+// script in its place, so that the playthroughs share their common stretches.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +49,8 @@ struct ScriptLine {
   size_t partner = 0;  // repeat and end: the position of the other one in the script's lines
   float power = 0;     // buff
   int points = 0;      // hp: the leader's new hit points
-  int lineNumber = 0;
+  int lineNumber = 0;  // in the script played; for an included line, that of the include which brought it in
+  std::string from;    // an included line's own place, "FILE:LINE"; empty for the script's own lines
 };
 
 struct ParsedScript {
@@ -55,6 +58,11 @@ struct ParsedScript {
   std::vector<std::string> errors;  // "line N: message"
 };
 
-ParsedScript ParseScript(const std::string& source);
+// Reads a script by its path, or nothing when there is none.
+using ScriptReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+// `file` is where the source came from: an include names its file relative to the script that includes it. Without
+// a reader an include is an error.
+ParsedScript ParseScript(const std::string& source, const std::string& file = {}, const ScriptReader& read = {});
 
 }  // namespace rift::lab
