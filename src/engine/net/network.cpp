@@ -269,7 +269,12 @@ void NetworkManager::StopServer() {
     if (c.peer) enet_peer_disconnect_now(c.peer, static_cast<uint32_t>(DisconnectReason::Closed));
   enet_host_flush(server_);
   std::vector<Ref<Object>> objects;
-  for (auto& [id, s] : spawned_) objects.push_back(s.object);
+  for (auto& [id, s] : spawned_) {
+    objects.push_back(s.object);
+    // The objects may outlive this manager by a frame: they no longer know it.
+    if (s.object)
+      for (auto* nb : s.behaviours) nb->manager_ = nullptr;
+  }
   spawned_.clear();
   for (auto& o : objects)
     if (o) Runtime::Get().Destroy(o.get());

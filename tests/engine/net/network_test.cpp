@@ -351,6 +351,24 @@ TEST_F(Net, TheServerTurnsAwayAnotherVersionAndAClosedRoom) {
   EXPECT_EQ(lost->lastDisconnectReason(), DisconnectReason::TimedOut);
 }
 
+TEST_F(Net, AManagerDestroyedBeforeItsObjectsLeavesThemNothingToReach) {
+  auto* host = Endpoint("Host");
+  ASSERT_TRUE(host->StartHost());
+  auto* c = Client(host->boundPort(), "C");
+  ASSERT_TRUE(RunUntil([&] { return c->localConnection() > 0; }));
+  Object* o = MakePawn();
+  ASSERT_TRUE(host->Spawn(o, "Pawn", c->localConnection()));
+  NetId id = o->GetComponent<NetPawn>()->netId();
+  ASSERT_TRUE(RunUntil([&] { return Copy(c, id) != nullptr; }));
+  Ref<Object> pawn(o);
+  rt.Destroy(&host->object());
+  rt.Frame(TimeState::kStep);
+  EXPECT_FALSE(pawn);
+  ASSERT_TRUE(RunUntil([&] { return !c->isClientActive(); }));
+  EXPECT_EQ(c->lastDisconnectReason(), DisconnectReason::Closed);
+  EXPECT_TRUE(c->SpawnedObjects().empty());
+}
+
 // Forwards datagrams between one client and the server, each late by 30 ± 15 ms, and loses 5 % of them.
 class Relay {
  public:
