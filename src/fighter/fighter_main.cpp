@@ -61,6 +61,7 @@ void FighterMain::ServerRpcAction(std::string_view call, std::function<void()> l
       local();
       break;
     case NetRole::Host:
+      if (player && FighterNet::SendThroughPlayer(*player, call)) break;
       FighterNet::SendToAll(call, life(), std::move(local));
       break;
     case NetRole::Client:

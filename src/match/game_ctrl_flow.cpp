@@ -154,13 +154,15 @@ Sequence GameCtrl::RenderCreatDuelFighter() {
     auto missing = [](const Ref<PlayerMain>& p, bool fighter) {
       return !p || !(fighter ? static_cast<bool>(p->fighterMain) : static_cast<bool>(p->NetworkfighterObject));
     };
-    while (missing(p1, false) || missing(p2, false)) {
+    // A device that lost the room would wait for ever: it stops and the room's own leaving takes over.
+    auto gone = [] { return !PlayerMain::IsConnected(net::NetworkManager::Active()); };
+    while ((missing(p1, false) || missing(p2, false)) && !gone()) {
       Log::Info("等待fighterObject加载中...\n1p:{} 2p:{}", missing(p1, false) ? "True" : "False",
                 missing(p2, false) ? "True" : "False");
       co_await WaitSeconds{0.5f};
     }
-    if (PlayerMain* local = LocalPlayer()) local->CmdInitFighter();
-    while (missing(p1, true) || missing(p2, true)) {
+    if (PlayerMain* local = LocalPlayer(); local && !gone()) local->CmdInitFighter();
+    while ((missing(p1, true) || missing(p2, true)) && !gone()) {
       Log::Info("等待人物初始化中...\n1p:{} 2p:{}", missing(p1, true) ? "True" : "False",
                 missing(p2, true) ? "True" : "False");
       co_await WaitSeconds{0.5f};

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "control/input/control_links.h"
+#include "control/input/fighter_control.h"
+#include "control/input/input_ctrl.h"
 #include "control/net/custom_network_room_player.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/net_interfaces.h"
 #include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "fighter/net/fighter_net.h"
 #include "foundation/global_data.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
@@ -20,6 +25,17 @@ RIFT_REGISTER(NetworkData, net::NetworkBehaviour);
 namespace {
 constexpr size_t kMaxText = 64;  // names, states and ids are short
 bool ShortText(const std::string& s) { return s.size() <= kMaxText; }
+constexpr size_t kKeySlots = 14;  // up, down, left, right, attack, four skills, two assists, special, two sub skills
+bool AllKeys(const std::vector<bool>& bools) { return bools.size() == kKeySlots; }
+
+// The accepted key actions: each is a call of the player object that runs its local operation on every device.
+constexpr std::string_view kActions[] = {
+    "CRpcAttackControl",     "CRpcSkill1Control",    "CRpcSkill2Control",    "CRpcSkill3Control",
+    "CRpcSkill4Control",     "CRpcSubSkill1Control", "CRpcSubSkill2Control", "CRpcAssistSkillControl",
+    "CRpcAssistCharControl", "CRpcDoSpecialSkill",
+};
+
+PlayerMain* PlayerOf(const FighterMain& f) { return dynamic_cast<PlayerMain*>(f.player.get()); }
 }  // namespace
 
 void PlayerMain::Register(Type<PlayerMain>& type) {
@@ -43,18 +59,76 @@ void PlayerMain::RegisterNet(net::NetType<PlayerMain>& t) {
       .Command("CmdInitFighter", &PlayerMain::RelayInitFighter)
       .Command("CmdClearFighter", &PlayerMain::RelayClearFighter)
       .Command("CmdSendFightEmoji", &PlayerMain::RelayEmoji, {[](const int& id) { return id >= 0 && id < 64; }})
+      .Command("CmdRenderInput", &PlayerMain::RelayRenderInput, {AllKeys})
       .Command("CmdSetState", &PlayerMain::RelaySetState, {ShortText})
       .Command("CmdSetMapID", &PlayerMain::RelaySetMapID, {ShortText})
       .ClientRpc("CRpcInitFighter", &PlayerMain::CRpcInitFighter)
       .ClientRpc("CRpcClearFighter", &PlayerMain::CRpcClearFighter)
       .ClientRpc("CRpcSendFightEmoji", &PlayerMain::CRpcSendFightEmoji)
       .ClientRpc("CRpcSetState", &PlayerMain::CRpcSetState)
-      .ClientRpc("CRpcSetMapID", &PlayerMain::CRpcSetMapID);
+      .ClientRpc("CRpcSetMapID", &PlayerMain::CRpcSetMapID)
+      .ClientRpc("CRpcRenderInput", &PlayerMain::CRpcRenderInput)
+      .ClientRpc("CRpcAttackControl", &PlayerMain::RunAction<&FighterMainCtrler::LocAttackControl>)
+      .ClientRpc("CRpcSkill1Control", &PlayerMain::RunAction<&FighterMainCtrler::LocSkill1Control>)
+      .ClientRpc("CRpcSkill2Control", &PlayerMain::RunAction<&FighterMainCtrler::LocSkill2Control>)
+      .ClientRpc("CRpcSkill3Control", &PlayerMain::RunAction<&FighterMainCtrler::LocSkill3Control>)
+      .ClientRpc("CRpcSkill4Control", &PlayerMain::RunAction<&FighterMainCtrler::LocSkill4Control>)
+      .ClientRpc("CRpcSubSkill1Control", &PlayerMain::RunAction<&FighterMainCtrler::LocSubSkill1Control>)
+      .ClientRpc("CRpcSubSkill2Control", &PlayerMain::RunAction<&FighterMainCtrler::LocSubSkill2Control>)
+      .ClientRpc("CRpcAssistSkillControl", &PlayerMain::RunAction<&FighterMainCtrler::LocAssistSkillControl>)
+      .ClientRpc("CRpcAssistCharControl", &PlayerMain::RunAction<&FighterMainCtrler::LocAssistCharControl>)
+      .ClientRpc("CRpcDoSpecialSkill", &PlayerMain::RunAction<&FighterMainCtrler::LocDoSpecialSkill>);
+}
+
+// The input source and the fighter core reach the player object through these: whether a fighter is this
+// device's own, where its keys go, and which of its calls the player object carries.
+void PlayerMain::InstallLinks() {
+  ControlLinks& links = ControlLinks::Get();
+  links.isNetLocalPlayer = [](const FighterMain& f) {
+    PlayerMain* p = PlayerOf(f);
+    return p && p->isLocalPlayer;
+  };
+  links.sendKeys = [](const FighterMain& f, const std::vector<bool>& keys) {
+    if (PlayerMain* p = PlayerOf(f)) p->CmdRenderInput(keys);
+  };
+  FighterNet::SetPlayerCallSink([](Component& player, std::string_view call) {
+    auto* p = dynamic_cast<PlayerMain*>(&player);
+    return p && p->SendAction(call);
+  });
+}
+
+void PlayerMain::CmdRenderInput(const std::vector<bool>& bools) {
+  if (isSpawned())
+    Command("CmdRenderInput", bools);
+  else
+    CRpcRenderInput(bools);
+}
+
+void PlayerMain::CRpcRenderInput(const std::vector<bool>& bools) {
+  FighterControl* control = fighterMain ? fighterMain->GetFighterControl() : nullptr;
+  if (control && control->Key) control->Key->SetKeysPress(bools);
+}
+
+bool PlayerMain::SendAction(std::string_view call) {
+  if (!isSpawned()) return false;
+  for (std::string_view a : kActions)
+    if (call == a) {
+      ClientRpc(a);
+      return true;
+    }
+  return false;
+}
+
+template <void (FighterMainCtrler::*Op)()>
+void PlayerMain::RunAction() {
+  FighterMainCtrler* ctrler = fighterMain ? fighterMain->Main_Ctrler() : nullptr;
+  if (ctrler) (ctrler->*Op)();
 }
 
 void PlayerMain::Join() {
   if (joined_) return;
   joined_ = true;
+  InstallLinks();
   Runtime::Get().DontDestroyOnLoad(&object());
   if (NetworkData* room = NetworkData::For(manager())) room->players.emplace_back(this);
   if (GlobalData* data = GlobalData::I()) platformType = data->platformType;
@@ -159,6 +233,7 @@ void PlayerMain::CRpcInitFighter() {
   FighterRunGroup* group = game && game->runData ? game->runData->GetFighterRunGroup(teamID) : nullptr;
   if (!group) return;
   fighterMain = game->AddFighter(teamID, true, group->GetCurrentPrefab("Fighter"), true, glm::vec3(0), false);
+  if (fighterMain) fighterMain->player = this;
 }
 
 void PlayerMain::CmdSetMapID(std::string_view id) {
@@ -176,16 +251,22 @@ Sequence PlayerMain::WaitAllPlayerState(std::string state, std::function<void()>
   CmdSetState(state);
   float elapsed = 0;
   while (true) {
-    NetworkData* room = NetworkData::I();
-    if (!room || room->IsAllPlayerState(state)) co_return;
     if (elapsed > timeOut) {
       Log::Warning("{}事件连接超时", state);
       if (timeOutCall) timeOutCall();
       co_return;
     }
-    elapsed += Runtime::Get().time.deltaTime + 0.5f;
+    elapsed += Runtime::Get().time.deltaTime;
+    NetworkData* room = NetworkData::For(manager());
+    // A device that lost its room has nobody left to wait for.
+    if (!room || room->IsAllPlayerState(state) || (isSpawned() && !IsConnected(manager()))) co_return;
+    elapsed += 0.5f;
     co_await WaitSeconds{0.5f};
   }
+}
+
+bool PlayerMain::IsConnected(const net::NetworkManager* manager) {
+  return manager && (manager->isServerActive() || manager->isClientConnected());
 }
 
 NetworkData* NetworkData::I() {

@@ -17,6 +17,7 @@ namespace rift {
 
 class CustomNetworkRoomPlayer;
 class FighterMain;
+class FighterMainCtrler;
 class Object;
 
 class PlayerMain : public net::NetworkBehaviour {
@@ -45,6 +46,14 @@ class PlayerMain : public net::NetworkBehaviour {
   void NetworkName(std::string value) { SetSync(Name, std::move(value), 0x1); }
   void NetworkteamID(std::string value) { SetSync(teamID, std::move(value), 0x2); }
 
+  // This player's 14 key states, sent by its own device every physics step; the host relays them to every device,
+  // which writes them into the player's fighter there.
+  void CmdRenderInput(const std::vector<bool>& bools);
+  void CRpcRenderInput(const std::vector<bool>& bools);
+  // On the host: sends the call of an accepted key action ("CRpcAttackControl" ...) to every device, which then
+  // performs it on its copy of the fighter. False for a call that is not a key action.
+  bool SendAction(std::string_view call);
+
   void CmdSetState(std::string_view state);
   void CmdClearFighter();
   void CmdRequestFighter();
@@ -61,6 +70,8 @@ class PlayerMain : public net::NetworkBehaviour {
   // Announces `state`, then waits until every player of the room holds it, testing every 0.5 s; past `timeOut`
   // it warns, runs `timeOutCall` and goes on.
   Sequence WaitAllPlayerState(std::string state, std::function<void()> timeOutCall, float timeOut);
+  // The device still takes part in the room: it serves it or its client is connected.
+  static bool IsConnected(const net::NetworkManager* manager);
   void OnTeamIDChanged(const std::string&, const std::string&) {}
 
   void OnStartServer() override;
@@ -71,6 +82,10 @@ class PlayerMain : public net::NetworkBehaviour {
 
  private:
   void Join();
+  static void InstallLinks();
+  void RelayRenderInput(const std::vector<bool>& bools) { ClientRpc("CRpcRenderInput", bools); }
+  template <void (FighterMainCtrler::*Op)()>
+  void RunAction();
   void RelaySetState(const std::string& state) { ClientRpc("CRpcSetState", state); }
   void RelayClearFighter() { ClientRpc("CRpcClearFighter"); }
   void RelayInitFighter() { ClientRpc("CRpcInitFighter"); }

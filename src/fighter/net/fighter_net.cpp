@@ -71,6 +71,19 @@ Component* FighterNet::PlayerByNetId(uint32_t netId) {
 
 void FighterNet::SetCallSink(CallSink sink) { g_sink = std::move(sink); }
 
+namespace {
+FighterNet::PlayerCallSink& PlayerSink() {
+  static FighterNet::PlayerCallSink sink;
+  return sink;
+}
+}  // namespace
+
+void FighterNet::SetPlayerCallSink(PlayerCallSink sink) { PlayerSink() = std::move(sink); }
+
+bool FighterNet::SendThroughPlayer(Component& player, std::string_view call) {
+  return PlayerSink() && PlayerSink()(player, call);
+}
+
 void FighterNet::SendToAll(std::string_view call, const std::shared_ptr<Tracked::Life>& owner,
                            std::function<void()> local) {
   if (g_sink) {

@@ -30,6 +30,12 @@ class FighterNet {
   static uint32_t PlayerNetId(const Component* player);
   static Component* PlayerByNetId(uint32_t netId);
 
+  // An action call the fighter's player object carries itself (the accepted key actions); false when that
+  // player has no such call, and the call then goes the common way.
+  using PlayerCallSink = std::function<bool(Component& player, std::string_view call)>;
+  static void SetPlayerCallSink(PlayerCallSink sink);
+  static bool SendThroughPlayer(Component& player, std::string_view call);
+
   using CallSink = std::function<void(std::string_view call, std::function<void()> local)>;
   static void SetCallSink(CallSink sink);
   static void SendToAll(std::string_view call, const std::shared_ptr<Tracked::Life>& owner,

@@ -2,68 +2,16 @@
 // commands that every device applies, the fighter body the host spawns, and the registry on each device.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "control/net/player_main.h"
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "control/net/lan_pair.h"
 
 namespace rift {
 namespace {
 
-struct NetPlayers : ::testing::Test {
+struct NetPlayers : ::testing::Test, test::LanPair {
   Runtime rt;
-  net::NetworkManager* host = nullptr;
-  net::NetworkManager* joined = nullptr;
-  std::vector<std::string> warnings;
-  int listener = 0;
-
   void SetUp() override {
-    listener = Log::AddListener([this](LogLevel l, std::string_view m) {
-      if (l != LogLevel::Info) warnings.emplace_back(m);
-    });
-    net::NetworkManager::RegisterSpawnable("Lan/NetworkData", [] {
-      Object* o = Runtime::Get().CreateObject("NetworkData");
-      o->AddComponent<NetworkData>();
-      return o;
-    });
-    net::NetworkManager::RegisterSpawnable("Lan/Player", [] {
-      Object* o = Runtime::Get().CreateObject("PlayerMain");
-      o->AddComponent<PlayerMain>()->fighterPrefrab = "Lan/Body";
-      return o;
-    });
     net::NetworkManager::RegisterSpawnable("Lan/Body", [] { return Runtime::Get().CreateObject("Body"); });
-    host = rt.CreateObject("Host")->AddComponent<net::NetworkManager>();
-    host->port = 0;
-    host->sceneLoader = [](const std::string&) {};
-    ASSERT_TRUE(host->StartHost());
-    joined = rt.CreateObject("Joined")->AddComponent<net::NetworkManager>();
-    joined->port = host->boundPort();
-    joined->sceneLoader = [](const std::string&) {};
-    ASSERT_TRUE(joined->StartClient());
-    ASSERT_TRUE(RunUntil([&] { return joined->localConnection() > 0; }));
-    ASSERT_TRUE(host->Spawn(net::NetworkManager::MakeSpawnable("Lan/NetworkData"), "Lan/NetworkData"));
-    AddPlayer(0, "一护", "P1");
-    AddPlayer(joined->localConnection(), "鸣人", "P2");
-    ASSERT_TRUE(RunUntil([&] { return Room(joined) && Room(joined)->players.size() == 2; }));
-  }
-  void TearDown() override { Log::RemoveListener(listener); }
-
-  void AddPlayer(int connection, const char* name, const char* team) {
-    Object* o = net::NetworkManager::MakeSpawnable("Lan/Player");
-    auto* p = o->GetComponent<PlayerMain>();
-    p->NetworkName(name);
-    p->NetworkteamID(team);
-    ASSERT_TRUE(host->AddPlayerForConnection(connection, o, "Lan/Player"));
-  }
-  NetworkData* Room(net::NetworkManager* m) { return NetworkData::For(m); }
-  bool RunUntil(const std::function<bool()>& done, int frames = 400) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      rt.Frame(TimeState::kStep);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    Start(rt, "Lan/Body", "一护", "鸣人");
   }
 };
 
@@ -116,7 +64,7 @@ TEST_F(NetPlayers, TheHostSpawnsEachFighterBodyAndARoundResetForgetsIt) {
   // Only the host may destroy the players, and then they go on every device.
   Room(joined)->DestroyAllPlayers();
   EXPECT_EQ(Room(joined)->players.size(), 2u);
-  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "你没有权限执行该操作"), warnings.end());
+  EXPECT_TRUE(Warned("你没有权限执行该操作"));
   Room(host)->DestroyAllPlayers();
   ASSERT_TRUE(RunUntil([&] { return Room(host)->players.empty() && Room(joined)->players.empty(); }));
 }

@@ -1,0 +1,123 @@
+// The fight-time traffic of a LAN match between a host and a joined device over loopback: the joined player's
+// keys reach that fighter's copy on every device, only the host's decision starts an action, the barriers give up
+// in time, and a round's set-up stops waiting once the connection is gone.
+#include <gtest/gtest.h>
+
+#include "control/input/control_links.h"
+#include "control/input/fighter_control.h"
+#include "control/input/input_ctrl.h"
+#include "control/net/lan_pair.h"
+#include "fighter/fighter_fixture.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "fighter/net/fighter_net.h"
+#include "foundation/global_data.h"
+#include "match/game_ctrl.h"
+
+namespace rift {
+namespace {
+
+struct LanFight : ::testing::Test, test::LanPair {
+  test::Arena arena;
+
+  void SetUp() override {
+    arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>()->GameMode = 12;
+    FighterNet::SetHosting(true);
+    Start(arena.rt, "");
+  }
+  void TearDown() override {
+    ControlLinks::Get() = ControlLinks{};
+    FighterNet::SetPlayerCallSink({});
+    FighterNet::SetHosting(false);
+  }
+
+  // The second player's fighter as each device holds it: one copy per device, linked with that device's player.
+  std::pair<FighterMain*, FighterMain*> SecondFighterCopies() {
+    FighterMain* onHost = arena.AddFighter("P2", 0);
+    FighterMain* onJoined = arena.AddFighter("P2", 20);
+    for (auto [m, f] : {std::pair{host, onHost}, std::pair{joined, onJoined}}) {
+      PlayerMain* p = Room(m)->GetPlayMain("P2");
+      p->fighterMain = f;
+      f->player = p;
+    }
+    return {onHost, onJoined};
+  }
+  static std::vector<bool> Keys(size_t slot) {
+    std::vector<bool> keys(14, false);
+    keys[slot] = true;
+    return keys;
+  }
+};
+
+TEST_F(LanFight, AJoinedPlayersKeysReachItsFighterOnEveryDeviceAndOnlyWhole) {
+  auto [onHost, onJoined] = SecondFighterCopies();
+  PlayerMain* mine = Room(joined)->GetLocalPlayer();
+  ASSERT_TRUE(ControlLinks::Get().isNetLocalPlayer(*onJoined));
+  EXPECT_FALSE(ControlLinks::Get().isNetLocalPlayer(*onHost));
+  ControlLinks::Get().sendKeys(*onJoined, Keys(2));       // left, as the input source sends it
+  EXPECT_FALSE(onJoined->GetFighterControl()->IsLeft());  // not before the host's relay
+  ASSERT_TRUE(
+      RunUntil([&] { return onHost->GetFighterControl()->IsLeft() && onJoined->GetFighterControl()->IsLeft(); }));
+  // An array that is not all 14 slots is refused by the host and changes nothing anywhere.
+  mine->CmdRenderInput(std::vector<bool>(13, false));
+  RunUntil([] { return false; }, 20);
+  EXPECT_TRUE(onHost->GetFighterControl()->IsLeft());
+  EXPECT_TRUE(onJoined->GetFighterControl()->IsLeft());
+  // The other player's object on this device sends nothing.
+  Room(joined)->GetPlayMain("P1")->CmdRenderInput(Keys(3));
+  mine->CmdRenderInput(Keys(3));
+  ASSERT_TRUE(RunUntil([&] { return onJoined->GetFighterControl()->IsRight(); }));
+  EXPECT_TRUE(onHost->GetFighterControl()->IsRight());
+}
+
+TEST_F(LanFight, AnActionStartsOnEveryCopyOnlyWhenTheHostsCallArrives) {
+  auto [onHost, onJoined] = SecondFighterCopies();
+  arena.Frames(1);
+  onHost->Main_Ctrler()->AttackControl();  // the host accepts: a call, not an action in place
+  EXPECT_NE(onHost->actionState(), kStateAttack);
+  EXPECT_NE(onJoined->actionState(), kStateAttack);
+  ASSERT_TRUE(
+      RunUntil([&] { return onHost->actionState() == kStateAttack && onJoined->actionState() == kStateAttack; }));
+}
+
+TEST_F(LanFight, ABarrierPassesWhenEveryoneAnnouncedAndOtherwiseGivesUpAfterItsTime) {
+  PlayerMain* mine = Room(joined)->GetLocalPlayer();
+  PlayerMain* theirs = Room(host)->GetLocalPlayer();
+  bool passed = false, timedOut = false;
+  auto wait = [](PlayerMain* p, const char* state, bool* done, bool* late) -> Sequence {
+    co_await p->WaitAllPlayerState(
+        state, [late] { *late = true; }, 10);
+    *done = true;
+  };
+  mine->StartSequence(wait(mine, "loadingMap", &passed, &timedOut));
+  arena.Seconds(2);
+  EXPECT_FALSE(passed);
+  theirs->CmdSetState("loadingMap");
+  ASSERT_TRUE(RunUntil([&] { return passed; }));
+  EXPECT_FALSE(timedOut);
+
+  // Nobody else announces "fightSettle": the joined device goes on after about ten seconds and says why.
+  passed = false;
+  mine->StartSequence(wait(mine, "fightSettle", &passed, &timedOut));
+  arena.Seconds(9);
+  EXPECT_FALSE(passed);
+  arena.Seconds(2);
+  EXPECT_TRUE(passed);
+  EXPECT_TRUE(timedOut);
+  EXPECT_TRUE(Warned("fightSettle事件连接超时"));
+}
+
+TEST_F(LanFight, ARoundSetUpStopsWaitingForFightersOnceTheConnectionIsGone) {
+  // The joined device is the one that runs its round here; its host never answers with a body.
+  host->StopHost();
+  bool done = false;
+  auto setUp = [](GameCtrl* game, bool* finished) -> Sequence {
+    co_await game->RenderCreatDuelFighter();
+    *finished = true;
+  };
+  arena.game->StartSequence(setUp(arena.game, &done));
+  ASSERT_TRUE(RunUntil([&] { return done; }, 600));
+  EXPECT_FALSE(joined->isClientConnected());
+}
+
+}  // namespace
+}  // namespace rift
