@@ -9,10 +9,17 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/net_interfaces.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/net/fighter_net.h"
 #include "foundation/global_data.h"
+#include "foundation/roles/fighter_package.h"
+#include "frontend/select/select_box_list_group.h"
+#include "frontend/select/select_boxes.h"
+#include "frontend/select/select_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/hud/fighter_ui_ctrler.h"
@@ -35,6 +42,19 @@ constexpr std::string_view kActions[] = {
     "CRpcAssistCharControl", "CRpcDoSpecialSkill",
 };
 
+// A slot of a chosen-slot list: a known kind and a place that a list can have (three in team matches).
+bool KnownSlot(const std::string& type, const int& index) {
+  return (type == "Fighter" || type == "AssSkill" || type == "AssChar") && index >= 0 && index < 3;
+}
+bool KnownRole(const std::string& type, const std::string& id, const int& index) {
+  FighterPackage* pack = FighterPackage::I();
+  return KnownSlot(type, index) && ShortText(id) && pack && pack->GetRole(type, id);
+}
+bool KnownMap(const std::string& id) {
+  FighterPackage* pack = FighterPackage::I();
+  return ShortText(id) && pack && pack->GetMapByID(id);
+}
+
 PlayerMain* PlayerOf(const FighterMain& f) { return dynamic_cast<PlayerMain*>(f.player.get()); }
 }  // namespace
 
@@ -49,7 +69,7 @@ void PlayerMain::RegisterNet(net::NetType<PlayerMain>& t) {
       .Sync("teamID", &PlayerMain::teamID, 0x2, &PlayerMain::OnTeamIDChanged)
       .Sync("platformType", &PlayerMain::platformType, 0x4)
       .Sync("randomNum", &PlayerMain::randomNum, 0x8)
-      .Sync("isSelectFinish", &PlayerMain::isSelectFinish, 0x10)
+      .Sync("isSelectFinish", &PlayerMain::isSelectFinish, 0x10, &PlayerMain::OnSelectFinishd)
       .Sync("fighterObject", &PlayerMain::fighterObject, 0x20)
       .Sync("attackerEmptyObjects", &PlayerMain::attackerEmptyObjects, 0x40)
       .Sync("attackerActiveObjects", &PlayerMain::attackerActiveObjects, 0x80)
@@ -61,7 +81,14 @@ void PlayerMain::RegisterNet(net::NetType<PlayerMain>& t) {
       .Command("CmdSendFightEmoji", &PlayerMain::RelayEmoji, {[](const int& id) { return id >= 0 && id < 64; }})
       .Command("CmdRenderInput", &PlayerMain::RelayRenderInput, {AllKeys})
       .Command("CmdSetState", &PlayerMain::RelaySetState, {ShortText})
-      .Command("CmdSetMapID", &PlayerMain::RelaySetMapID, {ShortText})
+      .Command("CmdSetMapID", &PlayerMain::RelaySetMapID, {KnownMap})
+      .Command("OnNetworkPlayerLoaded", &PlayerMain::RelayPlayerLoaded)
+      .Command("SelectFighter", &PlayerMain::RelaySelectFighter, {KnownRole})
+      .Command("CmdClearShowBox", &PlayerMain::RelayClearShowBox, {KnownSlot})
+      .Command("SelectFinish", &PlayerMain::FinishSelect)
+      .ClientRpc("CRpcOnNetworkPlayerLoaded", &PlayerMain::CRpcOnNetworkPlayerLoaded)
+      .ClientRpc("CRpcSelectFighter", &PlayerMain::CRpcSelectFighter)
+      .ClientRpc("CRpcClearShowBox", &PlayerMain::CRpcClearShowBox)
       .ClientRpc("CRpcInitFighter", &PlayerMain::CRpcInitFighter)
       .ClientRpc("CRpcClearFighter", &PlayerMain::CRpcClearFighter)
       .ClientRpc("CRpcSendFightEmoji", &PlayerMain::CRpcSendFightEmoji)
@@ -241,6 +268,81 @@ void PlayerMain::CmdSetMapID(std::string_view id) {
     Command("CmdSetMapID", std::string(id));
   else
     CRpcSetMapID(std::string(id));
+}
+
+void PlayerMain::RelaySetMapID(const std::string& id) {
+  if (ownerConnection() != 0) {
+    Log::Warning("只有房主可以选择地图");
+    return;
+  }
+  ClientRpc("CRpcSetMapID", id);
+}
+
+void PlayerMain::OnNetworkPlayerLoaded() {
+  if (isSpawned())
+    Command("OnNetworkPlayerLoaded");
+  else
+    CRpcOnNetworkPlayerLoaded();
+}
+
+void PlayerMain::SetSelectGroup(const std::string& id) {
+  if (selectGroup && selectGroup->id == id) return;
+  if (selectGroup) selectGroup->playerMain.reset();
+  selectGroup.reset();
+  SelectCtrl* ctrl = SelectCtrl::I();
+  SelectBoxListGroup* group = ctrl ? ctrl->GetBoxGroup(id) : nullptr;
+  if (!group) {
+    Log::Warning("未获取到ID为 {} 的队伍", id);
+    return;
+  }
+  selectGroup = group;
+  group->playerMain = this;
+}
+
+void PlayerMain::SelectFighter(const std::string& type, const std::string& fighterID, int showBoxIndex) {
+  if (isSpawned())
+    Command("SelectFighter", type, fighterID, showBoxIndex);
+  else
+    CRpcSelectFighter(type, fighterID, showBoxIndex);
+}
+
+void PlayerMain::CRpcSelectFighter(const std::string& type, const std::string& fighterID, int showBoxIndex) {
+  ShowBoxList* list = selectGroup ? selectGroup->GetShowBoxList(type) : nullptr;
+  ShowBoxCtrler* slot = list ? list->GetBox(showBoxIndex) : nullptr;
+  FighterPackage* pack = FighterPackage::I();
+  if (!slot || !pack) return;
+  SelectBoxList* grid = selectGroup->GetSelectBoxList(type);
+  SelectBoxCtrler* box = grid ? grid->GetBoxByID(fighterID) : nullptr;
+  if (!box) return;  // a role the side's grid does not list
+  if (type == "Fighter") box->RenderFighterShowing();
+  slot->SetData(pack->GetRoleData(type, fighterID));
+}
+
+void PlayerMain::CmdClearShowBox(const std::string& type, int index) {
+  if (isSpawned())
+    Command("CmdClearShowBox", type, index);
+  else
+    CRpcClearShowBox(type, index);
+}
+
+void PlayerMain::CRpcClearShowBox(const std::string& type, int index) {
+  ShowBoxList* list = selectGroup ? selectGroup->GetShowBoxList(type) : nullptr;
+  if (ShowBoxCtrler* slot = list ? list->GetBox(index) : nullptr) slot->LocClearData();
+}
+
+void PlayerMain::SelectFinish() {
+  if (isSpawned())
+    Command("SelectFinish");
+  else
+    SetSync(isSelectFinish, true, 0x10);
+}
+
+void PlayerMain::OnSelectFinishd(const bool&, const bool& now) {
+  SelectCtrl* ctrl = SelectCtrl::I();
+  if (!ctrl || !selectGroup) return;
+  selectGroup->LockSelect();
+  selectGroup->isLocked = now;
+  ctrl->LoadFight();
 }
 
 void PlayerMain::CRpcSetMapID(const std::string& id) {

@@ -19,6 +19,7 @@ class CustomNetworkRoomPlayer;
 class FighterMain;
 class FighterMainCtrler;
 class Object;
+class SelectBoxListGroup;
 
 class PlayerMain : public net::NetworkBehaviour {
  public:
@@ -37,6 +38,7 @@ class PlayerMain : public net::NetworkBehaviour {
       assisterActiveObjects;  // 0x40, 0x80, 0x100, 0x200
 
   Ref<FighterMain> fighterMain;
+  Ref<SelectBoxListGroup> selectGroup;  // this player's side of the select screen on this device
   // The fighter body of this round on this device, once it exists here.
   Ref<Object> NetworkfighterObject;
   std::string networkState;
@@ -53,6 +55,18 @@ class PlayerMain : public net::NetworkBehaviour {
   // On the host: sends the call of an accepted key action ("CRpcAttackControl" ...) to every device, which then
   // performs it on its copy of the fighter. False for a call that is not a key action.
   bool SendAction(std::string_view call);
+
+  // The select screen in a LAN match: every pick, cleared slot and confirmation goes through the host, which
+  // takes only roles of the catalogue and slots that can exist, and then changes the slot on every device.
+  void OnNetworkPlayerLoaded();
+  void CRpcOnNetworkPlayerLoaded() { SetSelectGroup(teamID); }
+  void SetSelectGroup(const std::string& id);
+  void SelectFighter(const std::string& type, const std::string& fighterID, int showBoxIndex);
+  void CRpcSelectFighter(const std::string& type, const std::string& fighterID, int showBoxIndex);
+  void CmdClearShowBox(const std::string& type, int index);
+  void CRpcClearShowBox(const std::string& type, int index);
+  void SelectFinish();
+  void OnSelectFinishd(const bool& old, const bool& now);
 
   void CmdSetState(std::string_view state);
   void CmdClearFighter();
@@ -89,7 +103,14 @@ class PlayerMain : public net::NetworkBehaviour {
   void RelaySetState(const std::string& state) { ClientRpc("CRpcSetState", state); }
   void RelayClearFighter() { ClientRpc("CRpcClearFighter"); }
   void RelayInitFighter() { ClientRpc("CRpcInitFighter"); }
-  void RelaySetMapID(const std::string& id) { ClientRpc("CRpcSetMapID", id); }
+  // Only the host's own player chooses the arena.
+  void RelaySetMapID(const std::string& id);
+  void RelayPlayerLoaded() { ClientRpc("CRpcOnNetworkPlayerLoaded"); }
+  void RelaySelectFighter(const std::string& type, const std::string& id, const int& index) {
+    ClientRpc("CRpcSelectFighter", type, id, index);
+  }
+  void RelayClearShowBox(const std::string& type, const int& index) { ClientRpc("CRpcClearShowBox", type, index); }
+  void FinishSelect() { SetSync(isSelectFinish, true, 0x10); }
   void RelayEmoji(int id) { ClientRpc("CRpcSendFightEmoji", id); }
   void SpawnFighter();
   bool joined_ = false;

@@ -8,6 +8,7 @@
 #include "control/input/input_ctrl.h"
 #include "control/net/lan_pair.h"
 #include "fighter/fighter_fixture.h"
+#include "fixtures/fixture_catalogue.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/net/fighter_net.h"
 #include "foundation/global_data.h"
@@ -117,6 +118,19 @@ TEST_F(LanFight, ARoundSetUpStopsWaitingForFightersOnceTheConnectionIsGone) {
   arena.game->StartSequence(setUp(arena.game, &done));
   ASSERT_TRUE(RunUntil([&] { return done; }, 600));
   EXPECT_FALSE(joined->isClientConnected());
+}
+
+TEST_F(LanFight, OnlyTheHostChoosesTheArenaAndOnlyOneOfTheCatalogue) {
+  testing::FixtureCatalogue catalogue(arena.rt);
+  std::string& arenaId = arena.run().defaultMapid;
+  arenaId.clear();
+  Room(joined)->GetLocalPlayer()->CmdSetMapID("Konoha");  // a joined device may not choose
+  Room(host)->GetLocalPlayer()->CmdSetMapID("Nowhere");   // nor may the host choose what is not there
+  RunUntil([] { return false; }, 30);
+  EXPECT_EQ(arenaId, "");
+  EXPECT_TRUE(Warned("只有房主可以选择地图"));
+  Room(host)->GetLocalPlayer()->CmdSetMapID("Konoha");
+  ASSERT_TRUE(RunUntil([&] { return arenaId == "Konoha"; }));
 }
 
 }  // namespace
