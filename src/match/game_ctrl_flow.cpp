@@ -128,7 +128,7 @@ Sequence GameCtrl::InitialGameState() {
       if (NetworkData* room = NetworkData::I())
         for (auto& p : room->players)
           if (p && p->fighterMain) anyFighter = true;
-      if (!anyFighter) break;
+      if (!anyFighter || !PlayerMain::IsConnected(net::NetworkManager::Active())) break;
       Log::Info("等待所有玩家初始化场景...");
       co_await WaitSeconds{1};
       co_await WaitFrame{};

@@ -46,7 +46,8 @@ Sequence GameCtrl::CreatMapMain(std::string id) {
       }
       if (local) local->CmdSetMapID(id);
     } else {
-      while (runData && runData->defaultMapid.empty()) {
+      // The host answers in time or not at all: once the connection is gone nobody will.
+      while (runData && runData->defaultMapid.empty() && PlayerMain::IsConnected(net::NetworkManager::Active())) {
         Log::Info("等待房间选择地图...");
         co_await WaitSeconds{0.2f};
       }

@@ -118,6 +118,16 @@ TEST_F(LanFight, ARoundSetUpStopsWaitingForFightersOnceTheConnectionIsGone) {
   arena.game->StartSequence(setUp(arena.game, &done));
   ASSERT_TRUE(RunUntil([&] { return done; }, 600));
   EXPECT_FALSE(joined->isClientConnected());
+  // Nor does it wait for the host's arena any more.
+  FighterNet::SetHosting(false);
+  arena.run().defaultMapid.clear();
+  done = false;
+  auto arenaStep = [](GameCtrl* game, bool* finished) -> Sequence {
+    co_await game->CreatMapMain("");
+    *finished = true;
+  };
+  arena.game->StartSequence(arenaStep(arena.game, &done));
+  ASSERT_TRUE(RunUntil([&] { return done; }, 600));
 }
 
 TEST_F(LanFight, OnlyTheHostChoosesTheArenaAndOnlyOneOfTheCatalogue) {
