@@ -143,5 +143,33 @@ TEST_F(LanFight, OnlyTheHostChoosesTheArenaAndOnlyOneOfTheCatalogue) {
   ASSERT_TRUE(RunUntil([&] { return arenaId == "Konoha"; }));
 }
 
+TEST_F(LanFight, TheHostRefusesPicksOfRolesOrSlotsThatCannotExist) {
+  testing::FixtureCatalogue catalogue(arena.rt);
+  const std::string tooLong(100, 'x');
+  struct Pick {
+    const char* type;
+    const char* id;
+    int slot;
+    bool taken;
+  } picks[] = {
+      {"Fighter", "Naruto", 0, true},   {"AssChar", "Rukia", 2, true},
+      {"Fighter", "Random", 1, true},   {"Fighter", "Nobody", 0, false},
+      {"Fighter", "Rukia", 0, false},  // an assist is no fighter
+      {"Map", "Konoha", 0, false},      {"Fighter", "Naruto", 3, false},
+      {"Fighter", "Naruto", -1, false}, {"AssSkill", tooLong.c_str(), 0, false},
+  };
+  PlayerMain* mine = Room(joined)->GetLocalPlayer();
+  for (const Pick& p : picks) {
+    warnings.clear();
+    mine->SelectFighter(p.type, p.id, p.slot);
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(!Warned("Command SelectFighter refused: its arguments are out of range"), p.taken)
+        << p.type << " " << p.id << " " << p.slot;
+  }
+  mine->CmdClearShowBox("AssChar", 5);
+  RunUntil([] { return false; }, 10);
+  EXPECT_TRUE(Warned("Command CmdClearShowBox refused: its arguments are out of range"));
+}
+
 }  // namespace
 }  // namespace rift
