@@ -9,7 +9,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "fixtures/save_folder.h"
+#include "fixtures/menu_screens.h"
 #include "foundation/global_data.h"
 #include "foundation/roles/fighter_package.h"
 #include "foundation/ui/description_box.h"
@@ -30,23 +30,18 @@ std::shared_ptr<Sprite> Picture() {
   return Sprite::Whole(Texture::FromPixels(1, 1, std::vector<uint8_t>(4, 255).data(), false), 100);
 }
 
-// The real gallery templates over a made-up catalogue and text tables, on a canvas of the design size.
-class Gallery : public ::testing::Test {
+// The real gallery templates over a made-up catalogue and text tables.
+class Gallery : public testing::MenuScreens {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
-    input.Attach(rt);
+    MenuScreens::SetUp();
     Object* uiRoot = rt.CreateObject("UIRoot");
     uiRoot->AddComponent<RectTransform>();
     ui = uiRoot->AddComponent<UIUtilsCtrler>();
     ui->descriptionBox = Resources::Load<Template>("Prefabs/UI/DescriptionBox");
     ui->descriptionSkillBox = Resources::Load<Template>("Prefabs/UI/DescriptionSkillBox");
-    hub = rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
     pack = rt.CreateObject("FighterPack");
     package = pack->AddComponent<FighterPackage>();
-    canvas = rt.CreateObject("Canvas");
-    canvas->AddComponent<RectTransform>()->sizeDelta = {1920, 1080};
     Run(0.1f);  // the hub reads its (empty) save once the catalogue is there; the tables are set after it
     auto& texts = hub->config->fighterTextDataGroup.datas;
     texts.clear();
@@ -55,7 +50,6 @@ class Gallery : public ::testing::Test {
     hub->config->assisterTextDataGroup.skillDatas = {{"Mend", "回复生命。"}};
     hub->config->assisterTextDataGroup.charDatas = {};
   }
-  void TearDown() override { Resources::SetRoot(previousRoot_); }
 
   void Run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 0.02f) rt.Frame(0.02);
@@ -83,32 +77,18 @@ class Gallery : public ::testing::Test {
   }
   template <class Screen>
   Screen* Open(const char* path) {
-    Object* made = rt.Instantiate(*Resources::Load<Template>(path)->root, canvas);
+    Object* made = Make(path);
     Run(0.6f);  // slid in
     return made->GetComponent<Screen>();
-  }
-  void Press(KeyCode key) {
-    input.InjectKey(key, true);
-    rt.Frame(0.02);
-    input.InjectKey(key, false);
-    rt.Frame(0.02);
   }
   template <class T>
   int Count() const {
     return static_cast<int>(rt.FindObjectsOfType<T>().size());
   }
 
-  Runtime rt;
-  Input input;
-  testing::SaveFolder save;
   UIUtilsCtrler* ui = nullptr;
-  GlobalData* hub = nullptr;
   Object* pack = nullptr;
   FighterPackage* package = nullptr;
-  Object* canvas = nullptr;
-
- private:
-  std::string previousRoot_;
 };
 
 TEST_F(Gallery, FightersFillTheirTabsInRowsOfFiveAndSuperFormsOnlyTheirOwn) {

@@ -13,10 +13,11 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/text.h"
-#include "fixtures/save_folder.h"
+#include "fixtures/menu_screens.h"
 #include "foundation/global_data.h"
 #include "foundation/ui/scroll/drag_ctrler.h"
 #include "foundation/ui/scroll/scroll_and_drag_ctrler.h"
+#include "foundation/ui/tip_box_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/choose_column_ui.h"
 #include "foundation/ui/widgets/key_navigator.h"
@@ -30,52 +31,25 @@
 namespace rift {
 namespace {
 
-// The menu's templates as shipped, under a canvas of the design size, with the global hub, the interface root
-// (tips) and the keyboard.
-class Menu : public ::testing::Test {
+// The menu's templates as shipped, with the interface root (tips) besides.
+class Menu : public testing::MenuScreens {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
-    previousServices_ = ServicesConfig::Current();
-    ServicesConfig::Set({});
-    Canvas::SetScreenSize({1920, 1080});
-    input.Attach(rt);
-    hub = rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
+    MenuScreens::SetUp();
     Resources::Load<Template>("Prefabs/0_Initialize/UIRoot")->Instantiate(nullptr);
-    canvas = rt.CreateObject("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
-    canvas->AddComponent<Canvas>()->UpdateRootTransform();
     logId_ = Log::AddListener([this](LogLevel, std::string_view line) { log.emplace_back(line); });
   }
   void TearDown() override {
     Log::RemoveListener(logId_);
-    ServicesConfig::Set(previousServices_);
-    Resources::SetRoot(previousRoot_);
+    MenuScreens::TearDown();
   }
 
-  Object* Make(const std::string& path) {
-    auto templ = Resources::Load<Template>(path);
-    EXPECT_TRUE(templ) << path;
-    return templ ? templ->Instantiate(canvas) : nullptr;
-  }
   FightConfigUI* Panel(int kind) {
     Object* o = Make("Prefabs/UI/Menu/FightConfig");
     auto* panel = o ? o->GetComponent<FightConfigUI>() : nullptr;
     if (panel) panel->SetGameIndex(kind);
     Frames(1);
     return panel;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Frame(0.02);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / 0.02f) + 1); }
-  void Press(KeyCode key) {
-    input.InjectKey(key, true);
-    Frames(1);
-    input.InjectKey(key, false);
-    Frames(1);
   }
   static void Click(ButtonCtrler* b) { b->button->Press(); }
   static std::string Shown(const Ref<ChooseColumnUI>& c) { return c->chooseText->text; }
@@ -85,16 +59,9 @@ class Menu : public ::testing::Test {
     return false;
   }
 
-  testing::SaveFolder saves;
-  Runtime rt;
-  Input input;
-  GlobalData* hub = nullptr;
-  Object* canvas = nullptr;
   std::vector<std::string> log;
 
  private:
-  std::string previousRoot_;
-  ServicesConfig previousServices_;
   int logId_ = 0;
 };
 
@@ -236,6 +203,37 @@ TEST_F(Menu, KeysMoveRowByRowTurnChoosersAndOnlyTheTopWindowListens) {
   Press(KeyCode::J);  // the first player's attack key presses it
   Seconds(0.7f);
   EXPECT_EQ(hub->GameMode, 11);
+}
+
+TEST_F(Menu, EscapeClosesTheWindowOnTopAndAsksToQuitOnlyOverTheBareMenu) {
+  Object* root = rt.CreateObject("Menu", canvas);
+  root->AddComponent<RectTransform>();
+  root->AddComponent<MainMenu>();
+  auto boxes = [this] { return rt.FindObjectsOfType<TipBoxCtrler>().size(); };
+  for (const char* path :
+       {"Prefabs/UI/Menu/Settings", "Prefabs/UI/Menu/Notice", "Prefabs/UI/Menu/Links", "Prefabs/UI/Menu/FightConfig"}) {
+    Ref<Object> window = Make(path);
+    Seconds(0.6f);  // grown
+    Press(KeyCode::Escape);
+    Seconds(0.6f);
+    EXPECT_FALSE(window) << path;
+    EXPECT_EQ(boxes(), 0u) << path;
+  }
+  // Two windows: one press closes the upper one only.
+  Ref<Object> settings = Make("Prefabs/UI/Menu/Settings");
+  Ref<Object> notice = Make("Prefabs/UI/Menu/Notice");
+  Seconds(0.6f);
+  Press(KeyCode::Escape);
+  Seconds(0.6f);
+  EXPECT_FALSE(notice);
+  EXPECT_TRUE(settings);
+  Press(KeyCode::Escape);
+  Seconds(0.6f);
+  EXPECT_FALSE(settings);
+  EXPECT_EQ(boxes(), 0u);
+
+  Press(KeyCode::Escape);
+  EXPECT_EQ(boxes(), 1u);
 }
 
 TEST_F(Menu, NoticeShowsTheKeysAsBoundAndHidesTheEmptyNoticePage) {

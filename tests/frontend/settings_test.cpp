@@ -14,7 +14,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/text.h"
 #include "fixtures/fixture_catalogue.h"
-#include "fixtures/save_folder.h"
+#include "fixtures/menu_screens.h"
 #include "foundation/global_data.h"
 #include "foundation/host_services.h"
 #include "foundation/save/json_record.h"
@@ -24,6 +24,7 @@
 #include "foundation/ui/widgets/choose_column_ui.h"
 #include "foundation/ui/widgets/dropdown_ui.h"
 #include "foundation/ui/widgets/enable_box.h"
+#include "foundation/ui/widgets/key_navigator.h"
 #include "foundation/web/services_config.h"
 #include "frontend/settings/base_setting.h"
 #include "frontend/settings/senior_setting.h"
@@ -32,51 +33,36 @@
 namespace rift {
 namespace {
 
-class SettingsWindow : public ::testing::Test {
+// The shipped window over a small catalogue, with the window's size and full screen caught instead of applied.
+class SettingsWindow : public testing::MenuScreens {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
-    previousServices_ = ServicesConfig::Current();
-    ServicesConfig::Set({});
+    MenuScreens::SetUp();
     previousWindow_ = HostServices::Get().setWindowSize;
     previousFullscreen_ = HostServices::Get().setFullscreen;
     HostServices::Get().setWindowSize = [this](int w, int h) { windowSize = {w, h}; };
     HostServices::Get().setFullscreen = [this](bool on) { fullscreen = on ? 1 : 0; };
-    hub = rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
     rt.Frame(0.016);
     catalogue = std::make_unique<testing::FixtureCatalogue>(rt);
     rt.Frame(0.016);
     ASSERT_TRUE(hub->isLoaded());
-    canvas = rt.CreateObject("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
-    canvas->AddComponent<Canvas>()->UpdateRootTransform();
   }
   void TearDown() override {
     HostServices::Get().setWindowSize = previousWindow_;
     HostServices::Get().setFullscreen = previousFullscreen_;
-    ServicesConfig::Set(previousServices_);
-    Resources::SetRoot(previousRoot_);
+    MenuScreens::TearDown();
   }
 
   SettingState* Open() {
-    auto made = Resources::Load<Template>("Prefabs/UI/Menu/Settings");
-    EXPECT_TRUE(made);
+    Object* made = Make("Prefabs/UI/Menu/Settings");
     if (!made) return nullptr;
-    auto* window = made->Instantiate(canvas)->GetComponent<SettingState>();
     Frames(3);
-    return window;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Frame(0.02);
-  }
-  void Seconds(float s) {
-    for (float t = 0; t < s; t += 0.02f) rt.Frame(0.02);
+    return made->GetComponent<SettingState>();
   }
   static std::string Chosen(EnableBoxGroup* group) {
     return group && group->selectBox ? group->selectBox->object().name() : "(none)";
   }
+  using MenuScreens::Press;
   static void Press(Component* control) {
     Button* button = control ? control->object().GetComponent<Button>() : nullptr;
     ASSERT_NE(button, nullptr);
@@ -89,17 +75,11 @@ class SettingsWindow : public ::testing::Test {
     Frames(2);
   }
 
-  testing::SaveFolder saves;
-  Runtime rt;
-  GlobalData* hub = nullptr;
   std::unique_ptr<testing::FixtureCatalogue> catalogue;
-  Object* canvas = nullptr;
   glm::ivec2 windowSize{0, 0};
   int fullscreen = -1;
 
  private:
-  std::string previousRoot_;
-  ServicesConfig previousServices_;
   std::function<void(int, int)> previousWindow_;
   std::function<void(bool)> previousFullscreen_;
 };
@@ -215,6 +195,65 @@ TEST_F(SettingsWindow, TheSeniorPageSwitchesToThePhoneAndThePhoneHidesWhatItCann
   EXPECT_FALSE(config.IsFullScreen());
   EXPECT_EQ(fullscreen, 0);
   EXPECT_EQ(windowSize, glm::ivec2(2560, 1440));
+}
+
+TEST_F(SettingsWindow, KeysMoveTheSlidersWorkTheSizeListAndBringLowRowsIntoView) {
+  auto previousSizes = HostServices::Get().displaySizes;
+  HostServices::Get().displaySizes = [] { return std::vector<glm::vec2>{{1920, 1080}, {1280, 720}}; };
+  hub->config->ScreenSize = {1920, 1080};
+  hub->config->MusicValue(0.5f);
+  Ref<SettingState> window = Open();
+  HostServices::Get().displaySizes = previousSizes;
+  ASSERT_TRUE(window);
+  auto* keys = window->object().GetComponent<KeyNavigator>();
+  ASSERT_EQ(KeyNavigator::Top(), keys);
+  BaseSetting* base = window->basePage();
+
+  // Left and right move a slider a tenth of its range and keep the focus on it.
+  Slider* music = base->MusicSlider.get();
+  keys->Focus(music);
+  Press(KeyCode::RightArrow);
+  EXPECT_NEAR(music->value, 0.6f, 1e-4f);
+  Press(KeyCode::A);  // the first player's left key
+  Press(KeyCode::LeftArrow);
+  EXPECT_NEAR(music->value, 0.4f, 1e-4f);
+  EXPECT_EQ(keys->focused(), music);
+
+  // Space opens the size list at the current size; down and Space take the next one and give the focus back.
+  DropdownUIVector2* sizes = base->dropdownUI.get();
+  ASSERT_EQ(sizes->btns.size(), 2u);
+  Button* head = sizes->currentButton->button.get();
+  keys->Focus(head);
+  Press(KeyCode::Space);
+  EXPECT_TRUE(sizes->isShowing);
+  EXPECT_EQ(keys->focused(), sizes->btns[0]->button.get());
+  Press(KeyCode::DownArrow);
+  EXPECT_EQ(keys->focused(), sizes->btns[1]->button.get());
+  Press(KeyCode::Space);
+  EXPECT_FALSE(sizes->isShowing);
+  EXPECT_EQ(sizes->currentVector2(), glm::vec2(1280, 720));
+  EXPECT_EQ(keys->focused(), head);
+  // Escape folds an open list and leaves the window open.
+  Press(KeyCode::Space);
+  ASSERT_TRUE(sizes->isShowing);
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(sizes->isShowing);
+  EXPECT_TRUE(window);
+
+  // Down to the last row, which the page scrolls up into its view.
+  for (int i = 0; i < 20; ++i) Press(KeyCode::DownArrow);
+  EXPECT_EQ(keys->focused(), base->keyboardButton->button.get());
+  const Rect page = base->object().GetComponent<RectTransform>()->ScreenRect();
+  const Rect row = base->keyboardButton->rectTransform()->ScreenRect();
+  EXPECT_GE(row.y, page.y);
+  EXPECT_LE(row.y + row.height, page.y + page.height);
+
+  // Escape closes the window, which records what the keys set.
+  Press(KeyCode::Escape);
+  Seconds(0.6f);
+  EXPECT_FALSE(window);
+  EXPECT_NEAR(hub->config->MusicValue(), 0.4f, 1e-4f);
+  EXPECT_EQ(hub->config->ScreenSize, glm::vec2(1280, 720));
 }
 
 TEST(SettingsRules, OfferedSizesKeepTheFirstOfEachStandardSizeInTheScreensOrder) {

@@ -54,7 +54,7 @@ void DescriptionBox::SetBoxPos(glm::vec2 pos) {
 void DescriptionBox::Destroy() {
   if (closing_) return;
   closing_ = true;
-  if (auto* layer = object().GetComponent<EscapeLayer>()) layer->SetEnabled(false);
+  EscapeLayer::Release(object());
   StartSequence(RenderDestroy());
 }
 

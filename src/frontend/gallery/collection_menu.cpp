@@ -25,7 +25,7 @@ void CollectionMenu::Awake() {
 void CollectionMenu::Close() {
   if (closing_) return;
   closing_ = true;
-  if (auto* layer = object().GetComponent<EscapeLayer>()) layer->SetEnabled(false);
+  EscapeLayer::Release(object());
   if (RectTransform* box = rectBox.get()) Tween::Scale(&box->object(), glm::vec3(0), kSeconds).SetEase(Ease::InBack);
   Invoke("Destroy", kSeconds);
 }

@@ -74,7 +74,7 @@ void GalleryWindow::Exit() {
 
 void GalleryWindow::ExitAnimation() {
   exiting_ = true;
-  if (auto* layer = object().GetComponent<EscapeLayer>()) layer->SetEnabled(false);
+  EscapeLayer::Release(object());
   auto* rect = object().GetComponent<RectTransform>();
   if (!rect) return;
   slide_.Kill();

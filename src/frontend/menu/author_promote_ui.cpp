@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/web/services_config.h"
+#include "foundation/ui/widgets/escape_layer.h"
 
 namespace rift {
 
@@ -66,6 +67,9 @@ void AuthorPromoteUI::Start() {
   if (emptyText) emptyText->object().SetActive(shown == 0);
 }
 
-void AuthorPromoteUI::Exit() { Runtime::Get().Destroy(&object()); }
+void AuthorPromoteUI::Exit() {
+  EscapeLayer::Release(object());
+  Runtime::Get().Destroy(&object());
+}
 
 }  // namespace rift

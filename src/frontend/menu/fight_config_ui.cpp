@@ -15,6 +15,7 @@
 #include "foundation/ui/an_transition.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/choose_column_ui.h"
+#include "foundation/ui/widgets/escape_layer.h"
 #include "frontend/main_game.h"
 
 namespace rift {
@@ -261,6 +262,7 @@ Sequence FightConfigUI::DelayLoadSelect(float time, int mode) {
 void FightConfigUI::Exit() {
   if (closing_) return;
   closing_ = true;
+  EscapeLayer::Release(object());
   SaveData();
   Object* target = box ? box.get() : &object();
   Tween::Scale(target, glm::vec3(0), kPanelTime).SetEase(Ease::InBack);

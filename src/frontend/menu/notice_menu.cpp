@@ -19,6 +19,7 @@
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/key_tip_ui.h"
 #include "foundation/web/version_checker.h"
+#include "foundation/ui/widgets/escape_layer.h"
 
 namespace rift {
 
@@ -186,6 +187,7 @@ void NoticeMenu::Exit() {
 
 void NoticeMenu::ExitAnimation() {
   closing_ = true;
+  EscapeLayer::Release(object());
   Tween::Scale(Grown(*this, box), glm::vec3(0), kWindowTime).SetEase(Ease::InBack);
 }
 

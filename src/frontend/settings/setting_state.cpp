@@ -8,6 +8,7 @@
 #include "foundation/host_services.h"
 #include "foundation/ui/scroll/select_utils_button.h"
 #include "foundation/ui/widgets/button_ctrler.h"
+#include "foundation/ui/widgets/escape_layer.h"
 #include "frontend/settings/base_setting.h"
 #include "frontend/settings/senior_setting.h"
 
@@ -67,6 +68,7 @@ SeniorSetting* SettingState::seniorPage() const { return PageOf<SeniorSetting>("
 void SettingState::Exit() {
   if (exiting_) return;
   exiting_ = true;
+  EscapeLayer::Release(object());
   ExitAnimation();
   GlobalData* hub = GlobalData::I();
   GameConfig* config = hub ? hub->config.get() : nullptr;

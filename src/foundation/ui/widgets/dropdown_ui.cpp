@@ -7,7 +7,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/ui/widgets/button_ctrler.h"
+#include "foundation/ui/widgets/key_navigator.h"
 
 namespace rift {
 
@@ -53,6 +55,21 @@ void DropdownUI::ShowDownUI() { EnableDownUI(!isShowing); }
 void DropdownUI::EnableDownUI(bool enable) {
   isShowing = enable;
   UpdateUI();
+  // Opened from the keys, the list takes the focus at the current choice; closed, it gives it back to the head.
+  KeyNavigator* keys = KeyNavigator::Top();
+  ButtonCtrler* head = currentButton.get();
+  if (!keys || !head || !head->button) return;
+  Selectable* focused = keys->focused();
+  if (enable && focused == head->button.get()) {
+    Button* current = nullptr;
+    for (auto& option : btns)
+      if (option && option->button && (!current || (option->txt && head->txt && option->txt->text == head->txt->text)))
+        current = option->button.get();
+    if (current) keys->Focus(current);
+  } else if (!enable && focused && focused != head->button.get()) {
+    for (auto& option : btns)
+      if (option && option->button.get() == focused) keys->Focus(head->button.get());
+  }
 }
 
 void DropdownUI::UpdateUI() {

@@ -43,6 +43,10 @@ EscapeLayer* EscapeLayer::Top() {
   return layers.empty() ? nullptr : layers.back().get();
 }
 
+void EscapeLayer::Release(Object& window) {
+  if (EscapeLayer* layer = window.GetComponent<EscapeLayer>()) layer->SetEnabled(false);
+}
+
 bool EscapeLayer::TakesEscape() { return AnyOpen() || g_taken.IsNow(); }
 
 void EscapeLayer::FixedUpdate() {

@@ -22,6 +22,8 @@ class EscapeLayer final : public Component {
   // Whether this step's Escape belongs to a layer: one is open, or one closed on it in this step already.
   static bool TakesEscape();
   bool isTop() const { return Top() == this; }
+  // A window that starts to close gives up its layer, so that the next press reaches the one below.
+  static void Release(Object& window);
 
   UiEvent<> onEscape;
 };

@@ -7,9 +7,11 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/event_system.h"
 #include "foundation/global_data.h"
+#include "foundation/ui/scroll/drag_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/choose_column_ui.h"
 
@@ -56,6 +58,44 @@ Rect PlaceOf(const Selectable* control) {
   return rect ? rect->ScreenRect() : Rect{};
 }
 
+// How far one press of left or right moves a slider: a tenth of its range, at least one step of a whole-number one.
+void StepSlider(Slider& slider, int direction) {
+  const float span = slider.maxValue - slider.minValue;
+  const float step = slider.wholeNumbers ? std::max(1.0f, std::round(span / 10)) : span / 10;
+  slider.SetValue(std::clamp(slider.value + step * static_cast<float>(direction), slider.minValue, slider.maxValue));
+}
+
+constexpr float kScrollMargin = 16;  // in the page's own units: the focus mark around a control shows whole
+
+// A control inside a scrolling page is scrolled into the page's view when the keys bring the focus to it.
+void ScrollIntoView(const Selectable& control, const Object& navigator) {
+  const RectTransform* rect = control.object().GetComponent<RectTransform>();
+  if (!rect) return;
+  for (Object* o = control.object().parent(); o && o != &navigator; o = o->parent()) {
+    DragCtrler* drag = o->GetComponent<DragCtrler>();
+    RectTransform* content = drag ? drag->rectTransform() : nullptr;
+    RectTransform* view = content ? content->parentRect() : nullptr;
+    if (!view || !drag->isDragY || drag->_isDraging) continue;
+    const Rect v = view->ScreenRect();
+    const float unitsPerPixel = v.height > 0 ? view->rect().height / v.height : 0;
+    if (unitsPerPixel <= 0) continue;
+    const float margin = kScrollMargin / unitsPerPixel;
+    const Rect r = rect->ScreenRect();
+    float shift = 0;  // in screen pixels, upwards
+    if (r.y - margin < v.y)
+      shift = v.y - (r.y - margin);
+    else if (r.y + r.height + margin > v.y + v.height)
+      shift = (v.y + v.height) - (r.y + r.height + margin);
+    if (shift == 0) continue;
+    float y = content->anchoredPosition.y + shift * unitsPerPixel;
+    if (drag->isLimitMoveRange)
+      y = std::clamp(y, drag->limitRangeY.x, std::max(drag->limitRangeY.x, drag->limitRangeY.y));
+    content->anchoredPosition.y = y;
+    drag->UpdateValue();
+    return;
+  }
+}
+
 void PressButton(ButtonCtrler* arrow) {
   if (arrow && arrow->button) arrow->button->Press();
 }
@@ -94,14 +134,14 @@ void KeyNavigator::OnDisable() {
 }
 
 std::vector<Selectable*> KeyNavigator::Controls() const {
-  std::vector<Button*> buttons;
-  object().GetComponentsInChildren<Button>(buttons);
+  std::vector<Selectable*> buttons;
+  object().GetComponentsInChildren<Selectable>(buttons);
   std::vector<KeyNavigator*> nested;
   object().GetComponentsInChildren<KeyNavigator>(nested);
   // A control that covers the whole window is its backdrop, there for the pointer only.
   const RectTransform* own = object().GetComponent<RectTransform>();
   const Rect window = own ? own->ScreenRect() : Rect{};
-  auto covers = [&window](const Button* b) {
+  auto covers = [&window](const Selectable* b) {
     const RectTransform* rect = b->object().GetComponent<RectTransform>();
     if (!rect || window.width <= 0) return false;
     const Rect r = rect->ScreenRect();
@@ -109,7 +149,8 @@ std::vector<Selectable*> KeyNavigator::Controls() const {
            r.y + r.height >= window.y + window.height;
   };
   std::vector<Selectable*> out;
-  for (Button* b : buttons) {
+  for (Selectable* b : buttons) {
+    if (!dynamic_cast<Button*>(b) && !dynamic_cast<Slider*>(b)) continue;
     if (!b->enabled() || !b->object().activeInHierarchy() || !b->IsInteractable() || covers(b)) continue;
     bool skip = false;
     for (auto& o : ignore) skip = skip || (o && Under(&b->object(), o.get()));
@@ -128,7 +169,9 @@ Selectable* KeyNavigator::FirstControl(const std::vector<Selectable*>& controls)
 
 void KeyNavigator::Focus(Selectable* control) {
   focused_ = control;
-  if (control && Top() == this) control->Select();
+  if (!control || Top() != this) return;
+  control->Select();
+  ScrollIntoView(*control, object());
 }
 
 bool KeyNavigator::Move(Direction direction) {
@@ -139,7 +182,12 @@ bool KeyNavigator::Move(Direction direction) {
     Focus(FirstControl(controls));
     return true;
   }
-  // A chooser turns on left and right.
+  // A slider moves on left and right; a chooser turns.
+  if (auto* slider = dynamic_cast<Slider*>(from);
+      slider && (direction == Direction::Left || direction == Direction::Right)) {
+    StepSlider(*slider, direction == Direction::Left ? -1 : 1);
+    return true;
+  }
   if (ChooseColumnUI* chooser = ChooserOf(from)) {
     if (direction == Direction::Left) return PressButton(chooser->leftButton.get()), true;
     if (direction == Direction::Right) return PressButton(chooser->rightButton.get()), true;

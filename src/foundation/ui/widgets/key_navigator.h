@@ -1,7 +1,9 @@
 // Lets a player without a mouse work a screen. The arrows and the first player's direction keys move the focus to
 // the nearest control in that direction; Space and the first player's attack key press it (Enter does too, through
-// the event system). On a chooser the left and right keys turn its arrows instead. The pointer coming onto a control
-// gives it the focus. A control may have a child named "Focus": it shows while the control has the focus.
+// the event system). On a chooser the left and right keys turn its arrows instead, and on a slider they move it a
+// tenth of its range. A control inside a scrolling page is scrolled into view when it takes the focus. The pointer
+// coming onto a control gives it the focus. A control may have a child named "Focus": it shows while the control
+// has the focus.
 //
 // Navigators stack: only the one enabled last takes keys (a window over the menu, a tip box over the window), and
 // the one below takes over again, with its old focus, when that one goes.
@@ -26,8 +28,8 @@ class KeyNavigator final : public Component {
 
   // The navigator that takes keys now, or null.
   static KeyNavigator* Top();
-  // The controls it moves between: active, interactable buttons under it, minus the ignored ones and those of
-  // a navigator nested inside it.
+  // The controls it moves between: active, interactable buttons and sliders under it, minus the ignored ones and those
+  // of a navigator nested inside it.
   std::vector<Selectable*> Controls() const;
   Selectable* focused() const { return focused_.get(); }
   void Focus(Selectable* control);
