@@ -99,7 +99,9 @@ std::string NoticeMenu::KeysText(const GameConfig& config) {
   for (const Slot& slot : kSlots)
     out += fmt::format("<color=#FFD88A>{}</color>：一号 <b>{}</b>，二号 <b>{}</b>\n", slot.what, key(p1, slot.index),
                        key(p2, slot.index));
-  out += "菜单里也可以只用键盘：方向键或一号玩家的移动键挑选，空格、回车或一号玩家的攻击键确认，Esc 退出游戏。";
+  out +=
+      "菜单里也可以只用键盘：方向键或一号玩家的移动键挑选，空格、回车或一号玩家的攻击键确认，Esc "
+      "关掉最上面的窗口，没有窗口时退出游戏。";
   return out;
 }
 
