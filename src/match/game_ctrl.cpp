@@ -78,6 +78,9 @@ void GameCtrl::Start() {
 }
 
 void GameCtrl::Update() {
+  // Read once a frame rather than in a physics step: time stands still under the pause menu, and a press made
+  // then must not wait for the fight to run again.
+  if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::F1)) ShiftScreens();
   FightRunData* run = runData.get();
   if (!run) return;
   if (run->IsFighting()) FightUpdateEvent.Invoke();
@@ -88,13 +91,19 @@ void GameCtrl::Update() {
     if (BaseFighter* f = ref.get()) f->GameTimeUpdate();
 }
 
-void GameCtrl::FixedUpdate() {
-  SortFighters();
-  if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::F1)) {
-    // The in-fight screens are switched on and off with F1, once they exist in the scene.
-    if (Canvas) Canvas->SetActive(!Canvas->activeSelf());
-  }
+void GameCtrl::FixedUpdate() { SortFighters(); }
+
+// ---- The fight's screens ----
+
+void GameCtrl::ShiftScreens() {
+  if (Canvas) Canvas->SetActive(!Canvas->activeSelf());
 }
+
+void GameCtrl::ShowScreens() {
+  if (Canvas && !Canvas->activeSelf()) Canvas->SetActive(true);
+}
+
+bool GameCtrl::IsScreensShown() const { return !Canvas || Canvas->activeSelf(); }
 
 // ---- Sides ----
 

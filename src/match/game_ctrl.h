@@ -96,6 +96,12 @@ class GameCtrl : public Component {
   void Update() override;
   void FixedUpdate() override;
 
+  // The in-fight screens (the HUD and what it made: result screens, training panels, touch controls), switched
+  // on and off by F1. The pause menu lives outside them, and opening it brings them back.
+  void ShiftScreens();
+  void ShowScreens();
+  bool IsScreensShown() const;
+
   // Chooses and starts the set-up flow for the game mode.
   void Begin();
 

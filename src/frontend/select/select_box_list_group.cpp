@@ -149,6 +149,12 @@ void SelectBoxListGroup::Initial(const std::string& side) {
       panel->Initial();
       // The second side's fighter looks the other way, towards the middle.
       if (Image* picture = panel->face.get()) picture->object().localScale.x *= IsNumTeam();
+      // The faint portrait stays behind the preview, but its name band is a caption over the preview's legs.
+      if (RectTransform* band = panel->nameTrans.get(); band && showFighterAN) {
+        RectTransform* caption = Container((id + "_Name").c_str(), portrait->GetComponent<RectTransform>());
+        band->object().SetParent(&caption->object());
+        caption->object().SetSiblingIndex(showFighterAN->object().siblingIndex() + 1);
+      }
     }
   }
   if (ctrl) {

@@ -246,7 +246,11 @@ void SelectCtrl::CreatBackButton() {
       rect->anchoredPosition = {52, 0};
     }
     hint->localScale = {0.8f, 0.8f, 1};
-    if (auto* tip = hint->GetComponent<KeyTipUI>()) tip->SetKey(KeyCode::Escape);
+    if (auto* tip = hint->GetComponent<KeyTipUI>()) {
+      tip->SetKey(KeyCode::Escape);
+      // The keycap carries the key's short name, as printed on keyboards.
+      if (Text* label = tip->keyText.get()) label->text = "Esc";
+    }
     if (Object* label = back->Find("Label"))
       if (auto* rect = label->GetComponent<RectTransform>()) rect->anchoredPosition.x += 34;
   }

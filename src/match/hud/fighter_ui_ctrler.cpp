@@ -513,7 +513,21 @@ void FighterUICtrler::Awake() {
   CreatFrontRect();
   InstallControlLinks();
   InstallPauseOnBackground();
+  // Escape is read in Update, which does not run while F1 has hidden the screens: the press brings them back
+  // first, before this frame's updates, so that it opens the pause menu as it does with them shown.
+  Ref<FighterUICtrler> self(this);
+  Runtime::Get().AddPhaseHook(
+      Phase::Input,
+      [self] {
+        FighterUICtrler* hud = self.get();
+        GameCtrl* game = GameCtrl::I();
+        if (!hud || !game || game->IsScreensShown() || !hud->isAllowPause()) return;
+        if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::Escape)) game->ShowScreens();
+      },
+      this);
 }
+
+void FighterUICtrler::OnDestroy() { Runtime::Get().RemovePhaseHooks(this); }
 
 void FighterUICtrler::CreatFrontRect() {
   RectTransform* rect = UIUtils::CreatRectObject("FrontRect", &object());
@@ -841,6 +855,7 @@ void FighterUICtrler::EnablePauseMenu(bool enable) {
   if (!isAllowPause()) return;
   GlobalData* hub = GlobalData::I();
   if (hub && hub->IsLoadState) return;  // a loading screen is up
+  if (GameCtrl* game = GameCtrl::I(); enable && game) game->ShowScreens();
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
   if (!PauseMenu || !PauseMenu->root) {
     Log::Warning("未设置暂停菜单!");

@@ -248,6 +248,7 @@ class FighterUICtrler : public Component {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   static int IndexOf(std::string_view team);

@@ -237,5 +237,42 @@ TEST_F(Screens, ThePauseMenuGoesWithItsFight) {
   EXPECT_FALSE(hidden);
 }
 
+// F1 hides the fight's screens and shows them again, also while time stands still under the pause menu; hidden,
+// they come back as soon as the fight is paused, by Escape or by the game going to the background.
+TEST_F(Screens, F1HidesTheScreensAndPausingBringsThemBack) {
+  MakeUiRoot();
+  hud->isAllowShiftPause = true;
+  arena.game->Canvas = canvas;
+  auto paused = [&] { return hud->DyPauseMenu && hud->DyPauseMenu->activeSelf(); };
+
+  Press(KeyCode::F1);
+  EXPECT_FALSE(canvas->activeSelf());
+  Press(KeyCode::F1);
+  EXPECT_TRUE(canvas->activeSelf());
+
+  Press(KeyCode::Escape);
+  ASSERT_TRUE(paused());
+  EXPECT_EQ(arena.rt.time.timeScale, 0);
+  Press(KeyCode::F1);
+  EXPECT_FALSE(canvas->activeSelf());
+  Press(KeyCode::F1);
+  EXPECT_TRUE(canvas->activeSelf());
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(paused());
+
+  Press(KeyCode::F1);
+  ASSERT_FALSE(canvas->activeSelf());
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(canvas->activeSelf());
+  EXPECT_TRUE(paused());
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(paused());
+
+  Press(KeyCode::F1);
+  hud->EnablePauseMenu(true);
+  EXPECT_TRUE(canvas->activeSelf());
+  EXPECT_TRUE(paused());
+}
+
 }  // namespace
 }  // namespace rift
