@@ -14,6 +14,7 @@
 #include "fixtures/save_folder.h"
 #include "foundation/save/json_record.h"
 #include "foundation/save/save_utils.h"
+#include "foundation/ui/widgets/key_navigator.h"
 #include "foundation/ui/widgets/key_tip_ui.h"
 #include "match/duel_fixture.h"
 
@@ -140,6 +141,28 @@ TEST_F(KeyPanel, BindsThePressedKeyWarnsOfConflictsAndGivesControlBackWhenClosed
   ReadJsonText(SaveUtils::LoadJsonFile("save.json"), reread, JsonWriter::Full);
   EXPECT_EQ(reread.p1Keys(), config.p1Keys());
   EXPECT_EQ(reread.p2Keys()[13], KeyCode::F5);
+}
+
+// Opened from the fight's key button the panel takes keys through a navigator of its own, which presses the focused
+// button on Space and the attack key: such a key is bound like any other and does not start the wait again.
+TEST_F(KeyPanel, AKeyThatAlsoPressesTheFocusedButtonIsBoundOnce) {
+  Ref<KeySetting> panel(Open());
+  ASSERT_TRUE(panel);
+  auto* keys = panel->object().AddComponent<KeyNavigator>();
+  duel.Frames(1);
+  KeyCodeSetButtonCtrler* special = panel->p1Buttons[7].get();
+  for (KeyCode key : {KeyCode::J, KeyCode::Space}) {
+    keys->Focus(special->button.get());
+    special->button->Press();
+    ASSERT_TRUE(panel->isRecord);
+    Tap(key);
+    EXPECT_FALSE(panel->isRecord) << KeyCodeName(key);
+    EXPECT_EQ(duel.hub->config->p1Keys()[11], key);
+    EXPECT_EQ(Label(special), KeyTipUI::GetKeyDescription(key));
+  }
+  // Not waiting, the same key starts the wait on the focused button, for a player without a mouse.
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(panel->isRecord);
 }
 
 TEST(KeyPanelRules, TheHighestKeyDownWinsAndTheHintsReadAsTheGameShowsThem) {

@@ -102,6 +102,8 @@ void KeySetting::RenderKeys(const std::vector<Ref<KeyCodeSetButtonCtrler>>& butt
 }
 
 void KeySetting::ResetButtonKey(KeyCodeSetButtonCtrler* button) {
+  // A key that goes down while the panel waits is the key to bind, also when it presses a button as well.
+  if ((isRecord && PressedKey() != KeyCode::None) || boundFrame_ == Runtime::Get().time.frameCount) return;
   if (KeyCodeSetButtonCtrler* waiting = selectButton.get()) {
     waiting->RenderKey();
     if (waiting == button) {
@@ -180,6 +182,7 @@ void KeySetting::DetermineKey() {
   if (!isRecord || pressKey == KeyCode::None) return;
   KeyCodeSetButtonCtrler* button = selectButton.get();
   const KeyCode code = pressKey;
+  boundFrame_ = Runtime::Get().time.frameCount;
   SetRecord(false);
   selectButton = nullptr;
   if (!button) return;

@@ -76,6 +76,9 @@ class KeySetting final : public Component {
  private:
   void RecordKey();
   void DetermineKey();
+  // The frame a key was last bound in: that press may also work the focused button by the keys (Space, Return,
+  // the attack key), which must not start the wait again.
+  long boundFrame_ = -1;
 };
 
 }  // namespace rift
