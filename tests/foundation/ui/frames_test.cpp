@@ -210,7 +210,7 @@ idle: {frames: [placeholder 1], loop: loop}
   hero->ShowAnimation = std::shared_ptr<const AnimationClip>(clips, clips->Find("胜利"));
   preview->SetFighterData(hero);
   EXPECT_TRUE(preview->image->enabled());
-  EXPECT_FLOAT_EQ(preview->image->object().localScale.x, 2);  // a tenth of the body's scale
+  EXPECT_FLOAT_EQ(preview->image->object().localScale.x, 20);  // the body's scale
   EXPECT_EQ(preview->image->rectTransform()->anchoredPosition, glm::vec2(35, -80));
   EXPECT_TRUE(animator->IsPlaying("idle"));
   rt.Frame(0.15);

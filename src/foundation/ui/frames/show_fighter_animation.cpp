@@ -46,8 +46,8 @@ void ShowFighterAnimation::SetFighterData(FighterData* data) {
   }
   if (picture) {
     picture->SetEnabled(true);
-    // A tenth of the fighter's body scale: the screens showing the preview scale its stage by ten.
-    const float s = data->GetSpriteScale() / 10;
+    // Drawn fighters are painted at the size they are shown: their role data's scale is the picture's own.
+    const float s = data->GetSpriteScale();
     picture->object().localScale = {s, s, 0};
     if (RectTransform* rect = picture->rectTransform()) rect->anchoredPosition = {data->HeadPos.x, data->showTouchPos};
   }
