@@ -484,7 +484,7 @@ class Monkey {
         Note("home: click " + Describe(*way));
         Click(way->windowCenter(), 0);
       } else if (FightScreensHidden()) {
-        // F1 hides the fight's screens, and the pause menu with them: the one who pressed it brings them back.
+        // F1 hides the fight's screens, their way-out buttons with them: the one who pressed it brings them back.
         Note("home: tap F1");
         TapKey("F1", 1);
       } else {
