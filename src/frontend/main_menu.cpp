@@ -130,7 +130,8 @@ void MainMenu::CreatExitTip() {
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
   if (!ui) return;
   if (TipBoxCtrler* box = ui->CreatTipBox("是否退出游戏？"))
-    box->InitialTipBoxButton([this] { ExitGame(); }, true, true);
+    // The box lives over every scene: it may be confirmed after the menu has gone, so it keeps nothing of it.
+    box->InitialTipBoxButton([] { MainGame::ExitGame(); }, true, true);
 }
 
 // ---- The mode groups ----

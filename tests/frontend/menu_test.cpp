@@ -234,6 +234,14 @@ TEST_F(Menu, EscapeClosesTheWindowOnTopAndAsksToQuitOnlyOverTheBareMenu) {
 
   Press(KeyCode::Escape);
   EXPECT_EQ(boxes(), 1u);
+
+  // The quit box lies over every scene: confirmed after the menu has gone, it still quits, and touches no menu.
+  rt.Destroy(root);
+  Frames(1);
+  TipBoxCtrler* box = rt.FindObjectOfType<TipBoxCtrler>();
+  ASSERT_NE(box, nullptr);
+  box->confirmButton->button->Press();
+  EXPECT_TRUE(rt.quitRequested);
 }
 
 TEST_F(Menu, NoticeShowsTheKeysAsBoundAndHidesTheEmptyNoticePage) {

@@ -158,7 +158,14 @@ void CustomNetworkRoomManager::QuitGame(const std::string& reason) {
   Log::Info("异常退出游戏：{}", reason);
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
   TipBoxCtrler* box = ui ? ui->CreatTipBox(reason) : nullptr;
-  if (box) box->InitialTipBoxButton([this] { ServerReturnToRoomScene(); }, false, true);
+  // The box may outlast the room manager (the lobby left meanwhile): the button checks that it is still there.
+  Ref<CustomNetworkRoomManager> self(this);
+  if (box)
+    box->InitialTipBoxButton(
+        [self] {
+          if (self) self->ServerReturnToRoomScene();
+        },
+        false, true);
 }
 
 void CustomNetworkRoomManager::ServerReturnToRoomScene() {
