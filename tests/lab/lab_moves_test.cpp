@@ -42,27 +42,29 @@ TEST(LabMoves, AnEventIsUnusedWhenNoClipCallsIt) {
   EXPECT_EQ(unused.size(), 1u);  // the base classes' events are not the script's
 }
 
-// Every fighter of the catalogue plays its whole move list with control coming back after each move, and lists
-// its damaging records. Records that miss the dummy and unused events are the role's to mend; they are shown here
-// and make `rift-lab moves` itself fail.
+// Every fighter and wave enemy of the catalogue plays its whole move list with control coming back after each
+// move, and lists its damaging records. Records that miss the dummy and unused events are the role's to mend; they
+// are shown here and make `rift-lab moves` itself fail.
 TEST(LabMoves, EveryFighterOfTheCatalogueGetsThroughItsMoveList) {
   auto roster = Lab("roster");
   ASSERT_EQ(roster.status, 0);
-  const auto fighters = nlohmann::json::parse(roster.out)["Fighter"];
-  ASSERT_FALSE(fighters.empty());
-  for (const std::string id : fighters) {
-    auto run = Lab("moves " + id);
-    auto result = nlohmann::json::parse(run.out, nullptr, false);
-    ASSERT_FALSE(result.is_discarded()) << id << ": " << run.out;
-    EXPECT_TRUE(result["stuck"].empty()) << id << ": " << result["stuck"].dump();
-    EXPECT_FALSE(result["records"].empty()) << id;
-    int missed = 0;
-    for (const auto& r : result["records"]) missed += r["landed"].get<bool>() ? 0 : 1;
-    EXPECT_EQ(run.status == 0, missed == 0 && result["unusedEvents"].empty()) << id;
-    if (run.status != 0)
-      std::printf("%s: %d records missed the dummy; unused events %s\n", id.c_str(), missed,
-                  result["unusedEvents"].dump().c_str());
-  }
+  const auto kinds = nlohmann::json::parse(roster.out);
+  ASSERT_FALSE(kinds["Fighter"].empty());
+  for (const std::string kind : {"Fighter", "Enemy"})
+    for (const std::string id : kinds[kind]) {
+      auto run = Lab("moves " + id + " --kind " + kind);
+      auto result = nlohmann::json::parse(run.out, nullptr, false);
+      ASSERT_FALSE(result.is_discarded()) << id << ": " << run.out;
+      EXPECT_EQ(result["kind"], kind) << id;
+      EXPECT_TRUE(result["stuck"].empty()) << id << ": " << result["stuck"].dump();
+      EXPECT_FALSE(result["records"].empty()) << id;
+      int missed = 0;
+      for (const auto& r : result["records"]) missed += r["landed"].get<bool>() ? 0 : 1;
+      EXPECT_EQ(run.status == 0, missed == 0 && result["unusedEvents"].empty()) << id;
+      if (run.status != 0)
+        std::printf("%s: %d records missed the dummy; unused events %s\n", id.c_str(), missed,
+                    result["unusedEvents"].dump().c_str());
+    }
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ std::vector<std::string> UnusedEvents(const TypeInfo& script, const std::vector<
 std::string KindOf(const LabOptions& options, const std::string& id) {
   if (options.extra.count("kind")) return RoleKind(options);
   FighterPackage* catalogue = FighterPackage::I();
-  for (const char* kind : {"Fighter", "AssSkill", "AssChar"})
+  for (const char* kind : {"Fighter", "AssSkill", "AssChar", "Enemy"})
     if (catalogue)
       for (const Ref<Object>& entry : catalogue->GetList(kind))
         if (auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr; data && data->id == id) return kind;
@@ -248,10 +248,11 @@ constexpr const char* kAssistMoves = R"(
   keys: [%s]
 )";
 
-// A fighter's move list is Roles/<id>/moves.yaml; an assist's lies beside its template.
+// A fighter's or wave enemy's move list is Roles/<id>/moves.yaml; an assist's lies beside its template.
 bool ReadMoveList(const std::string& id, const std::string& kind, MoveList& list) {
+  const bool assist = kind == "AssSkill" || kind == "AssChar";
   std::string folder = "Roles/" + id;
-  if (kind != "Fighter") {
+  if (assist) {
     const std::string templ = RolePrefabPath(kind, id);
     folder = templ.substr(0, templ.rfind('/'));
   }
@@ -262,7 +263,7 @@ bool ReadMoveList(const std::string& id, const std::string& kind, MoveList& list
     std::stringstream read;
     read << in.rdbuf();
     text = read.str();
-  } else if (kind != "Fighter") {
+  } else if (assist) {
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, kAssistMoves, kind == "AssSkill" ? "assistSkill" : "assistChar");
     text = buffer;
@@ -284,7 +285,7 @@ int RunMoves(const LabOptions& options) {
   }
   const std::string id = options.args[0];
   if (RoleKind(options).empty()) {
-    std::fprintf(stderr, "rift-lab moves: --kind is Fighter, AssSkill or AssChar\n");
+    std::fprintf(stderr, "rift-lab moves: --kind is Fighter, AssSkill, AssChar or Enemy\n");
     return 2;
   }
 
@@ -298,17 +299,13 @@ int RunMoves(const LabOptions& options) {
     return 1;
   }
   const std::string kind = KindOf(options, id);
-  if (kind == "Enemy") {
-    std::fprintf(stderr, "rift-lab moves: wave enemies have no move lists\n");
-    return 2;
-  }
-  const bool assist = kind != "Fighter";
+  const bool assist = kind == "AssSkill" || kind == "AssChar";
   const std::string fighter = assist ? CarrierOf(options, id) : id;
   MoveList list;
   if (!ReadMoveList(id, kind, list)) return 1;
   FightWatch* watch = FightWatch::Create();
   // The training ground: the role (or the assist's caller) against itself as the dummy, both driven by their
-  // players' keys; only the player brings the assist.
+  // players' keys; only the player brings the assist. A wave enemy is found among the fighters by its id.
   GlobalData& data = *GlobalData::I();
   for (SelectFighterConfig* config : {&data.p1SelectFighter, &data.p2SelectFighter}) {
     *config = SelectFighterConfig(1);

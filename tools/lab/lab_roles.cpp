@@ -25,7 +25,7 @@ FighterPackage* LoadCatalogue() {
 }
 
 std::string RolePrefabPath(std::string_view kind, std::string_view id) {
-  if (FighterPackage* package = kind == "Enemy" ? nullptr : LoadCatalogue())
+  if (FighterPackage* package = LoadCatalogue())
     for (const Ref<Object>& entry : package->GetList(kind))
       if (auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr; data && data->id == id)
         if (!data->prefabUrl.empty()) return data->prefabUrl;
@@ -50,12 +50,11 @@ int RunRoster(const LabOptions& options) {
       if (auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr) out.push_back(data->id);
     return out;
   };
-  // Wave enemies are no catalogue roles; their list stays empty until the challenge modes bring them.
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   out["Fighter"] = ids(package->Fighter);
   out["AssSkill"] = ids(package->AssSkill);
   out["AssChar"] = ids(package->AssChar);
-  out["Enemy"] = nlohmann::ordered_json::array();
+  out["Enemy"] = ids(package->Enemy);
   out["Map"] = ids(package->Map);
   std::printf("%s\n", out.dump().c_str());
   return 0;

@@ -24,7 +24,8 @@ void FighterPackage::Register(Type<FighterPackage>& type) {
       .Field("Fighter", &FighterPackage::Fighter)
       .Field("AssSkill", &FighterPackage::AssSkill)
       .Field("AssChar", &FighterPackage::AssChar)
-      .Field("Map", &FighterPackage::Map);
+      .Field("Map", &FighterPackage::Map)
+      .Field("Enemy", &FighterPackage::Enemy);
 }
 RIFT_REGISTER(FighterPackage, Component);
 
@@ -49,6 +50,7 @@ BaseRoleData* FighterPackage::DataOf(const Ref<Object>& entry) {
 const std::vector<Ref<Object>>& FighterPackage::GetList(std::string_view type) const {
   if (type == "AssSkill") return AssSkill;
   if (type == "AssChar") return AssChar;
+  if (type == "Enemy") return Enemy;
   return Fighter;
 }
 
@@ -91,6 +93,9 @@ std::vector<Object*> FighterPackage::GetSuperList(std::string_view type) const {
 Object* FighterPackage::FindInList(std::string_view type, std::string_view id) const {
   for (auto& entry : GetList(type))
     if (BaseRoleData* data = DataOf(entry); data && data->id == id) return entry.get();
+  if (&GetList(type) == &Fighter)
+    for (auto& entry : Enemy)
+      if (BaseRoleData* data = DataOf(entry); data && data->id == id) return entry.get();
   Log::Warning("{}类型未获取到id: {}的类型!!", type, id);
   return nullptr;
 }

@@ -24,10 +24,12 @@ class FighterPackage : public Component {
   std::vector<Ref<Object>> AssSkill;
   std::vector<Ref<Object>> AssChar;
   std::vector<Ref<Object>> Map;
+  // The wave enemies of the challenge modes: never shown or drawn, but found by id as fighters are.
+  std::vector<Ref<Object>> Enemy;
 
   void Awake() override;
 
-  // The list of a roster kind; anything but "AssSkill" and "AssChar" gives the fighters.
+  // The list of a roster kind; anything but "AssSkill", "AssChar" and "Enemy" gives the fighters.
   const std::vector<Ref<Object>>& GetList(std::string_view type) const;
   // The shown entries of a kind in catalogue order, without locked or super roles when asked.
   std::vector<Object*> GetDisplayList(std::string_view type, bool isRemoveLock, bool isRemoveSuper) const;
@@ -35,7 +37,8 @@ class FighterPackage : public Component {
   int GetDisplayListIndex(std::string_view type, std::string_view id, bool isRemoveLock, bool isRemoveSuper) const;
   std::vector<Object*> GetSuperList(std::string_view type) const;
 
-  // The entry of a kind and id ("Random" gives the random entry); null with a warning when missing.
+  // The entry of a kind and id ("Random" gives the random entry); null with a warning when missing. A fighter's
+  // id may also name a wave enemy, since the waves ask for their enemies as fighters.
   Object* GetRole(std::string_view type, std::string_view id) const;
   BaseRoleData* GetRoleData(std::string_view type, std::string_view id) const;
   FighterData* GetFighterData(std::string_view id) const;

@@ -37,6 +37,20 @@ TEST(FighterPackage, Lookups) {
   EXPECT_EQ(p.GetSuperList("Fighter").size(), 1u);
 }
 
+// The waves ask for their enemies as fighters; the select screen and the draws never see them.
+TEST(FighterPackage, WaveEnemiesAreFoundAsFightersButNeverShown) {
+  Runtime rt;
+  FixtureCatalogue fixture(rt);
+  FighterPackage& p = *fixture.package;
+  EXPECT_EQ(&p.GetList("Enemy"), &p.Enemy);
+  ASSERT_NE(p.GetFighterPrefab("Fighter", "Grunt"), nullptr);
+  EXPECT_EQ(p.GetFighterPrefab("Fighter", "Grunt")->name(), "Grunt");
+  EXPECT_EQ(p.GetFighterData("Grunt")->id, "Grunt");
+  EXPECT_EQ(p.GetRole("AssSkill", "Grunt"), nullptr);
+  EXPECT_EQ(p.GetDisplayListIndex("Fighter", "Grunt", false, false), -1);
+  for (int i = 0; i < 50; ++i) EXPECT_NE(p.GetRandomDisplayFighterID("Fighter", false, false), "Grunt");
+}
+
 TEST(FighterPackage, DisplayListsAndLocks) {
   SaveFolder folder;
   Runtime rt;
