@@ -23,6 +23,7 @@
 #include "foundation/ui/widgets/key_navigator.h"
 #include "foundation/web/services_config.h"
 #include "frontend/main_menu.h"
+#include "frontend/settings/base_setting.h"
 #include "frontend/menu/author_promote_ui.h"
 #include "frontend/menu/fight_config_ui.h"
 #include "frontend/menu/fight_menu_button.h"
@@ -232,6 +233,30 @@ TEST_F(Menu, EscapeClosesTheWindowOnTopAndAsksToQuitOnlyOverTheBareMenu) {
   EXPECT_FALSE(settings);
   EXPECT_EQ(boxes(), 0u);
 
+  // A tip box over a window is the top: Escape cancels the box and leaves the window open.
+  settings = Make("Prefabs/UI/Menu/Settings");
+  Seconds(0.6f);
+  BaseSetting* page = rt.FindObjectOfType<BaseSetting>();
+  ASSERT_NE(page, nullptr);
+  page->KeyBoardTip();
+  Seconds(0.6f);
+  ASSERT_EQ(boxes(), 1u);
+  Press(KeyCode::Escape);
+  Seconds(0.6f);
+  EXPECT_EQ(boxes(), 0u);
+  EXPECT_TRUE(settings);
+  Press(KeyCode::Escape);
+  Seconds(0.6f);
+  EXPECT_FALSE(settings);
+
+  // Over the bare menu Escape asks to quit, and the next press takes the question back.
+  Press(KeyCode::Escape);
+  Seconds(0.6f);
+  EXPECT_EQ(boxes(), 1u);
+  Press(KeyCode::Escape);
+  Seconds(0.6f);
+  EXPECT_EQ(boxes(), 0u);
+  EXPECT_FALSE(rt.quitRequested);
   Press(KeyCode::Escape);
   EXPECT_EQ(boxes(), 1u);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/ui/widgets/button_ctrler.h"
+#include "foundation/ui/widgets/escape_layer.h"
 
 namespace rift {
 
@@ -20,7 +21,8 @@ constexpr float kButtonScale = 1.3f;
 void TipBoxCtrler::Register(Type<TipBoxCtrler>& type) {
   type.Field("buttonTemplate", &TipBoxCtrler::buttonTemplate)
       .Field("textMesh", &TipBoxCtrler::textMesh)
-      .Event("Destroy", &TipBoxCtrler::Destroy);
+      .Event("Destroy", &TipBoxCtrler::Destroy)
+      .Event("Escape", &TipBoxCtrler::Escape);
 }
 RIFT_REGISTER(TipBoxCtrler, Component);
 
@@ -76,9 +78,19 @@ void TipBoxCtrler::InitialTipBoxButton(std::function<void()> call, bool isAllowC
   if (airButton && isAllowUseAirButton) airButton->onClick.AddListener(close, this);
 }
 
+void TipBoxCtrler::Escape() {
+  if (closing_) return;
+  if (cancelButton) {
+    Destroy();
+  } else if (airButton && airButton->onClick.listenerCount() > 0) {
+    airButton->onClick.Invoke();
+  }
+}
+
 void TipBoxCtrler::Destroy() {
   if (closing_) return;
   closing_ = true;
+  EscapeLayer::Release(object());
   for (Button* b : {airButton.get(), confirmButton ? confirmButton->button.get() : nullptr,
                     cancelButton ? cancelButton->button.get() : nullptr})
     if (b) b->interactable = false;
