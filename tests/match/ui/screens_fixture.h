@@ -8,14 +8,10 @@
 
 #include "engine/app/window.h"
 #include "engine/input/input.h"
-#include "engine/scene/resources.h"
-#include "engine/scene/template.h"
-#include "engine/ui/core/canvas.h"
-#include "engine/ui/core/rect_transform.h"
 #include "fighter/fighter_fixture.h"
 #include "fixtures/save_folder.h"
+#include "fixtures/shipped_screens.h"
 #include "foundation/global_data.h"
-#include "foundation/web/services_config.h"
 #include "match/hud/fighter_ui_ctrler.h"
 
 namespace rift::test {
@@ -23,37 +19,21 @@ namespace rift::test {
 class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
-    // No request leaves the machine: the hub's start-up asks the time server once a catalogue exists.
-    previousServices_ = ServicesConfig::Current();
-    ServicesConfig::Set({});
     // Pictures load into the drawing context when there is one.
     if (!Window::Current()) window_ = Window::Open({.width = 1920, .height = 1080, .resizable = false}, &windowError_);
-    Canvas::SetScreenSize({1920, 1080});
     input.Attach(arena.rt);
     Object* hubObject = arena.rt.CreateObject("GlobalData");
     hub = hubObject->AddComponent<GlobalData>();
     hub->GameMode = 11;
-    canvas = arena.rt.CreateObject("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
-    canvas->AddComponent<Canvas>()->UpdateRootTransform();
+    canvas = testing::ShippedScreens::MakeCanvas(arena.rt);
     hud = Make("Prefabs/UI/Fight/FighterUI")->GetComponent<FighterUICtrler>();
     ASSERT_NE(hud, nullptr);
     p1 = arena.AddFighter("P1", -4);
     p2 = arena.AddFighter("P2", 4);
   }
-  void TearDown() override {
-    ServicesConfig::Set(previousServices_);
-    Resources::SetRoot(previousRoot_);
-  }
-
   // A copy of a shipped template under `parent` (the canvas when none is given).
   Object* Make(const std::string& path, Object* parent = nullptr) {
-    auto templ = Resources::Load<Template>(path);
-    EXPECT_TRUE(templ) << path;
-    return templ ? templ->Instantiate(parent ? parent : canvas) : nullptr;
+    return testing::ShippedScreens::Make(path, parent ? parent : canvas);
   }
   // One frame with a key pressed in it.
   void Press(KeyCode key) {
@@ -63,6 +43,7 @@ class ScreensTest : public ::testing::Test {
     arena.Frames(1);
   }
 
+  testing::ShippedScreens content;
   testing::SaveFolder saves;  // whatever the hub writes stays out of the checkout
   Arena arena;
   Input input;
@@ -75,8 +56,6 @@ class ScreensTest : public ::testing::Test {
  private:
   std::unique_ptr<Window> window_;
   std::string windowError_;
-  std::string previousRoot_;
-  ServicesConfig previousServices_;
 };
 
 }  // namespace rift::test
