@@ -38,6 +38,7 @@
 #include "progression/items/item.h"
 #include "lab_game.h"
 #include "lab_script.h"
+#include "lab_trace.h"
 
 namespace rift::lab {
 namespace {
@@ -344,6 +345,10 @@ class Player {
                 kStateTimeout))
           return "the fight's run state never became " + line.text;
         return {};
+      case ScriptLine::Kind::Echo:
+        std::printf("%s\n", line.text.c_str());
+        std::fflush(stdout);
+        return {};
       case ScriptLine::Kind::Texts:
         PrintJson(UiQuery::VisibleTexts());
         return {};
@@ -450,6 +455,13 @@ int RunPlay(const LabOptions& options) {
     std::fprintf(stderr, "rift-lab: %s\n", error.c_str());
     return 1;
   }
+  // `--trace-steps FILE`: the fighters at every host step of a LAN match, for comparing devices.
+  StepTrace trace;
+  if (auto it = options.extra.find("trace-steps"); it != options.extra.end())
+    if (std::string error = trace.Open(it->second, game); !error.empty()) {
+      std::fprintf(stderr, "rift-lab play: %s\n", error.c_str());
+      return 2;
+    }
   // `--set FIELD=VALUE,...`: the same script with other settings, given once the configuration has been read.
   std::vector<std::pair<std::string, std::string>> settings;
   if (auto it = options.extra.find("set"); it != options.extra.end()) {

@@ -79,6 +79,8 @@ void ParseInto(const std::string& source, const std::string& file, const ScriptR
       needText(ScriptLine::Kind::Open);
     else if (word == "config")
       needText(ScriptLine::Kind::Config);
+    else if (word == "echo")
+      needText(ScriptLine::Kind::Echo);
     else if (word == "texts" || word == "state" || word == "sounds") {
       cmd.kind = word == "texts"   ? ScriptLine::Kind::Texts
                  : word == "state" ? ScriptLine::Kind::State

@@ -33,6 +33,7 @@ struct ScriptLine {
     Open,
     Select,
     Config,
+    Echo,    // prints `text` on standard output, a mark that another process or a test waits for
     Repeat,  // the lines up to the matching End, `index` times at most, until a visible text contains `text`
     End
   };
