@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
+#include <yaml-cpp/yaml.h>
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -58,6 +59,22 @@ std::vector<PlacedBox> Boxes(const Object& sprite) {
   return out;
 }
 
+// A picture frame's baked image and its sprite data beside it.
+puppet::StripPicture PictureOf(const std::string& path) {
+  puppet::StripPicture picture;
+  const std::string base = Resources::Root() + "/" + path;
+  picture.png = base + ".png";
+  try {
+    const YAML::Node data = YAML::LoadFile(base + ".sprite.yaml");
+    if (data["pixelsPerUnit"]) picture.pixelsPerUnit = data["pixelsPerUnit"].as<double>();
+    if (const YAML::Node pivot = data["pivot"]; pivot && pivot.size() == 2)
+      picture.pivotX = pivot[0].as<double>(), picture.pivotY = pivot[1].as<double>();
+  } catch (const YAML::Exception&) {
+    // no sprite data: the picture's middle is its pivot
+  }
+  return picture;
+}
+
 }  // namespace
 
 puppet::Strip ClipStrip(const AnimationClip& clip, const Object& sprite) {
@@ -86,6 +103,7 @@ puppet::Strip ClipStrip(const AnimationClip& clip, const Object& sprite) {
       apply(clip.events[next], &shown);
     puppet::StripFrame cell;
     cell.drawn = !frame.IsPicture() && puppet::ParseFrame(frame.sprite, frame.tags, cell.pose);
+    if (frame.IsPicture()) cell.picture = PictureOf(frame.sprite);
     for (const PlacedBox& box : boxes) {
       if (box.record && !shown.count(box.id)) continue;
       for (Kind kind : box.kinds)
@@ -119,6 +137,11 @@ std::string LoadDrawn(const std::string& kind, const std::string& id, Drawn& out
     lookPath = drawn->look;
   out.look = puppet::LoadLookFile(Resources::Root() + "/" + lookPath + ".yaml");
   if (!out.clips) return "no clips";
+  // A role drawn only in pictures of its own has no look.
+  bool pictures = false;
+  for (const auto& clip : out.clips->clips())
+    for (const AnimationFrame& frame : clip->frames) pictures = pictures || frame.IsPicture();
+  if (!out.look && pictures) out.look = std::make_shared<puppet::Look>();
   if (!out.look) return "no look";
   return {};
 }

@@ -70,6 +70,25 @@ void Caption(cairo_t* c, const std::string& text, double x, double y, double siz
   cairo_show_text(c, text.c_str());
 }
 
+// A hand-drawn frame at the sheet's scale, its pivot on the cell's, kept inside the cell.
+void StampPicture(cairo_t* c, const StripPicture& picture, double unit, double pivotX, double pivotY, double cellX,
+                  double cellY, double cellW, double cellH) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png(picture.png.c_str());
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS && picture.pixelsPerUnit > 0) {
+    const double s = unit / picture.pixelsPerUnit;
+    const double w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    cairo_save(c);
+    cairo_rectangle(c, cellX, cellY, cellW, cellH);
+    cairo_clip(c);
+    cairo_translate(c, pivotX - w * picture.pivotX * s, pivotY - h * (1 - picture.pivotY) * s);
+    cairo_scale(c, s, s);
+    cairo_set_source_surface(c, image, 0, 0);
+    cairo_paint(c);
+    cairo_restore(c);
+  }
+  cairo_surface_destroy(image);
+}
+
 }  // namespace
 
 bool WriteSilhouettes(const std::vector<SilhouetteRow>& rows, const PoseLibrary& poses, const std::string& pngPath,
@@ -146,6 +165,8 @@ bool WriteStrips(const Look& look, const PoseLibrary& poses, const std::vector<S
       if (frame.drawn && CellPose(look, poses, frame.pose, pose)) {
         Figure figure(look, pose);
         Stamp(c, Paint(figure, look, {.scale = o.scale, .smear = !pose.smear.empty()}), pivotX, pivotY);
+      } else if (!frame.picture.png.empty()) {
+        StampPicture(c, frame.picture, unit, pivotX, pivotY, x - cellW / 2, y0, cellW, cellH);
       }
       for (const SheetBox& box : frame.boxes) {
         const double bx = pivotX + (box.x - box.width / 2) * unit, by = pivotY - (box.y + box.height / 2) * unit;

@@ -24,11 +24,20 @@ struct SheetBox {
   std::string label;
 };
 
-// One frame of a clip: its pose (empty for a picture frame, which is left as an empty cell) and the boxes that
+// A hand-drawn picture of a clip frame: its baked PNG, its pixels per world unit and its pivot (0-1 across, 0-1
+// up from the bottom edge).
+struct StripPicture {
+  std::string png;
+  double pixelsPerUnit = 64;
+  double pivotX = 0.5, pivotY = 0.5;
+};
+
+// One frame of a clip: its pose, or the picture it shows (a cell with neither is left empty), and the boxes that
 // are on at some moment of it.
 struct StripFrame {
   PoseFrame pose;
   bool drawn = true;
+  StripPicture picture;
   std::vector<SheetBox> boxes;
 };
 
