@@ -15,7 +15,7 @@ class Fighter_SoundNinja : public FighterDisplay {
   void Start() override;
 };
 
-// The big one: a heavy opening blow that shakes the view, then the quick one's three blows.
+// The big one: the quick one's two kicks and rising blow, slower, and for his skill a heavy blow that shakes the view.
 class Fighter_SoundNinja_Big : public FighterDisplay {
  public:
   static void Register(Type<Fighter_SoundNinja_Big>&) {}
