@@ -21,10 +21,16 @@ namespace {
 
 struct RoleLook {
   const char* id;
-  size_t ownPoses;  // at least
+  size_t ownPoses;              // at least
+  double size = 1;              // the scale the fight draws it at
+  const char* clips = nullptr;  // the role whose clips it plays, when not its own
 };
 
 const RoleLook kRoles[] = {{"Ichigo", 15}, {"Naruto", 15}, {"Sasuke", 20}, {"Luffy", 30}, {"Byakuya", 20}};
+// The wave enemies: drawn in the same way, with a face for the fight screen but no portrait or cut-in. The giant's
+// blows are shared poses of both his forms.
+const RoleLook kEnemies[] = {{"Navy_Minion", 7}, {"Navy_Minion1", 7},    {"Navy_MinionAxe", 9},
+                             {"Navy_FatMan", 6}, {"Navy_Giant", 3, 2.4}, {"Navy_Giant-B", 3, 2.4, "Navy_Giant"}};
 
 std::string LookFile(const std::string& role) {
   return std::string(RIFT_SOURCE_ASSETS) + "/Roles/" + role + "/look.yaml";
@@ -49,11 +55,13 @@ class RoleLooks : public ::testing::Test {
 };
 
 TEST_F(RoleLooks, EveryFrameOfTheirClipsIsAPoseTheyPaint) {
-  for (const RoleLook& r : kRoles) {
+  std::vector<RoleLook> all(std::begin(kRoles), std::end(kRoles));
+  all.insert(all.end(), std::begin(kEnemies), std::end(kEnemies));
+  for (const RoleLook& r : all) {
     SCOPED_TRACE(r.id);
     auto look = LoadLookFile(LookFile(r.id));
     ASSERT_TRUE(look);
-    const auto paths = ClipPaths(r.id);
+    const auto paths = ClipPaths(r.clips ? r.clips : r.id);
     EXPECT_FALSE(paths.empty());
     test::ExpectEveryFrameIsAPoseOf(*look, library, paths);
   }
@@ -62,7 +70,9 @@ TEST_F(RoleLooks, EveryFrameOfTheirClipsIsAPoseTheyPaint) {
 // Each look has an id of its own.
 TEST_F(RoleLooks, EveryOwnPosePaintsAWholeFighter) {
   std::set<std::string> ids;
-  for (const RoleLook& r : kRoles) {
+  std::vector<RoleLook> all(std::begin(kRoles), std::end(kRoles));
+  all.insert(all.end(), std::begin(kEnemies), std::end(kEnemies));
+  for (const RoleLook& r : all) {
     SCOPED_TRACE(r.id);
     std::vector<std::string> errors;
     auto look = LoadLookFile(LookFile(r.id), &errors);
@@ -88,6 +98,10 @@ TEST_F(RoleLooks, FacePortraitAndCutInArePicturesOfTheLook) {
       EXPECT_FALSE(sprite->texture) << path;
     }
   }
+  for (const RoleLook& r : kEnemies) {
+    const std::string path = std::string("Art/Roles/") + r.id + "/face";
+    EXPECT_TRUE(Resources::Load<Sprite>(path)) << path;
+  }
 }
 
 // The black outline of a role in one pose, on a canvas centred on its pivot: what a player reads at a glance.
@@ -97,12 +111,12 @@ struct Silhouette {
   int area = 0;
 };
 
-Silhouette Outline(const std::string& role, const std::string& poseName, const PoseLibrary& library) {
+Silhouette Outline(const std::string& role, const std::string& poseName, const PoseLibrary& library, double size = 1) {
   Silhouette s;
   auto look = LoadLookFile(LookFile(role));
   const Pose* pose = look ? FindPose(*look, library, poseName) : nullptr;
   if (!pose) return s;
-  PuppetImage image = Paint(Figure(*look, *pose), *look, {.scale = 0.25});
+  PuppetImage image = Paint(Figure(*look, *pose), *look, {.scale = 0.25 * size});
   const int px = static_cast<int>(image.pivotX * image.width);
   const int py = static_cast<int>((1 - image.pivotY) * image.height);
   for (int y = 0; y < image.height; ++y) {
@@ -129,15 +143,21 @@ double Overlap(const Silhouette& a, const Silhouette& b) {
 }
 
 TEST_F(RoleLooks, InBlackOutlineNoFighterIsTakenForAnother) {
-  for (const char* pose : {"idle", "run"}) {
-    std::vector<Silhouette> outlines;
-    for (const RoleLook& r : kRoles) {
-      outlines.push_back(Outline(r.id, pose, library));
-      ASSERT_GT(outlines.back().area, 1000) << r.id << " " << pose;
+  // The fighters among themselves, and the sailors of one wave among themselves (the giant's two forms share his
+  // body and are told apart by their colours and his size).
+  const std::vector<RoleLook> groups[] = {{std::begin(kRoles), std::end(kRoles)},
+                                          {std::begin(kEnemies), std::end(kEnemies) - 1}};
+  for (const auto& group : groups) {
+    for (const char* pose : {"idle", "run"}) {
+      std::vector<Silhouette> outlines;
+      for (const RoleLook& r : group) {
+        outlines.push_back(Outline(r.id, pose, library, r.size));
+        ASSERT_GT(outlines.back().area, 1000) << r.id << " " << pose;
+      }
+      for (size_t a = 0; a < outlines.size(); ++a)
+        for (size_t b = a + 1; b < outlines.size(); ++b)
+          EXPECT_LT(Overlap(outlines[a], outlines[b]), 0.7) << group[a].id << "/" << group[b].id << " " << pose;
     }
-    for (size_t a = 0; a < outlines.size(); ++a)
-      for (size_t b = a + 1; b < outlines.size(); ++b)
-        EXPECT_LT(Overlap(outlines[a], outlines[b]), 0.7) << kRoles[a].id << "/" << kRoles[b].id << " " << pose;
   }
 }
 
