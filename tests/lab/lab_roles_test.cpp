@@ -12,9 +12,10 @@ using rift::testing::Lab;
 TEST(LabRoster, ListsTheCatalogueByKind) {
   auto run = Lab(std::string("roster --assets ") + RIFT_TEST_FIXTURES + "/lab_roster");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            R"({"Fighter":["Ember","Frost"],"AssSkill":["Sparks"],"AssChar":["Helper"],"Enemy":["Grunt"],"Map":["Dock"]})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"Fighter":["Ember","Frost"],"AssSkill":["Sparks"],"AssChar":["Helper"],"Enemy":["Grunt"],"Map":["Dock"]})"
+      "\n");
 
   auto missing = Lab(std::string("roster --assets ") + RIFT_TEST_FIXTURES + "/lab_check");
   EXPECT_NE(missing.status, 0);

@@ -131,7 +131,7 @@ bool ReadScenario(const fs::path& file, const std::string& lab, const fs::path& 
       Device d;
       d.name = w[1];
       d.log = out / (d.name + ".log");
-      d.argv = {lab, "play", (file.parent_path() / w[2]).string(), "--data", (out / d.name / "data").string(),
+      d.argv = {lab,         "play", (file.parent_path() / w[2]).string(), "--data", (out / d.name / "data").string(),
                 "--realtime"};
       d.argv.insert(d.argv.end(), w.begin() + 3, w.end());
       sc.devices.push_back(std::move(d));
