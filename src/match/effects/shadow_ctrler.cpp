@@ -39,11 +39,14 @@ void ShadowCtrler::RenderPos() {
   if (!o) return;
   GameCtrl* game = GameCtrl::I();
   float floorY = game ? game->touchFloorY : 0.1f;
-  // The shadow sits 2.4 below the drawn picture's pivot. Our characters carry their picture above their feet
-  // (the object stands on the floor), so the lift of the drawn child comes back in.
+  // The shadow sits 2.4 below the drawn picture's pivot, in the picture's own units. Our characters carry their
+  // picture above their feet (the object stands on the floor), so the lift of the drawn child comes back in; a
+  // child drawn larger (a giant) has its pivot that much higher above its feet.
   const Object* drawn = o->fighterTransform();
-  float lift = drawn && drawn != o->gameObject() ? drawn->localPosition.y : 0.0f;
-  object().SetWorldPosition({o->x(), floorY + o->z() - 2.4f + lift, 0});
+  const bool carried = drawn && drawn != o->gameObject();
+  float lift = carried ? drawn->localPosition.y : 0.0f;
+  float drop = 2.4f * (carried ? drawn->localScale.y : 1.0f);
+  object().SetWorldPosition({o->x(), floorY + o->z() - drop + lift, 0});
 }
 
 void ShadowCtrler::LateUpdate() {

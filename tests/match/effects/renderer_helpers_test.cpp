@@ -158,6 +158,11 @@ TEST_F(RendererHelpers, TheGroundShadowSitsOnTheFloorAtItsSpritesDepth) {
   p1->fighterTransform()->localPosition.y = 2.3f;
   arena.Frames(1);
   EXPECT_NEAR(shadow->object().WorldPosition().y, floor - 3 - 0.1f, 1e-5f);
+  // One drawn two and a half times its size carries its pivot that much higher: the shadow is still at its feet.
+  p1->fighterTransform()->localPosition.y = 5.52f;
+  p1->fighterTransform()->localScale = {2.4f, 2.4f, 1};
+  arena.Frames(1);
+  EXPECT_NEAR(shadow->object().WorldPosition().y, floor - 3 - 0.24f, 1e-5f);
   // A sprite shown without a shadow draws none.
   p1->SetRenderShadow("Default", -1);
   arena.Frames(1);
