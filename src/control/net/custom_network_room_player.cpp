@@ -4,7 +4,12 @@
 #include "control/net/player_main.h"
 #include "foundation/config/game_config.h"
 #include "foundation/global_data.h"
+#include "control/net/lobby/custom_network_hud.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "foundation/ui/widgets/button_ctrler.h"
 
 namespace rift {
 
@@ -15,7 +20,12 @@ bool Short(const std::string& s, size_t n) { return s.size() <= n; }
 }  // namespace
 
 void CustomNetworkRoomPlayer::Register(Type<CustomNetworkRoomPlayer>& type) {
-  type.Field("serverSignObject", &CustomNetworkRoomPlayer::serverSignObject);
+  type.Field("serverSignObject", &CustomNetworkRoomPlayer::serverSignObject)
+      .Field("nameText", &CustomNetworkRoomPlayer::nameText)
+      .Field("sideText", &CustomNetworkRoomPlayer::sideText)
+      .Field("readyImage", &CustomNetworkRoomPlayer::readyImage)
+      .Field("readyButton", &CustomNetworkRoomPlayer::readyButton)
+      .Field("removePlayerButton", &CustomNetworkRoomPlayer::removePlayerButton);
 }
 
 void CustomNetworkRoomPlayer::RegisterNet(net::NetType<CustomNetworkRoomPlayer>& t) {
@@ -61,6 +71,64 @@ void CustomNetworkRoomPlayer::TRpcTip(const std::string& txt) {
   if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(txt);
 }
 
+void CustomNetworkRoomPlayer::Awake() {
+  NetworkRoomPlayer::Awake();
+  // The card is drawn over every scene of the room, under the interface root.
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I(); ui && object().GetComponent<RectTransform>())
+    object().SetParent(&ui->object());
+}
+
+void CustomNetworkRoomPlayer::Start() {
+  started_ = true;
+  if (readyButton) readyButton->SetAction([this] { DoReady(); });
+  if (removePlayerButton) removePlayerButton->SetAction([this] { DoRemovePlayer(); });
+  PlaceCard();
+  const bool mine = isOwned();
+  if (readyButton) readyButton->object().SetActive(mine && isFighterSeat());
+  if (removePlayerButton)
+    removePlayerButton->object().SetActive(!mine && manager() && manager()->isServerActive() &&
+                                           (index > 0 || !manager()->isHost()));
+  if (nameText) nameText->text = Name;
+  DrawPlayerReadyState();
+}
+
+void CustomNetworkRoomPlayer::PlaceCard() {
+  auto* rect = object().GetComponent<RectTransform>();
+  if (!rect) return;
+  // The fighters face each other across the screen; the spectators sit side by side below, smaller.
+  float x = index == 0 ? 0.25f : index == 1 ? 0.75f : index == 2 ? 0.35f : index == 3 ? 0.65f : 0.5f;
+  rect->anchorMin = rect->anchorMax = {x, 0.5f};
+  rect->anchoredPosition = {0, isFighterSeat() ? 100.0f : -400.0f};
+  object().localScale = isFighterSeat() ? glm::vec3(1) : glm::vec3(0.75f, 0.75f, 1);
+  if (sideText) sideText->text = index == 0 ? "1P" : index == 1 ? "2P" : "观战";
+}
+
+void CustomNetworkRoomPlayer::OnNameChanged(const std::string&, const std::string& now) {
+  if (nameText) nameText->text = now;
+}
+
+void CustomNetworkRoomPlayer::RenderReadyButton() {
+  if (!readyButton) return;
+  if (readyToBegin)
+    readyButton->SetButton("取消准备", 2);
+  else if (manager() && manager()->isServerActive())
+    readyButton->SetButton("开战", 1);
+  else
+    readyButton->SetButton("准备", 0);
+}
+
+void CustomNetworkRoomPlayer::DrawPlayerReadyState() {
+  if (readyImage) readyImage->SetActive(readyToBegin);
+  RenderReadyButton();
+}
+
+void CustomNetworkRoomPlayer::OnStartGame() {
+  if (auto* rect = object().GetComponent<RectTransform>()) rect->anchoredPosition.y = 1200;
+  GlobalData* data = GlobalData::I();
+  if (Object* room = data && data->networkManager ? &data->networkManager->object() : nullptr)
+    if (auto* hud = room->GetComponentInChildren<CustomNetworkHUD>(true)) hud->RenderStartGameUI();
+}
+
 void CustomNetworkRoomPlayer::OnStartLocalPlayer() {
   auto* room = dynamic_cast<CustomNetworkRoomManager*>(manager());
   GlobalData* data = GlobalData::I();
@@ -73,6 +141,14 @@ void CustomNetworkRoomPlayer::OnStartLocalPlayer() {
 }
 
 void CustomNetworkRoomPlayer::Update() {
+  if (!isStarted && SceneManager::activeSceneName() != "LANRoom" && !SceneManager::activeSceneName().empty()) {
+    OnStartGame();
+    isStarted = true;
+  }
+  if (started_ && index != placed_) {
+    placed_ = index;
+    PlaceCard();
+  }
   // The seats close up when one leaves; a side follows its place.
   if (isSpawned() && isServer() && !teamID.empty() && teamID != teamId()) SetSync(teamID, teamId(), 32);
 }

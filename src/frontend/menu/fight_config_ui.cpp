@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "control/net/lobby/custom_network_hud.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
@@ -243,10 +244,19 @@ void FightConfigUI::ReadyFight() {
       break;
     }
     case kLANHost:
-    case kLANServer:
-      // The local-network lobby is not in this version: the panel stays open and starts nothing.
-      Log::Warning("未启用局域网对决!");
-      return;
+    case kLANServer: {
+      // Opened without the lobby: the panel stays open and starts nothing.
+      if (!networkHUD) {
+        Log::Warning("未启用局域网对决!");
+        return;
+      }
+      if (GlobalData* hub = GlobalData::I()) hub->GameMode = ModeFor(gameIndex, fightMode);
+      if (gameIndex == kLANHost)
+        networkHUD->DoStartHost();
+      else
+        networkHUD->DoStartServer();
+      break;
+    }
     default:
       Log::Warning("未配置index{}", gameIndex);
       break;

@@ -12,6 +12,7 @@ namespace rift {
 
 class ButtonCtrler;
 class ChooseColumnUI;
+class CustomNetworkHUD;
 class Text;
 
 class FightConfigUI final : public Component {
@@ -66,6 +67,8 @@ class FightConfigUI final : public Component {
   static std::string Number(float value);
 
   int gameIndex = 0;
+  // The lobby panel that opened a room's panel; none for the other kinds.
+  Ref<CustomNetworkHUD> networkHUD;
   Ref<Text> titleText;
   Ref<Text> descriptionText;
   Ref<ChooseColumnUI> fightModeChoose;

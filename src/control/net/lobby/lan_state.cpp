@@ -1,0 +1,56 @@
+#include "control/net/lobby/lan_state.h"
+
+#include "control/net/custom_network_room_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/config/game_config.h"
+#include "foundation/global_data.h"
+#include "foundation/ui/tip_box_ctrler.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "frontend/main_game.h"
+
+namespace rift {
+
+RIFT_REGISTER(LANState, Component);
+
+void LANState::Register(Type<LANState>& type) {
+  type.Field("manager", &LANState::manager)
+      .Field("nameText", &LANState::nameText)
+      .Event("LoadMenu", &LANState::LoadMenu);
+}
+
+namespace {
+GameConfig* Config() {
+  GlobalData* data = GlobalData::I();
+  return data && data->config ? data->config.get() : nullptr;
+}
+}  // namespace
+
+void LANState::Awake() {
+  if (GameConfig* config = Config(); config && nameText) nameText->SetTextWithoutNotify(config->Name);
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->FinishLoad();
+}
+
+void LANState::Start() {
+  UIUtilsCtrler* ui = UIUtilsCtrler::I();
+  TipBoxCtrler* box = ui ? ui->CreatTipBox(
+                               "局域网联机目前为仍为实验阶段，会出现许多奇怪的BUG，之后版本会统一修复，无需转告作者。"
+                               "\n\n若能接受以上前提可继续游玩。")
+                         : nullptr;
+  if (!box) return;
+  // The notice is longer than the box's usual one line.
+  if (box->textMesh) box->textMesh->fontSize = 32;
+  box->InitialTipBoxButton({}, false, true);
+}
+
+void LANState::Update() {
+  if (GameConfig* config = Config(); config && nameText) config->Name = nameText->text;
+}
+
+void LANState::LoadMenu() {
+  if (manager) Runtime::Get().Destroy(&manager->object());
+  MainGame::LoadMenu();
+}
+
+}  // namespace rift

@@ -1,0 +1,26 @@
+// The lobby screen's controller: the player's name, the notice on entry and the way back to the main menu, which
+// takes the room manager with it.
+#pragma once
+#include "engine/core/object.h"
+#include "engine/core/type.h"
+
+namespace rift {
+
+class CustomNetworkRoomManager;
+class InputField;
+
+class LANState : public Component {
+ public:
+  static void Register(Type<LANState>& type);
+
+  Ref<CustomNetworkRoomManager> manager;
+  Ref<InputField> nameText;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  // The back action: the room manager's object goes, then the main menu loads.
+  void LoadMenu();
+};
+
+}  // namespace rift
