@@ -55,13 +55,19 @@ bool RunStateIs(std::string_view state) {
 
 // ---- Host gates ----
 
-void FighterMain::ServerRpcAction(std::string_view call, std::function<void()> local) {
+void FighterMain::ServerRpcAction(std::string_view call, std::function<void()> local, const std::string& args) {
+  // A call the host sent, now arriving on this device: its local part runs here.
+  if (FighterNet::Replaying()) {
+    local();
+    return;
+  }
   switch (FighterNet::Role()) {
     case NetRole::Offline:
       local();
       break;
     case NetRole::Host:
       if (player && FighterNet::SendThroughPlayer(*player, call)) break;
+      if (FighterNet::SendOnWire(*this, call, args)) break;
       FighterNet::SendToAll(call, life(), std::move(local));
       break;
     case NetRole::Client:
@@ -154,7 +160,8 @@ void FighterMain::InitHpRate() {
 }
 
 void FighterMain::AddHp(int num) {
-  ServerRpcAction("System.Void FighterMain::CRpcAddHp(System.Int32)", [this, num] { LocAddHp(num); });
+  ServerRpcAction(
+      "System.Void FighterMain::CRpcAddHp(System.Int32)", [this, num] { LocAddHp(num); }, FighterNet::Args(num));
 }
 
 void FighterMain::LocAddHp(int num) {
@@ -170,13 +177,15 @@ void FighterMain::CheckDeath() {
 }
 
 void FighterMain::AddShield(int num) {
-  ServerRpcAction("System.Void FighterMain::CRpcAddShield(System.Int32)",
-                  [this, num] { SetSyncVar(shield_, std::max(shield_ + num, 0), kSyncShield); });
+  ServerRpcAction(
+      "System.Void FighterMain::CRpcAddShield(System.Int32)",
+      [this, num] { SetSyncVar(shield_, std::max(shield_ + num, 0), kSyncShield); }, FighterNet::Args(num));
 }
 
 void FighterMain::AddQi(float num) {
-  ServerRpcAction("System.Void FighterMain::CRpcAddQi(System.Single)",
-                  [this, num] { SetSyncVar(qi_, std::clamp(qi_ + num, 0.0f, qiMax_), kSyncQi); });
+  ServerRpcAction(
+      "System.Void FighterMain::CRpcAddQi(System.Single)",
+      [this, num] { SetSyncVar(qi_, std::clamp(qi_ + num, 0.0f, qiMax_), kSyncQi); }, FighterNet::Args(num));
 }
 
 void FighterMain::SetQi(float value) {
@@ -206,7 +215,9 @@ void FighterMain::AddArmor(int num) {
 }
 
 void FighterMain::RemoveArmor(int num) {
-  ServerRpcAction("System.Void FighterMain::CRpcRemoveArmor(System.Int32)", [this, num] { LocRemoveArmor(num); });
+  ServerRpcAction(
+      "System.Void FighterMain::CRpcRemoveArmor(System.Int32)", [this, num] { LocRemoveArmor(num); },
+      FighterNet::Args(num));
 }
 
 void FighterMain::LocRemoveArmor(int num) {
@@ -295,23 +306,31 @@ void FighterMain::SetDampingVec(glm::vec3 d) {
 // ---- Animation by label ----
 
 void FighterMain::GoToAndPlay(const std::string& label, float time, bool isUpdateNow) {
-  ServerRpcAction("System.Void FighterMain::CRpcGoToAndPlay(System.String,System.Single,System.Boolean)",
-                  [this, label, time, isUpdateNow] {
-                    if (isRenderFighterSprite_) BaseFighter::GoToAndPlay(label, time, isUpdateNow);
-                  });
+  ServerRpcAction(
+      "System.Void FighterMain::CRpcGoToAndPlay(System.String,System.Single,System.Boolean)",
+      [this, label, time, isUpdateNow] {
+        if (isRenderFighterSprite_) BaseFighter::GoToAndPlay(label, time, isUpdateNow);
+      },
+      FighterNet::Args(label, time, isUpdateNow));
 }
 
 void FighterMain::GoFrame(const std::string& label) {
-  ServerRpcAction("System.Void FighterMain::CRpcGoFrame(System.String)", [this, label] {
-    if (isRenderFighterSprite_) BaseFighter::GoFrame(label);
-  });
+  ServerRpcAction(
+      "System.Void FighterMain::CRpcGoFrame(System.String)",
+      [this, label] {
+        if (isRenderFighterSprite_) BaseFighter::GoFrame(label);
+      },
+      FighterNet::Args(label));
 }
 
 void FighterMain::Fall(const std::string& fallAction, const std::string& touchAction) {
-  ServerRpcAction("System.Void FighterMain::CRpcFall(System.String,System.String)", [this, fallAction, touchAction] {
-    if (!fallAction.empty() && fallAction != "null" && isRenderFighterSprite_) BaseFighter::GoFrame(fallAction);
-    touchAction_ = touchAction;
-  });
+  ServerRpcAction(
+      "System.Void FighterMain::CRpcFall(System.String,System.String)",
+      [this, fallAction, touchAction] {
+        if (!fallAction.empty() && fallAction != "null" && isRenderFighterSprite_) BaseFighter::GoFrame(fallAction);
+        touchAction_ = touchAction;
+      },
+      FighterNet::Args(fallAction, touchAction));
 }
 
 // ---- Visibility and colour ----

@@ -82,7 +82,8 @@ class FighterMain : public BaseFighter {
 
   // ---- Host gates ----
   // Events: offline at once; on the host as a call that every device runs; on a client nothing.
-  void ServerRpcAction(std::string_view call, std::function<void()> local);
+  // `args` are the call's arguments as they travel (FighterNet::Args), for the devices that replay it.
+  void ServerRpcAction(std::string_view call, std::function<void()> local, const std::string& args = {});
   // Steady values: offline and on the host at once (the synchronised field carries them); on a client nothing.
   void ServerSyncAction(const std::function<void()>& action);
 

@@ -9,6 +9,7 @@
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_main.h"
+#include "fighter/net/fighter_net.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_model.h"
 #include "match/effects/effect_ctrl.h"
@@ -81,7 +82,9 @@ void FighterMain::LocDoInjuredStand() {
 }
 
 void FighterMain::DoCantBeHit(float time) {
-  ServerRpcAction("System.Void FighterMain::RpcDoCantBeHit(System.Single)", [this, time] { LocDoCantBeHit(time); });
+  ServerRpcAction(
+      "System.Void FighterMain::RpcDoCantBeHit(System.Single)", [this, time] { LocDoCantBeHit(time); },
+      FighterNet::Args(time));
 }
 
 void FighterMain::LocDoCantBeHit(float time) {
@@ -97,15 +100,21 @@ void FighterMain::TouchWallX(int direct) {
 }
 
 void FighterMain::AddNumberObjectHit(int num) {
-  ServerRpcAction("System.Void FighterMain::RpcAddNumberObjectHit(System.Int32)", [this, num] {
-    if (EffectCtrl* effects = EffectCtrl::I()) effects->AddNumberObjectHit(this, num);
-  });
+  ServerRpcAction(
+      "System.Void FighterMain::RpcAddNumberObjectHit(System.Int32)",
+      [this, num] {
+        if (EffectCtrl* effects = EffectCtrl::I()) effects->AddNumberObjectHit(this, num);
+      },
+      FighterNet::Args(num));
 }
 
 void FighterMain::AddNumberObjectCrit(int num) {
-  ServerRpcAction("System.Void FighterMain::RpcAddNumberObjectCrit(System.Int32)", [this, num] {
-    if (EffectCtrl* effects = EffectCtrl::I()) effects->AddNumberObjectCrit(this, num);
-  });
+  ServerRpcAction(
+      "System.Void FighterMain::RpcAddNumberObjectCrit(System.Int32)",
+      [this, num] {
+        if (EffectCtrl* effects = EffectCtrl::I()) effects->AddNumberObjectCrit(this, num);
+      },
+      FighterNet::Args(num));
 }
 
 // ---- Grabs ----
@@ -114,7 +123,8 @@ void FighterMain::SetGrab(float time, int type, float endVecY, float endDampYTim
   ServerRpcAction(
       "System.Void FighterMain::CRpcSetGrab(System.Single,System.Int32,System.Single,System.Single,"
       "System.Boolean)",
-      [=, this] { LocSetGrab(time, type, endVecY, endDampYTime, isTriggerGrabAction); });
+      [=, this] { LocSetGrab(time, type, endVecY, endDampYTime, isTriggerGrabAction); },
+      FighterNet::Args(time, type, endVecY, endDampYTime, isTriggerGrabAction));
 }
 
 void FighterMain::RunEndGrabAction() {

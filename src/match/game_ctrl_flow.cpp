@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "control/input/fighter_control.h"
+#include "control/net/custom_network_room_manager.h"
 #include "control/net/player_main.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -148,7 +149,10 @@ Sequence GameCtrl::RenderCreatDuelFighter() {
     AddFighter("P2", true, run->p2FighterGroup.GetCurrentPrefab("Fighter"), p2Player, glm::vec3(0), false);
   } else {
     NetworkData* room = NetworkData::I();
-    if (PlayerMain* local = LocalPlayer()) local->CmdRequestFighter();
+    // Only a fighting player asks for a body; a spectator watches both.
+    PlayerMain* own = LocalPlayer();
+    const bool fighting = own && NetworkData::IsFighter(own->teamID);
+    if (fighting) own->CmdRequestFighter();
     Ref<PlayerMain> p1 = room ? room->GetPlayMain("P1") : nullptr;
     Ref<PlayerMain> p2 = room ? room->GetPlayMain("P2") : nullptr;
     auto missing = [](const Ref<PlayerMain>& p, bool fighter) {
@@ -161,7 +165,7 @@ Sequence GameCtrl::RenderCreatDuelFighter() {
                 missing(p2, false) ? "True" : "False");
       co_await WaitSeconds{0.5f};
     }
-    if (PlayerMain* local = LocalPlayer(); local && !gone()) local->CmdInitFighter();
+    if (PlayerMain* local = LocalPlayer(); local && fighting && !gone()) local->CmdInitFighter();
     while ((missing(p1, true) || missing(p2, true)) && !gone()) {
       Log::Info("等待人物初始化中...\n1p:{} 2p:{}", missing(p1, true) ? "True" : "False",
                 missing(p2, true) ? "True" : "False");
@@ -504,7 +508,13 @@ void GameCtrl::DoGameOver(TeamVO* team) {
 
 void GameCtrl::QuitGameSense() {
   if (GameMode::IsNetworkMode()) {
-    Log::Warning("当前已断开连接");
+    // Every device goes back to the room together, where the players can ready up for the next match.
+    auto* room = dynamic_cast<CustomNetworkRoomManager*>(net::NetworkManager::Active());
+    if (!room || !PlayerMain::IsConnected(room)) {
+      Log::Warning("当前已断开连接");
+      return;
+    }
+    room->ServerReturnToRoomScene();
     return;
   }
   // The select screen of the same mode (the main menu stands in while there is none).

@@ -6,6 +6,7 @@
 #include "control/input/fighter_control.h"
 #include "control/input/input_ctrl.h"
 #include "control/net/custom_network_room_player.h"
+#include "control/net/fighter_net_body.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/net_interfaces.h"
@@ -17,9 +18,6 @@
 #include "fighter/net/fighter_net.h"
 #include "foundation/global_data.h"
 #include "foundation/roles/fighter_package.h"
-#include "frontend/select/select_box_list_group.h"
-#include "frontend/select/select_boxes.h"
-#include "frontend/select/select_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/hud/fighter_ui_ctrler.h"
@@ -110,6 +108,7 @@ void PlayerMain::RegisterNet(net::NetType<PlayerMain>& t) {
 // The input source and the fighter core reach the player object through these: whether a fighter is this
 // device's own, where its keys go, and which of its calls the player object carries.
 void PlayerMain::InstallLinks() {
+  FighterNetBody::RegisterTemplate();
   ControlLinks& links = ControlLinks::Get();
   links.isNetLocalPlayer = [](const FighterMain& f) {
     PlayerMain* p = PlayerOf(f);
@@ -159,6 +158,8 @@ void PlayerMain::Join() {
   Runtime::Get().DontDestroyOnLoad(&object());
   if (NetworkData* room = NetworkData::For(manager())) room->players.emplace_back(this);
   if (GlobalData* data = GlobalData::I()) platformType = data->platformType;
+  // The fighters name their player on the wire by its network id.
+  if (manager()) FighterNet::RegisterPlayer(this, manager()->IdOf(&object()).id);
 }
 
 void PlayerMain::OnStartServer() { Join(); }
@@ -179,6 +180,7 @@ void PlayerMain::Update() {
 }
 
 void PlayerMain::OnDestroy() {
+  FighterNet::RegisterPlayer(this, 0);
   if (NetworkData* room = NetworkData::For(manager()))
     std::erase_if(room->players, [this](const Ref<PlayerMain>& p) { return !p || p.get() == this; });
   NetworkBehaviour::OnDestroy();
@@ -214,6 +216,9 @@ void PlayerMain::CmdClearFighter() {
 }
 
 void PlayerMain::CRpcClearFighter() {
+  // The host takes the round's body away on every device, also one that no fighter was ever built on.
+  if (isServer() && NetworkfighterObject && !NetworkfighterObject->IsDestroyed())
+    manager()->Unspawn(NetworkfighterObject.get());
   fighterMain.reset();
   NetworkfighterObject.reset();
   fighterObject = {};
@@ -237,6 +242,15 @@ void PlayerMain::SpawnFighter() {
     Log::Error("网络服务器未激活，无法生成对象");
     return;
   }
+  // A spectator never fights, and a fighting player has one body a round: a second request gets nothing.
+  if (!NetworkData::IsFighter(teamID)) {
+    Log::Warning("{}是观战者，不生成人物", teamID);
+    return;
+  }
+  if (fighterObject.id && manager()->Resolve(fighterObject)) {
+    Log::Warning("{}本回合已有人物", teamID);
+    return;
+  }
   Log::Info("{}链接中。。。", teamID);
   Object* body = net::NetworkManager::MakeSpawnable(fighterPrefrab);
   if (!body || !manager()->Spawn(body, fighterPrefrab, ownerConnection())) {
@@ -257,10 +271,24 @@ void PlayerMain::CmdInitFighter() {
 
 void PlayerMain::CRpcInitFighter() {
   GameCtrl* game = GameCtrl::I();
+  // A spectator has no side to fight for, and a fighter is built once a round, on the body the host spawned.
   FighterRunGroup* group = game && game->runData ? game->runData->GetFighterRunGroup(teamID) : nullptr;
-  if (!group) return;
+  if (!group || !NetworkData::IsFighter(teamID) || fighterMain) return;
+  if (isSpawned() && fighterObject.id && !NetworkfighterObject)
+    NetworkfighterObject = manager()->Resolve(fighterObject);
+  FighterNetBody* body = NetworkfighterObject ? NetworkfighterObject->GetComponent<FighterNetBody>() : nullptr;
+  if (isSpawned() && !body) {
+    Log::Warning("{}的人物尚未到达", teamID);
+    return;
+  }
   fighterMain = game->AddFighter(teamID, true, group->GetCurrentPrefab("Fighter"), true, glm::vec3(0), false);
-  if (fighterMain) fighterMain->player = this;
+  if (!fighterMain) return;
+  fighterMain->player = this;
+  if (body) {
+    // The body goes with the round: the next round's reset takes it away with everything else of this one.
+    if (game->GameState) body->object().SetParent(game->GameState.get());
+    body->Bind(fighterMain.get(), this);
+  }
 }
 
 void PlayerMain::CmdSetMapID(std::string_view id) {
@@ -285,18 +313,21 @@ void PlayerMain::OnNetworkPlayerLoaded() {
     CRpcOnNetworkPlayerLoaded();
 }
 
+SelectScreenHooks& PlayerMain::SelectScreen() {
+  static SelectScreenHooks hooks;
+  return hooks;
+}
+
 void PlayerMain::SetSelectGroup(const std::string& id) {
-  if (selectGroup && selectGroup->id == id) return;
-  if (selectGroup) selectGroup->playerMain.reset();
+  SelectScreenHooks& screen = SelectScreen();
+  Component* group = screen ? screen.link(*this, id) : nullptr;
+  if (group && selectGroup.get() == group) return;
   selectGroup.reset();
-  SelectCtrl* ctrl = SelectCtrl::I();
-  SelectBoxListGroup* group = ctrl ? ctrl->GetBoxGroup(id) : nullptr;
   if (!group) {
     Log::Warning("未获取到ID为 {} 的队伍", id);
     return;
   }
   selectGroup = group;
-  group->playerMain = this;
 }
 
 void PlayerMain::SelectFighter(const std::string& type, const std::string& fighterID, int showBoxIndex) {
@@ -307,15 +338,8 @@ void PlayerMain::SelectFighter(const std::string& type, const std::string& fight
 }
 
 void PlayerMain::CRpcSelectFighter(const std::string& type, const std::string& fighterID, int showBoxIndex) {
-  ShowBoxList* list = selectGroup ? selectGroup->GetShowBoxList(type) : nullptr;
-  ShowBoxCtrler* slot = list ? list->GetBox(showBoxIndex) : nullptr;
-  FighterPackage* pack = FighterPackage::I();
-  if (!slot || !pack) return;
-  SelectBoxList* grid = selectGroup->GetSelectBoxList(type);
-  SelectBoxCtrler* box = grid ? grid->GetBoxByID(fighterID) : nullptr;
-  if (!box) return;  // a role the side's grid does not list
-  if (type == "Fighter") box->RenderFighterShowing();
-  slot->SetData(pack->GetRoleData(type, fighterID));
+  SelectScreenHooks& screen = SelectScreen();
+  if (selectGroup && screen.pick) screen.pick(*selectGroup, type, fighterID, showBoxIndex);
 }
 
 void PlayerMain::CmdClearShowBox(const std::string& type, int index) {
@@ -326,8 +350,8 @@ void PlayerMain::CmdClearShowBox(const std::string& type, int index) {
 }
 
 void PlayerMain::CRpcClearShowBox(const std::string& type, int index) {
-  ShowBoxList* list = selectGroup ? selectGroup->GetShowBoxList(type) : nullptr;
-  if (ShowBoxCtrler* slot = list ? list->GetBox(index) : nullptr) slot->LocClearData();
+  SelectScreenHooks& screen = SelectScreen();
+  if (selectGroup && screen.clear) screen.clear(*selectGroup, type, index);
 }
 
 void PlayerMain::SelectFinish() {
@@ -338,11 +362,8 @@ void PlayerMain::SelectFinish() {
 }
 
 void PlayerMain::OnSelectFinishd(const bool&, const bool& now) {
-  SelectCtrl* ctrl = SelectCtrl::I();
-  if (!ctrl || !selectGroup) return;
-  selectGroup->LockSelect();
-  selectGroup->isLocked = now;
-  ctrl->LoadFight();
+  SelectScreenHooks& screen = SelectScreen();
+  if (selectGroup && screen.finish) screen.finish(*selectGroup, now);
 }
 
 void PlayerMain::CRpcSetMapID(const std::string& id) {
@@ -390,12 +411,18 @@ void NetworkData::Awake() { playerIDs = {"P1", "P2"}; }
 
 void NetworkData::OnStartServer() {
   Runtime::Get().DontDestroyOnLoad(&object());
+  FighterNet::SetHosting(true);
   Log::Info("{}", IsHost() ? "当前身份：主机" : "当前身份：服务器");
 }
 
 void NetworkData::OnStartClient() {
   if (manager() && manager()->isServerActive()) return;  // the host said so when the server started
   Runtime::Get().DontDestroyOnLoad(&object());
+  // A process that also hosts (tests run both ends in one) keeps deciding as the host.
+  bool hosting = false;
+  for (net::NetworkManager* m : Runtime::Get().FindObjectsOfType<net::NetworkManager>())
+    hosting = hosting || m->isServerActive();
+  FighterNet::SetHosting(hosting);
   Log::Info("{}", manager() && manager()->isClientConnected() ? "当前身份：客户端" : "当前身份：未连接");
 }
 

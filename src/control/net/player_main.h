@@ -19,7 +19,18 @@ class CustomNetworkRoomPlayer;
 class FighterMain;
 class FighterMainCtrler;
 class Object;
-class SelectBoxListGroup;
+class PlayerMain;
+
+// What the select screen does for the relayed picks: it sets these while it is open and clears them when it
+// closes, so that the players reach its panels without knowing them. `link` finds the panel of a side (nullptr
+// when there is none); the others act on the panel a player is linked with.
+struct SelectScreenHooks {
+  std::function<Component*(PlayerMain& player, const std::string& side)> link;
+  std::function<void(Component& panel, const std::string& type, const std::string& id, int slot)> pick;
+  std::function<void(Component& panel, const std::string& type, int slot)> clear;
+  std::function<void(Component& panel, bool finished)> finish;
+  explicit operator bool() const { return static_cast<bool>(link); }
+};
 
 class PlayerMain : public net::NetworkBehaviour {
  public:
@@ -38,11 +49,11 @@ class PlayerMain : public net::NetworkBehaviour {
       assisterActiveObjects;  // 0x40, 0x80, 0x100, 0x200
 
   Ref<FighterMain> fighterMain;
-  Ref<SelectBoxListGroup> selectGroup;  // this player's side of the select screen on this device
+  Ref<Component> selectGroup;  // this player's side of the select screen on this device
   // The fighter body of this round on this device, once it exists here.
   Ref<Object> NetworkfighterObject;
   std::string networkState;
-  std::string fighterPrefrab;  // the template of the fighter body the host spawns for this player
+  std::string fighterPrefrab = "Lan/FighterBody";  // the template of the body the host spawns for this player
   bool isLocalPlayer = false;
 
   void NetworkName(std::string value) { SetSync(Name, std::move(value), 0x1); }
@@ -58,6 +69,7 @@ class PlayerMain : public net::NetworkBehaviour {
 
   // The select screen in a LAN match: every pick, cleared slot and confirmation goes through the host, which
   // takes only roles of the catalogue and slots that can exist, and then changes the slot on every device.
+  static SelectScreenHooks& SelectScreen();
   void OnNetworkPlayerLoaded();
   void CRpcOnNetworkPlayerLoaded() { SetSelectGroup(teamID); }
   void SetSelectGroup(const std::string& id);

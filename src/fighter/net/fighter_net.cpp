@@ -1,11 +1,14 @@
 #include "fighter/net/fighter_net.h"
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/runtime_service.h"
+#include "fighter/fighter_main.h"
 #include "match/game_mode.h"
 
 namespace rift {
@@ -82,6 +85,107 @@ void FighterNet::SetPlayerCallSink(PlayerCallSink sink) { PlayerSink() = std::mo
 
 bool FighterNet::SendThroughPlayer(Component& player, std::string_view call) {
   return PlayerSink() && PlayerSink()(player, call);
+}
+
+namespace {
+FighterNet::WireSink& Wire() {
+  static FighterNet::WireSink sink;
+  return sink;
+}
+bool g_replaying = false;
+
+template <typename T>
+T ReadArg(net::NetReader& r) {
+  if constexpr (std::is_same_v<T, int>)
+    return r.Int();
+  else if constexpr (std::is_same_v<T, float>)
+    return r.Float();
+  else if constexpr (std::is_same_v<T, bool>)
+    return r.Bool();
+  else
+    return r.String();
+}
+
+// Reads every argument first, so a short or bad message changes nothing; then runs the operation.
+template <typename... A, typename F>
+bool ReadThen(net::NetReader& r, F run) {
+  std::tuple<A...> args{ReadArg<A>(r)...};
+  if (!r.ok() || !r.AtEnd()) return false;
+  std::apply(run, args);
+  return true;
+}
+
+// The host calls of a fighter by the name they travel under.
+using Replayer = bool (*)(FighterMain& f, net::NetReader& r);
+struct Replayed {
+  std::string_view call;
+  Replayer run;
+};
+const Replayed kReplayed[] = {
+    {"System.Void FighterMain::CRpcAddHp(System.Int32)",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<int>(r, [&](int n) { f.AddHp(n); }); }},
+    {"System.Void FighterMain::CRpcAddShield(System.Int32)",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<int>(r, [&](int n) { f.AddShield(n); }); }},
+    {"System.Void FighterMain::CRpcAddQi(System.Single)",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<float>(r, [&](float n) { f.AddQi(n); }); }},
+    {"System.Void FighterMain::CRpcRemoveArmor(System.Int32)",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<int>(r, [&](int n) { f.RemoveArmor(n); }); }},
+    {"System.Void FighterMain::CRpcGoToAndPlay(System.String,System.Single,System.Boolean)",
+     [](FighterMain& f, net::NetReader& r) {
+       return ReadThen<std::string, float, bool>(
+           r, [&](const std::string& label, float time, bool now) { f.GoToAndPlay(label, time, now); });
+     }},
+    {"System.Void FighterMain::CRpcGoFrame(System.String)",
+     [](FighterMain& f, net::NetReader& r) {
+       return ReadThen<std::string>(r, [&](const std::string& label) { f.GoFrame(label); });
+     }},
+    {"System.Void FighterMain::CRpcFall(System.String,System.String)",
+     [](FighterMain& f, net::NetReader& r) {
+       return ReadThen<std::string, std::string>(
+           r, [&](const std::string& fall, const std::string& touch) { f.Fall(fall, touch); });
+     }},
+    {"System.Void FighterMain::CRpcSetGrab(System.Single,System.Int32,System.Single,System.Single,System.Boolean)",
+     [](FighterMain& f, net::NetReader& r) {
+       return ReadThen<float, int, float, float, bool>(r, [&](float time, int type, float vecY, float dampY, bool act) {
+         f.SetGrab(time, type, vecY, dampY, act);
+       });
+     }},
+    {"System.Void FighterMain::CRpcEndGrab()",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<>(r, [&] { f.EndGrab(); }); }},
+    {"System.Void FighterMain::RpcAddNumberObjectHit(System.Int32)",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<int>(r, [&](int n) { f.AddNumberObjectHit(n); }); }},
+    {"System.Void FighterMain::RpcAddNumberObjectCrit(System.Int32)",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<int>(r, [&](int n) { f.AddNumberObjectCrit(n); }); }},
+    {"System.Void FighterMain::RpcDoInjuredStand()",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<>(r, [&] { f.DoInjuredStand(); }); }},
+    {"System.Void FighterMain::RpcDoCantBeHit(System.Single)",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<float>(r, [&](float t) { f.DoCantBeHit(t); }); }},
+    {"System.Void FighterMain::RpcBounceGround()",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<>(r, [&] { f.BounceGround(); }); }},
+    {"System.Void FighterMain::RpcFallGround()",
+     [](FighterMain& f, net::NetReader& r) { return ReadThen<>(r, [&] { f.FallGround(); }); }},
+};
+}  // namespace
+
+void FighterNet::SetWireSink(WireSink sink) { Wire() = std::move(sink); }
+
+bool FighterNet::SendOnWire(FighterMain& fighter, std::string_view call, const std::string& args) {
+  return Wire() && Wire()(fighter, call, args);
+}
+
+bool FighterNet::Replaying() { return g_replaying; }
+
+bool FighterNet::Replay(FighterMain& fighter, std::string_view call, const std::string& args) {
+  for (const Replayed& entry : kReplayed) {
+    if (entry.call != call) continue;
+    net::NetReader r(reinterpret_cast<const uint8_t*>(args.data()), args.size());
+    const bool saved = g_replaying;
+    g_replaying = true;
+    const bool ran = entry.run(fighter, r);
+    g_replaying = saved;
+    return ran;
+  }
+  return false;
 }
 
 void FighterNet::SendToAll(std::string_view call, const std::shared_ptr<Tracked::Life>& owner,

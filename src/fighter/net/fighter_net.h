@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "engine/net/net_buffer.h"
 
 namespace rift {
 
 class Component;
+class FighterMain;
 
 enum class NetRole { Offline, Host, Client };
 
@@ -36,10 +38,34 @@ class FighterNet {
   static void SetPlayerCallSink(PlayerCallSink sink);
   static bool SendThroughPlayer(Component& player, std::string_view call);
 
+  // The arguments of a host call of a fighter as they travel: ints, floats, bools and strings in order.
+  template <typename... A>
+  static std::string Args(const A&... args) {
+    net::NetWriter w;
+    (Write(w, args), ...);
+    return std::string(w.bytes().begin(), w.bytes().end());
+  }
+  // Where the host puts a fighter's calls on the wire: false while that fighter has no networked body, and the
+  // call then goes the common way.
+  using WireSink = std::function<bool(FighterMain& fighter, std::string_view call, const std::string& args)>;
+  static void SetWireSink(WireSink sink);
+  static bool SendOnWire(FighterMain& fighter, std::string_view call, const std::string& args);
+  // A host call that arrived: runs the operation of that name on this device's copy, as the host asked. False for a
+  // call that is not one of a fighter's, or arguments that cannot be read; nothing runs then.
+  static bool Replay(FighterMain& fighter, std::string_view call, const std::string& args);
+  // True while a replayed call runs: the host gate then runs its local part at once.
+  static bool Replaying();
+
   using CallSink = std::function<void(std::string_view call, std::function<void()> local)>;
   static void SetCallSink(CallSink sink);
   static void SendToAll(std::string_view call, const std::shared_ptr<Tracked::Life>& owner,
                         std::function<void()> local);
+
+ private:
+  static void Write(net::NetWriter& w, int v) { w.Int(v); }
+  static void Write(net::NetWriter& w, float v) { w.Float(v); }
+  static void Write(net::NetWriter& w, bool v) { w.Bool(v); }
+  static void Write(net::NetWriter& w, const std::string& v) { w.String(v); }
 };
 
 }  // namespace rift

@@ -261,8 +261,8 @@ void SelectBoxListGroup::ShowKeyHints() {
 }
 
 void SelectBoxListGroup::OnNetworkPlayerLoaded() {
-  // Only this device's own side takes keys; which side that is comes with LAN play, the first one until then.
-  if (id != "P1") return;
+  // Only the side of this device's own player takes keys and gets a confirm button.
+  if (!playerMain || !playerMain->isLocalPlayer) return;
   CreatConfirmButton();
   OnInitialized();
 }
@@ -320,7 +320,11 @@ void SelectBoxListGroup::SelectFinish() {
       return;
     }
   }
-  if (GameMode::IsNetworkMode()) return;  // the lock of a LAN side travels through its networked player
+  if (GameMode::IsNetworkMode()) {
+    // The lock of a LAN side comes back from the host on every device, this one included.
+    if (playerMain) playerMain->SelectFinish();
+    return;
+  }
   LockSelect();
   isLocked = true;
   if (SelectCtrl* ctrl = SelectCtrl::I()) ctrl->LoadFight();

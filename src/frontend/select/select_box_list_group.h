@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control/input/input_ctrl.h"
+#include "control/net/player_main.h"
 #include "engine/core/object.h"
 #include "engine/core/type.h"
 
@@ -48,7 +49,7 @@ class SelectBoxListGroup final : public Component {
   // A tab key or a tab's click; ignored while locked.
   void ShiftTo(const std::string& kind);
 
-  Ref<Component> playerMain;  // the networked player of this side in LAN play
+  Ref<PlayerMain> playerMain;  // the networked player of this side in LAN play
   std::string id;
   bool isLocked = false;
   Ref<RectTransform> prfrabPos;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "control/net/player_main.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
@@ -41,6 +42,12 @@ namespace {
 bool IsRandom(const BaseRoleData* role) { return role && role->id == SelectFighterConfig::kRandom; }
 
 bool IsLocked(const Ref<SelectBoxListGroup>& group) { return group && group->isLocked; }
+
+// In a LAN match a side answers only the device of its own player; offline every side answers.
+bool IsOwnSide(const Ref<SelectBoxListGroup>& group) {
+  if (!GameMode::IsNetworkMode()) return true;
+  return group && group->playerMain && group->playerMain->isLocalPlayer;
+}
 
 const char* FullTip(const std::string& kind) {
   if (kind == "Fighter") return "对决人物上阵已满";
@@ -112,7 +119,7 @@ void SelectBoxCtrler::JustSelectBox(bool) {
 
 void SelectBoxCtrler::SelectBox(bool able) {
   SelectBoxList* grid = List.get();
-  if (!grid || IsLocked(grid->group)) return;
+  if (!grid || IsLocked(grid->group) || !IsOwnSide(grid->group)) return;
   for (const Ref<SelectBoxCtrler>& box : grid->Boxs)
     if (box) box->SetChoose(box.get() == this);
   if (able) SelectToShowBox(able);
@@ -142,8 +149,16 @@ void SelectBoxCtrler::SelectToShowBox(bool) {
     Toast(FullTip(grid->type));
     return;
   }
-  target->SetData(role);
-  if (count >= 2 && !IsRandom(role)) SetNumber(slots->GetIndexByBox(target));
+  const int index = slots->GetIndexByBox(target);
+  if (GameMode::IsNetworkMode()) {
+    // The slot fills on every device when the host's relay comes back, this one included.
+    PlayerMain* player = grid->group ? grid->group->playerMain.get() : nullptr;
+    if (!player) return;
+    player->SelectFighter(grid->type, role->id, index);
+  } else {
+    target->SetData(role);
+  }
+  if (count >= 2 && !IsRandom(role)) SetNumber(index);
 }
 
 void SelectBoxCtrler::RenderFighterShowing() {
@@ -447,6 +462,11 @@ void ShowBoxCtrler::ReplaceData(BaseRoleData* role) {
 
 void ShowBoxCtrler::ClearData() {
   if (list && IsLocked(list->group)) return;
+  if (GameMode::IsNetworkMode()) {
+    PlayerMain* player = list && list->group ? list->group->playerMain.get() : nullptr;
+    if (player) player->CmdClearShowBox(list->type, list->GetIndexByBox(this));
+    return;
+  }
   LocClearData();
 }
 

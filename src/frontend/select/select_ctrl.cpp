@@ -1,5 +1,7 @@
 #include "frontend/select/select_ctrl.h"
 
+#include "control/net/custom_network_room_manager.h"
+#include "control/net/player_main.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -8,8 +10,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/bgm_ctrler.h"
+#include "foundation/config/select_fighter_config.h"
 #include "foundation/global_data.h"
 #include "foundation/roles/base_role_data.h"
 #include "foundation/roles/fighter_package.h"
@@ -19,6 +23,7 @@
 #include "foundation/ui/widgets/key_tip_ui.h"
 #include "frontend/main_game.h"
 #include "frontend/select/select_box_list_group.h"
+#include "frontend/select/select_boxes.h"
 #include "match/game_mode.h"
 
 namespace rift {
@@ -81,7 +86,55 @@ SelectCtrl* SelectCtrl::I() {
   return g_instance.get();
 }
 
-void SelectCtrl::Start() { StartSequence(Initialize()); }
+void SelectCtrl::Start() {
+  InstallNetHooks();
+  StartSequence(Initialize());
+}
+
+void SelectCtrl::OnDestroy() {
+  if (hooksInstalled_) PlayerMain::SelectScreen() = {};
+  if (g_instance.get() == this) g_instance.reset();
+}
+
+// The relayed picks of a LAN match reach the panels through the networked players, which know them only by
+// these.
+void SelectCtrl::InstallNetHooks() {
+  SelectScreenHooks& hooks = PlayerMain::SelectScreen();
+  hooks.link = [](PlayerMain& player, const std::string& side) -> Component* {
+    SelectCtrl* ctrl = SelectCtrl::I();
+    if (!ctrl) return nullptr;
+    for (const Ref<SelectBoxListGroup>& group : ctrl->selectGroups)
+      if (group && group->playerMain.get() == &player && group->id != side) group->playerMain.reset();
+    SelectBoxListGroup* group = ctrl->GetBoxGroup(side);
+    if (group) group->playerMain = &player;
+    return group;
+  };
+  hooks.pick = [](Component& panel, const std::string& type, const std::string& id, int slot) {
+    auto* group = dynamic_cast<SelectBoxListGroup*>(&panel);
+    ShowBoxList* list = group ? group->GetShowBoxList(type) : nullptr;
+    ShowBoxCtrler* box = list ? list->GetBox(slot) : nullptr;
+    SelectBoxList* grid = group ? group->GetSelectBoxList(type) : nullptr;
+    SelectBoxCtrler* choice = grid ? grid->GetBoxByID(id) : nullptr;
+    FighterPackage* pack = FighterPackage::I();
+    if (!box || !choice || !pack) return;  // a slot the side lacks, or a role its grid does not list
+    if (type == "Fighter") choice->RenderFighterShowing();
+    box->SetData(pack->GetRoleData(type, id));
+  };
+  hooks.clear = [](Component& panel, const std::string& type, int slot) {
+    auto* group = dynamic_cast<SelectBoxListGroup*>(&panel);
+    ShowBoxList* list = group ? group->GetShowBoxList(type) : nullptr;
+    if (ShowBoxCtrler* box = list ? list->GetBox(slot) : nullptr) box->LocClearData();
+  };
+  hooks.finish = [](Component& panel, bool finished) {
+    auto* group = dynamic_cast<SelectBoxListGroup*>(&panel);
+    SelectCtrl* ctrl = SelectCtrl::I();
+    if (!group || !ctrl) return;
+    group->LockSelect();
+    group->isLocked = finished;
+    ctrl->LoadFight();
+  };
+  hooksInstalled_ = true;
+}
 
 void SelectCtrl::Update() {
   // Escape does what the back button does, while there is one and nothing else is on its way.
@@ -166,13 +219,17 @@ void SelectCtrl::SaveFighterConfig() {
     Log::Info("保存训练");
     hub->SaveFighterInTrainConfig();
   } else if (GameMode::IsNetworkMode()) {
-    // The networked side comes with LAN play; until then the first side stands for this device's player.
+    // Only the side of this device's own player is this device's choice; a spectator keeps none.
+    NetworkData* room = NetworkData::I();
+    PlayerMain* local = room ? room->GetLocalPlayer() : nullptr;
+    const std::string side = local ? local->teamID : "";
     const bool team = GameMode::IsTeamMode();
     Log::Info("{}", team ? "保存联机多人" : "保存联机单人");
+    if (!NetworkData::IsFighter(side)) return;
     if (team)
-      hub->SaveFighterInLANTeamConfig("P1");
+      hub->SaveFighterInLANTeamConfig(side);
     else
-      hub->SaveFighterInLANSingleConfig("P1");
+      hub->SaveFighterInLANSingleConfig(side);
   } else if (GameMode::IsEndlessMode()) {
     Log::Info("保存无尽");
     hub->SaveFighterInEndlessConfig();
@@ -263,12 +320,83 @@ const std::vector<Ref<Object>>* SelectCtrl::GetUIList(const std::string& side) c
 }
 
 Sequence SelectCtrl::OnNetworkPlayerLoaded() {
-  // The join handshake of LAN matches comes with LAN play; offline every panel takes its keys at once.
-  if (!GameMode::IsNetworkMode()) co_return;
-  Log::Warning("联机选人尚未开放");
+  // Offline every panel takes its keys at once; a dedicated server shows no screen of its own.
+  if (!GameMode::IsNetworkMode() || NetworkData::IsServer()) co_return;
+  float elapsed = 0;
+  while (true) {
+    NetworkData* room = NetworkData::I();
+    if (room && room->IsAllNetworkPlayerLoaded()) break;
+    // A device that lost its room waits for nobody.
+    if (elapsed >= 10 || !PlayerMain::IsConnected(net::NetworkManager::Active())) {
+      NetTimeOut();
+      co_return;
+    }
+    Log::Info("等待玩家进入游戏...({})", room ? room->players.size() : 0);
+    co_await WaitSeconds{0.2f};
+    elapsed += 0.2f;
+  }
+  Ref<PlayerMain> local = NetworkData::I()->GetLocalPlayer();
+  if (!local) {
+    NetTimeOut();
+    co_return;
+  }
+  local->OnNetworkPlayerLoaded();
+  co_await local->WaitAllPlayerState("initSelect", {}, 10);
+  Log::Info("所有玩家已加入游戏！");
+  OnNetworkMode();
+}
+
+void SelectCtrl::OnNetworkMode() {
+  NetworkData* room = NetworkData::I();
+  PlayerMain* local = room ? room->GetLocalPlayer() : nullptr;
+  SelectBoxListGroup* group = local ? GetBoxGroup(local->teamID) : nullptr;
+  GlobalData* hub = GlobalData::I();
+  if (local && !NetworkData::IsFighter(local->teamID)) {
+    // A spectator watches both sides choose.
+    if (Text* label = modeText.get()) label->text = std::string(ModeName(GameMode::GetMode())) + " · 观战";
+  }
+  if (group && hub && hub->config) {
+    SelectFighterConfig saved =
+        GameMode::IsTeamMode() ? hub->config->LANTeamFighterConfig : hub->config->LANSingleFighterConfig;
+    for (const Ref<ShowBoxList>& list : group->showLists) {
+      if (!list) continue;
+      const std::vector<std::string>* ids = saved.GetListByType(list->type);
+      if (!ids) continue;
+      for (size_t i = 0; i < ids->size(); ++i) {
+        const std::string& id = (*ids)[i];
+        if (id.empty()) {
+          Log::Warning("未获取到联机选人配置");
+          continue;
+        }
+        local->SelectFighter(list->type, id, static_cast<int>(i));
+        if (list->count() < 2) continue;
+        SelectBoxList* grid = group->GetSelectBoxList(list->type);
+        SelectBoxCtrler* box = grid ? grid->GetBoxByID(id) : nullptr;
+        if (box)
+          box->SetNumber(static_cast<int>(i));
+        else
+          Log::Warning("获取异常元件异常：{}", id);
+      }
+    }
+  }
+  if (room) room->DestroyAllRooms();
   isAllNetPlayerLoaded_ = true;
   auto actions = OnNetPlayerLoaded;
   for (auto& action : actions) action();
+}
+
+void SelectCtrl::NetTimeOut() {
+  auto* room = dynamic_cast<CustomNetworkRoomManager*>(net::NetworkManager::Active());
+  // The host gives up through its room, which brings it back to the room screen.
+  if (room && room->isServerActive()) {
+    room->QuitGame("连接超时！");
+    return;
+  }
+  // A joined device says so and goes back to the lobby.
+  Log::Warning("连接超时！");
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip("连接超时！");
+  if (net::NetworkManager* manager = net::NetworkManager::Active()) manager->StopClient();
+  MainGame::LoadLANLobby();
 }
 
 }  // namespace rift

@@ -28,6 +28,7 @@ class SelectCtrl final : public Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   SelectBoxListGroup* GetBoxGroup(const std::string& side) const;
   SelectBoxListGroup* CreatBoxGroup(const std::string& side);
@@ -64,11 +65,17 @@ class SelectCtrl final : public Component {
  private:
   Sequence Initialize();
   Sequence OnNetworkPlayerLoaded();
+  // After the LAN handshake: the own side's saved selection goes out as picks, then the panels take their keys.
+  void OnNetworkMode();
+  // No opponent in time, or no room any more.
+  void NetTimeOut();
+  void InstallNetHooks();
   Sequence RenderLoadFight();
   Sequence RenderBack();
 
   bool isAllNetPlayerLoaded_ = false;
   bool isStarted_ = false;
+  bool hooksInstalled_ = false;
   SequenceHandle back_;
 };
 
