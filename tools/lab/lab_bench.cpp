@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,17 @@ int DrawnFrames(const LabOptions& options) {
   }
 }
 
-// The first two fighters of the catalogue, or the first one twice, in the forest unless --map names an arena.
+// The first two fighters of the catalogue, or the first one twice, in the forest unless --map names an arena;
+// --fighters A,B names the two (a wave enemy's id among them).
 bool BenchSetup(const LabOptions& options, DuelSetup& setup) {
   auto map = options.extra.find("map");
   setup.map = map != options.extra.end() ? map->second : "ShuLin";
   FighterPackage* package = FighterPackage::I();
   std::vector<std::string> ids;
-  if (package)
+  if (auto named = options.extra.find("fighters"); named != options.extra.end()) {
+    std::stringstream in(named->second);
+    for (std::string id; std::getline(in, id, ',');) ids.push_back(id);
+  } else if (package)
     for (const Ref<Object>& entry : package->Fighter)
       if (auto* data = entry ? entry->GetComponent<BaseRoleData>() : nullptr) ids.push_back(data->id);
   if (ids.empty()) return false;
@@ -184,7 +189,7 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
 nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
   std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " bench --half " + half +
                         " --seed " + std::to_string(options.seed);
-  for (const char* passed : {"map", "frames"})
+  for (const char* passed : {"map", "frames", "fighters"})
     if (auto it = options.extra.find(passed); it != options.extra.end())
       command += std::string(" --") + passed + " " + it->second;
   command += " 2>/dev/null";
