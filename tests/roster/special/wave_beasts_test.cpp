@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/pose.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
@@ -172,6 +174,28 @@ TEST_F(EnemyBeasts, TheNinjasClipsArePosesOfTheirLooks) {
     ASSERT_TRUE(look);
     EXPECT_TRUE(errors.empty()) << errors[0];
     test::ExpectEveryFrameIsAPoseOf(*look, library, {std::string("Roles/") + id + "/clips", "Roles/SoundNinja/clips"});
+  }
+}
+
+// The beasts and the claw are drawn in pictures of their own: a frame naming a picture that is not there would
+// show nothing, and nothing else looks for it.
+TEST_F(EnemyBeasts, EveryPictureTheBeastsAndTheClawShowIsThere) {
+  for (const char* path : {"Roles/Wolf/clips", "Roles/Bear/clips", "Roles/SoundNinja_Remote/Attackers/Zhuazi/clips"}) {
+    auto clips = ClipLibrary::Load(path);
+    ASSERT_TRUE(clips) << path;
+    int pictures = 0;
+    for (const auto& clip : clips->clips()) {
+      if (std::string(path) != "Roles/SoundNinja_Remote/Attackers/Zhuazi/clips") {
+        // the common states are all redrawn: none is left to the puppet, which draws nothing here
+        for (const AnimationFrame& f : clip->frames) EXPECT_TRUE(f.IsPicture()) << path << " " << clip->label;
+      }
+      for (const AnimationFrame& f : clip->frames) {
+        if (!f.IsPicture()) continue;
+        ++pictures;
+        EXPECT_TRUE(Resources::Load<Sprite>(f.sprite)) << path << " " << clip->label << " " << f.sprite;
+      }
+    }
+    EXPECT_GE(pictures, 4) << path;
   }
 }
 
