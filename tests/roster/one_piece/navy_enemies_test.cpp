@@ -12,6 +12,7 @@
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_vo.h"
 #include "roster/one_piece/navy_enemies.h"
+#include "roster/role_duel.h"
 #include "roster/role_fixture.h"
 
 namespace rift {
@@ -166,6 +167,28 @@ TEST(NavyEnemies, TheGiantSmashesOnlyWhatHisSweepCaught) {
     fight.arena.Frames(1);
     EXPECT_EQ(Enemy::Label(f), c.then);
   }
+}
+
+// Played by its key against a foe standing before him, the sweep catches and the smash lands; from across the stage
+// the sweep cuts air and the smash never comes.
+TEST(NavyEnemies, TheGiantsSweepAndSmashPlayedByTheirKey) {
+  test::ExpectEveryMoveLands({
+      {"the sweep and the smash",
+       "Roles/Navy_Giant/Navy_Giant",
+       3.5f,
+       0,
+       &FighterMainCtrler::Skill1Control,
+       {"Navy_Giant/zh1", "Navy_Giant/zh10"}},
+      {"the chain", "Roles/Navy_Giant/Navy_Giant", 3.5f, 0, &FighterMainCtrler::AttackControl, {"Navy_Giant/k1"}},
+  });
+  test::RoleDuel far("Roles/Navy_Giant/Navy_Giant", 14);
+  ASSERT_TRUE(far.role);
+  far.fighter->Main_Ctrler()->Skill1Control();
+  bool smashed = false;
+  for (int i = 0; i < 100; ++i, far.Step()) smashed = smashed || far.fighter->animator()->currentLabel() == "招10";
+  EXPECT_FALSE(smashed);
+  EXPECT_FALSE(far.Landed("Navy_Giant/zh1"));
+  EXPECT_TRUE(far.fighter->IsIdle());
 }
 
 // The axe man's charge is steered in depth by his own up and down keys; his run along the deck is his clip's.
