@@ -75,6 +75,9 @@ TEST(LabSheet, FramesShowTheBoxesTheirEventsSwitchOn) {
   }
   EXPECT_TRUE(strip.frames[1].pose.smear);
   EXPECT_FALSE(strip.frames[3].drawn);
+  // A picture frame is drawn from its baked image.
+  EXPECT_TRUE(strip.frames[3].picture.png.ends_with("/Art/Fx/flash.png")) << strip.frames[3].picture.png;
+  EXPECT_TRUE(strip.frames[1].picture.png.empty());
   // Placed in the drawn object's space: the holder's shift plus the box's offset.
   auto k1Box = std::find_if(strip.frames[1].boxes.begin(), strip.frames[1].boxes.end(),
                             [](const puppet::SheetBox& b) { return b.label == "k1"; });
@@ -94,6 +97,21 @@ TEST(LabSheet, TheSilhouetteSheetHoldsEveryFighterOfTheCatalogue) {
   const size_t fighters = nlohmann::json::parse(roster.out)["Fighter"].size();
   EXPECT_EQ(sheet.out, file + ": " + std::to_string(fighters) + " fighters\n");
   EXPECT_TRUE(std::filesystem::file_size(file) > 0);
+}
+
+// Every wave enemy of the catalogue has its sheet, the beasts drawn in pictures of their own as well as the
+// enemies the puppet draws.
+TEST(LabSheet, EveryWaveEnemyOfTheCatalogueHasASheet) {
+  auto roster = testing::Lab("roster");
+  ASSERT_EQ(roster.status, 0);
+  const auto enemies = nlohmann::json::parse(roster.out)["Enemy"];
+  ASSERT_FALSE(enemies.empty());
+  for (const std::string id : enemies) {
+    const std::string file = ::testing::TempDir() + "sheet_" + id + ".png";
+    auto sheet = testing::Lab("sheet " + id + " " + file + " --kind Enemy");
+    EXPECT_EQ(sheet.status, 0) << id << ": " << sheet.out;
+    EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << id;
+  }
 }
 
 }  // namespace
