@@ -191,6 +191,19 @@ TEST(NavyEnemies, TheGiantsSweepAndSmashPlayedByTheirKey) {
   EXPECT_TRUE(far.fighter->IsIdle());
 }
 
+// The giant's chain is one combo in the open: each fist opens the next while the foe still reels, and all land.
+TEST(NavyEnemies, TheGiantsChainIsOneCombo) {
+  test::RoleDuel d("Roles/Navy_Giant/Navy_Giant", 3.5f);
+  ASSERT_TRUE(d.role);
+  // His foe here is another giant: without his armour he takes the blows as a sailor would.
+  d.foe->RemoveArmor(Fighter_Navy_Giant::kExtraArmor);
+  test::Chain chain = d.PressChain({0.24f, 0.44f, 1.2f}, "Navy_Giant/k3");
+  EXPECT_TRUE(chain.startedNothing.empty());
+  EXPECT_FALSE(chain.droppedOut);
+  for (const char* blow : {"Navy_Giant/k1", "Navy_Giant/k2", "Navy_Giant/k20", "Navy_Giant/k3"})
+    EXPECT_TRUE(d.Landed(blow)) << blow;
+}
+
 // The axe man's charge is steered in depth by his own up and down keys; his run along the deck is his clip's.
 TEST(NavyEnemies, TheAxeMansChargeSteersInDepthOnly) {
   struct Case {
