@@ -169,6 +169,48 @@ TEST(NavyEnemies, TheGiantSmashesOnlyWhatHisSweepCaught) {
   }
 }
 
+// Each sailor's moves, played by their keys against another of him in the open, land every blow and hand control
+// back.
+TEST(NavyEnemies, EverySailorsMovesLandInTheOpen) {
+  test::ExpectEveryMoveLands({
+      {"the bayonet jab",
+       "Roles/Navy_Minion/Navy_Minion",
+       2.5f,
+       0,
+       &FighterMainCtrler::AttackControl,
+       {"Navy_Minion/k1"}},
+      {"the lunge", "Roles/Navy_Minion/Navy_Minion", 4, 0, &FighterMainCtrler::Skill1Control, {"Navy_Minion/zh1"}},
+      {"the chop", "Roles/Navy_Minion1/Navy_Minion1", 2.2f, 0, &FighterMainCtrler::AttackControl, {"Navy_Minion1/k1"}},
+      {"the wide slash",
+       "Roles/Navy_Minion1/Navy_Minion1",
+       2.2f,
+       0,
+       &FighterMainCtrler::Skill1Control,
+       {"Navy_Minion1/zh1"}},
+      {"the two chops",
+       "Roles/Navy_MinionAxe/Navy_MinionAxe",
+       2.4f,
+       0,
+       &FighterMainCtrler::AttackControl,
+       {"Navy_MinionAxe/k1", "Navy_MinionAxe/k2"},
+       &FighterMainCtrler::AttackControl,
+       0.14f},
+      {"the charge and cleave",
+       "Roles/Navy_MinionAxe/Navy_MinionAxe",
+       5,
+       0,
+       &FighterMainCtrler::Skill1Control,
+       {"Navy_MinionAxe/zh1"}},
+      {"the belly", "Roles/Navy_FatMan/Navy_FatMan", 2.4f, 0, &FighterMainCtrler::AttackControl, {"Navy_FatMan/k1"}},
+      {"the run belly first",
+       "Roles/Navy_FatMan/Navy_FatMan",
+       4.5f,
+       0,
+       &FighterMainCtrler::Skill1Control,
+       {"Navy_FatMan/k1"}},
+  });
+}
+
 // Played by its key against a foe standing before him, the sweep catches and the smash lands; from across the stage
 // the sweep cuts air and the smash never comes.
 TEST(NavyEnemies, TheGiantsSweepAndSmashPlayedByTheirKey) {
