@@ -19,6 +19,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/ui_query.h"
 #include "fighter/fighter_main.h"
@@ -345,6 +346,21 @@ class Player {
                 kStateTimeout))
           return "the fight's run state never became " + line.text;
         return {};
+      case ScriptLine::Kind::Field: {
+        UiControlInfo info;
+        InputField* field = nullptr;
+        if (!game_.RunUntil(
+                [&] {
+                  field = UiQuery::FindControl(line.text, info) && info.object ? info.object->GetComponent<InputField>()
+                                                                               : nullptr;
+                  return field != nullptr;
+                },
+                kFindTimeout))
+          return "no visible text field is named " + line.text;
+        field->SetText(line.value);
+        game_.RunFor(LabGame::kFrameSeconds);
+        return {};
+      }
       case ScriptLine::Kind::Echo:
         std::printf("%s\n", line.text.c_str());
         std::fflush(stdout);

@@ -81,7 +81,17 @@ void ParseInto(const std::string& source, const std::string& file, const ScriptR
       needText(ScriptLine::Kind::Config);
     else if (word == "echo")
       needText(ScriptLine::Kind::Echo);
-    else if (word == "texts" || word == "state" || word == "sounds") {
+    else if (word == "field") {
+      size_t space = rest.find(' ');
+      if (rest.empty() || space == std::string::npos) {
+        fail("field needs: NAME TEXT");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Field;
+      cmd.text = rest.substr(0, space);
+      cmd.value = rest.substr(space + 1);
+      out.lines.push_back(cmd);
+    } else if (word == "texts" || word == "state" || word == "sounds") {
       cmd.kind = word == "texts"   ? ScriptLine::Kind::Texts
                  : word == "state" ? ScriptLine::Kind::State
                                    : ScriptLine::Kind::Sounds;

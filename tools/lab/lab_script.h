@@ -34,6 +34,7 @@ struct ScriptLine {
     Select,
     Config,
     Echo,    // prints `text` on standard output, a mark that another process or a test waits for
+    Field,   // the text field named `text` gets `value` in place of what it held
     Repeat,  // the lines up to the matching End, `index` times at most, until a visible text contains `text`
     End
   };

@@ -101,6 +101,7 @@ void CustomNetworkRoomPlayer::PlaceCard() {
   rect->anchoredPosition = {0, isFighterSeat() ? 100.0f : -400.0f};
   object().localScale = isFighterSeat() ? glm::vec3(1) : glm::vec3(0.75f, 0.75f, 1);
   if (sideText) sideText->text = index == 0 ? "1P" : index == 1 ? "2P" : "观战";
+  object().SetName("Seat" + std::to_string(index));  // "Seat2/Kick" names the kick button of the first spectator
 }
 
 void CustomNetworkRoomPlayer::OnNameChanged(const std::string&, const std::string& now) {
