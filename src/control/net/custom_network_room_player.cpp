@@ -98,8 +98,8 @@ void CustomNetworkRoomPlayer::PlaceCard() {
   // The fighters face each other across the screen; the spectators sit side by side below, smaller.
   float x = index == 0 ? 0.25f : index == 1 ? 0.75f : index == 2 ? 0.35f : index == 3 ? 0.65f : 0.5f;
   rect->anchorMin = rect->anchorMax = {x, 0.5f};
-  rect->anchoredPosition = {0, isFighterSeat() ? 100.0f : -400.0f};
-  object().localScale = isFighterSeat() ? glm::vec3(1) : glm::vec3(0.75f, 0.75f, 1);
+  rect->anchoredPosition = {0, isFighterSeat() ? 130.0f : -360.0f};
+  object().localScale = isFighterSeat() ? glm::vec3(1) : glm::vec3(0.65f, 0.65f, 1);
   if (sideText) sideText->text = index == 0 ? "1P" : index == 1 ? "2P" : "观战";
   object().SetName("Seat" + std::to_string(index));  // "Seat2/Kick" names the kick button of the first spectator
 }

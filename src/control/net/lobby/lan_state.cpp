@@ -3,6 +3,7 @@
 #include "control/net/custom_network_room_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/config/game_config.h"
 #include "foundation/global_data.h"
@@ -40,7 +41,10 @@ void LANState::Start() {
                          : nullptr;
   if (!box) return;
   // The notice is longer than the box's usual one line.
-  if (box->textMesh) box->textMesh->fontSize = 32;
+  if (Text* text = box->textMesh.get()) {
+    text->fontSize = 32;
+    if (auto* rect = text->object().GetComponent<RectTransform>()) rect->anchoredPosition.y = 18;
+  }
   box->InitialTipBoxButton({}, false, true);
 }
 
