@@ -15,7 +15,9 @@
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "match/effects/effect_ctrl.h"
 #include "match/hud/fighter_ui_ctrler.h"
+#include "match/game_mode.h"
 #include "match/team_vo.h"
+#include "progression/adventure/adventure_data.h"
 
 namespace rift {
 
@@ -326,12 +328,16 @@ void FighterMainCtrler::OnUseSkill(FighterSkill* skill) {
   FighterMain* f = main();
   if (FighterDisplay* script = GetFighterDisplay()) script->OnUseSkill(skill, f ? f->currentAction() : "");
   if (useSkillAction) useSkillAction(skill);
+  if (GameMode::IsAdventureMode())
+    if (AdventureData* run = AdventureData::Current()) run->OnUseSkill(f, skill);
 }
 
 void FighterMainCtrler::OnUsedSkill(FighterSkill* skill) {
   FighterMain* f = main();
   if (FighterDisplay* script = GetFighterDisplay()) script->OnUsedSkill(skill, f ? f->currentAction() : "");
   if (usedSkillAction) usedSkillAction(skill);
+  if (GameMode::IsAdventureMode())
+    if (AdventureData* run = AdventureData::Current()) run->OnUsedSkill(f, skill);
 }
 
 FighterDisplay* FighterMainCtrler::GetFighterDisplay() const {

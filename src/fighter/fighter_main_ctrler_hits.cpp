@@ -25,6 +25,7 @@
 #include "match/training/damage_data_ctrler.h"
 #include "match/training/train_tool_ui.h"
 #include "match/training_ctrler.h"
+#include "progression/adventure/adventure_data.h"
 
 namespace rift {
 
@@ -160,6 +161,8 @@ void FighterMainCtrler::DoHurt(HitVO* hitvo) {
   if (TrainToolUI* tool = TrainToolUI::I())
     if (DamageDataCtrler* counter = tool->GetDamageData(); counter && counter->IsCounted(attacker))
       counter->RenderDamage(num);
+  if (GameMode::IsAdventureMode())
+    if (AdventureData* run = AdventureData::Current()) run->OnBeHit(f, hitvo);
 }
 
 void FighterMainCtrler::DoHitVelocity(HitVO* hitvo) {

@@ -23,6 +23,7 @@
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/ui/broad_cast_ctrler.h"
 #include "match/ui/load_fight_stage.h"
+#include "progression/adventure/adventure_data.h"
 #include "progression/records/trial_tower_data.h"
 #include "match/training/train_tool_ui.h"
 #include "match/training_ctrler.h"
@@ -178,7 +179,12 @@ Sequence GameCtrl::RenderCreatDuelFighter() {
 }
 
 void GameCtrl::OnCreatInitialFighter(FighterMain* fighter1, FighterMain* fighter2) {
-  (void)fighter1;
+  // The adventure's fighter starts from the run's carried attributes, then its worn pieces act.
+  if (GameMode::IsAdventureMode() && fighter1)
+    if (AdventureData* run = AdventureData::Current()) {
+      run->fighterAttribute.SetFighter(*fighter1);
+      run->OnStartRound(fighter1);
+    }
   // The tower's opponent plays at its difficulty; its carried attributes and abilities join with the tower's
   // records.
   if (GameMode::IsTrialMode() && fighter2) {

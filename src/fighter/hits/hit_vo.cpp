@@ -11,7 +11,9 @@
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "foundation/utils.h"
+#include "match/game_mode.h"
 #include "match/team_vo.h"
+#include "progression/adventure/adventure_data.h"
 
 namespace rift {
 
@@ -111,6 +113,8 @@ void HitVO::HitFighter(FighterMain* target) {
   if (FighterMainCtrler* ctrler = target->Main_Ctrler()) ctrler->BeHit(this);
   if (own)
     if (FighterDisplay* script = own->GetFighterDisplay()) script->OnHit(this, target);
+  if (GameMode::IsAdventureMode())
+    if (AdventureData* run = AdventureData::Current()) run->OnHitFighter(this, target);
 }
 
 void HitVO::HitAttacker(FighterAttacker* attacker) {

@@ -1,9 +1,40 @@
 #include "progression/adventure/adventure_data.h"
 
+#include "engine/core/log.h"
+#include "fighter/hits/hit_vo.h"
+#include "fighter/fighter_main.h"
 #include "foundation/config/game_config.h"
+#include "foundation/global_data.h"
 #include "foundation/save/save_utils.h"
+#include "match/team_vo.h"
+#include "progression/items/item_database.h"
 
 namespace rift {
+
+AdventureData::AdventureData() { inventory.owner = this; }
+
+void AdventureData::SetSilverFragment(int value) {
+  _silverFragment = value;
+  silverFragment_GetMax = std::max(silverFragment_GetMax, value);
+}
+
+void AdventureData::AddExp(int num) {
+  _exp += num;
+  while (level <= levelMax) {
+    const int need = levelUpRequired[static_cast<size_t>(std::clamp(level, 1, 10) - 1)];
+    if (need <= 0 || _exp < need) break;
+    _exp -= need;
+    LevelUp();
+  }
+}
+
+void AdventureData::LevelUp() {
+  if (level >= levelMax) return;
+  ++level;
+  Log::Info("升级至{}级，技能档次{}", level, level / 3 - 1);
+  fighterAttribute.powerMultiplier += 0.05f;
+  fighterAttribute.defenseMultiplier -= 0.05f;
+}
 
 float AdventureData::GetDifficultyValue() const {
   switch (difficulty) {
@@ -21,11 +52,22 @@ float AdventureData::GetDifficultyValue() const {
 }
 
 void AdventureData::Save() {
+  SaveUtils::SaveListToJson(&inventory.items(), "Item", "Inventory.json");
+  SaveUtils::SaveListToJson(&equipmentCtrler.equipments, "Equipment", "Equipments.json");
   SaveUtils::SaveListToJson(&ablities, "Ablity", "Adv_Ablities.json");
   GameConfig::SaveFighterConfig(&fighterGroup, "AdvFighterGroup.json");
 }
 
 void AdventureData::Load() {
+  levelUpRequired = {4, 8, 12, 20, 32, 48, 72, 90, 108, 144};
+  inventory.owner = this;
+  // The worn stats are already in the saved carried attributes: the pieces come back without adding them again.
+  auto bag = SaveUtils::LoadItemsFromJson("Inventory.json").value_or(std::vector<std::shared_ptr<Item>>{});
+  if (ItemDatabase* database = ItemDatabase::I())
+    for (auto& entry : bag)
+      if (entry) database->Restore(*entry);
+  inventory.SetItems(std::move(bag));
+  equipmentCtrler.PlaceLoaded(SaveUtils::LoadEquipmentsFromJson("Equipments.json"));
   ablities = SaveUtils::LoadAbilitiesFromJson("Adv_Ablities.json");
   GameConfig::LoadFighterConfig(fighterGroup, "AdvFighterGroup.json");
 }
@@ -34,8 +76,63 @@ void AdventureData::ResetData() {
   difficulty = -1;
   stage = 1;
   round = 1;
+  SetSilverFragment(0);
+  equipmentCtrler = FighterEquipmentCtrler{};
+  fighterAttribute = FighterAttribute{};
+  fighterAttribute.ResetAdv();
+  _exp = 0;
+  level = 1;
+  levelMax = 10;
   ablities.clear();
+  inventory = Inventory{};
+  inventory.owner = this;
+  inventory.AddItem(20, 2);
   Save();
 }
+
+AdventureData* AdventureData::Current() {
+  GlobalData* hub = GlobalData::I();
+  return hub && hub->config ? hub->config->adventureData() : nullptr;
+}
+
+bool AdventureData::IsPlayerSide(const FighterMain* fighter) {
+  return fighter && fighter->team && fighter->team->Name == "P1";
+}
+
+void AdventureData::OnStartRound(FighterMain* fighter) {
+  if (IsPlayerSide(fighter)) equipmentCtrler.OnStartRound(fighter);
+}
+
+void AdventureData::OnEndRound(FighterMain* fighter) {
+  if (IsPlayerSide(fighter)) equipmentCtrler.OnEndRound(fighter);
+}
+
+void AdventureData::OnEnterNextStage() { equipmentCtrler.OnEnterNextStage(); }
+
+void AdventureData::OnEverySecond(FighterMain* fighter) {
+  if (IsPlayerSide(fighter)) equipmentCtrler.OnEverySecond(fighter);
+}
+
+void AdventureData::OnHitFighter(HitVO* hitvo, FighterMain* target) {
+  if (hitvo && IsPlayerSide(hitvo->ownFighter())) equipmentCtrler.OnHitFighter(hitvo, target);
+}
+
+void AdventureData::OnBeHit(FighterMain* fighter, HitVO* hitVO) {
+  if (IsPlayerSide(fighter)) equipmentCtrler.OnBeHit(fighter, hitVO);
+}
+
+void AdventureData::OnKillEnemy(FighterMain* fighter, FighterMain* target) {
+  if (IsPlayerSide(fighter)) equipmentCtrler.OnKillEnemy(fighter, target);
+}
+
+void AdventureData::OnUseSkill(FighterMain* fighter, FighterSkill* skill) {
+  if (IsPlayerSide(fighter)) equipmentCtrler.OnUseSkill(fighter, skill);
+}
+
+void AdventureData::OnUsedSkill(FighterMain* fighter, FighterSkill* skill) {
+  if (IsPlayerSide(fighter)) equipmentCtrler.OnUsedSkill(fighter, skill);
+}
+
+void AdventureData::OnUpdateGoods() { equipmentCtrler.OnUpdateGoods(); }
 
 }  // namespace rift
