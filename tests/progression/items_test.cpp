@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "progression/items/equipment.h"
 #include "progression_fixture.h"
 
@@ -45,6 +47,25 @@ TEST(ItemCatalogue, BlocksIdsValuesAndKindTests) {
 
   for (int id : {100, 127, 145, 149}) EXPECT_TRUE(ItemDatabase::IsEquipent(id)) << id;
   for (int id : {99, 150, 160, 186}) EXPECT_FALSE(ItemDatabase::IsEquipent(id)) << id;
+}
+
+TEST(ItemCatalogue, EveryRowOfTheShippedCatalogueHasAPictureOfItsOwn) {
+  Runtime rt;
+  testing::FixtureCatalogue catalogue{rt};
+  auto global = Resources::Load<Template>("Prefabs/0_Initialize/GlobalData");
+  ASSERT_NE(global, nullptr);
+  global->Instantiate(nullptr);
+  auto* db = rt.FindObjectOfType<ItemDatabase>();
+  ASSERT_NE(db, nullptr);
+  db->LoadItemData();
+  std::set<const void*> pictures;
+  for (auto* list : {&db->items, &db->consumables, &db->equipents})
+    for (auto& row : *list) {
+      EXPECT_NE(row->icon, nullptr) << row->id << " " << row->name;
+      pictures.insert(row->icon.get());
+    }
+  EXPECT_EQ(pictures.size(), 45u);
+  EXPECT_EQ(db->qualityColors.size(), 5u);
 }
 
 TEST(ItemCatalogue, RandomDrawsKeepToTheirRanges) {

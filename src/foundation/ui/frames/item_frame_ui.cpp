@@ -59,11 +59,10 @@ glm::vec4 QualityColor(int quality) {
 }  // namespace
 
 void ItemFrameUI::UpdateData() {
-  const Item* shown = _item.get();
+  Item* shown = _item.get();
   if (Image* picture = face.get()) {
-    // Items carry no picture of their own yet, so a filled slot leaves the picture out (rather than drawing a
-    // blank square) and shows its frame, count and name.
-    picture->sprite = shown ? nullptr : nullSprite;
+    // A filled slot shows the item's picture (none for a kind without one), an empty slot the empty picture.
+    picture->sprite = shown ? shown->GetIcon() : nullSprite;
     picture->SetEnabled(picture->sprite != nullptr);
   }
   if (Text* count = numtext.get()) count->text = shown && shown->stack != 1 ? std::to_string(shown->stack) : "";
