@@ -50,6 +50,7 @@ TEST(ItemCatalogue, BlocksIdsValuesAndKindTests) {
 }
 
 TEST(ItemCatalogue, EveryRowOfTheShippedCatalogueHasAPictureOfItsOwn) {
+  testing::SaveFolder folder;
   Runtime rt;
   testing::FixtureCatalogue catalogue{rt};
   auto global = Resources::Load<Template>("Prefabs/0_Initialize/GlobalData");
