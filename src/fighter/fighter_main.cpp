@@ -24,6 +24,7 @@
 #include "match/game_mode.h"
 #include "match/relay_fighter_vo.h"
 #include "match/team_vo.h"
+#include "progression/adventure/adventure_data.h"
 #include "match/training_ctrler.h"
 
 namespace rift {
@@ -434,6 +435,9 @@ void FighterMain::GameTimeUpdate() {
   if (!run || !run->IsFighting()) return;
   if (mainCtrler_) mainCtrler_->Action.GameTimeUpdate(Runtime::Get().time.deltaTime, TrainingCtrler::NoCD());
   if (script) script->GameTimeInFightingUpdate();
+  if (GameMode::IsAdventureMode())
+    if (AdventureData* adventure = AdventureData::Current())
+      adventure->CountFightTime(this, Runtime::Get().time.deltaTime);
 }
 
 // ---- Assists ----

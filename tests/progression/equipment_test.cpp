@@ -179,6 +179,14 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
          return f.p1->qi() - before;
        },
        15, 15},
+      {124, "5 qi for each second of the running fight",
+       [](Fight& f) {
+         f.Start();
+         const float before = f.p1->qi();
+         f.Seconds(3.1);
+         return f.p1->qi() - before;
+       },
+       15, 15},
       {126, "hp / 4000 + 1 power a second",
        [](Fight& f) {
          f.Start();

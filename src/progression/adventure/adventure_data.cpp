@@ -100,7 +100,18 @@ bool AdventureData::IsPlayerSide(const FighterMain* fighter) {
 }
 
 void AdventureData::OnStartRound(FighterMain* fighter) {
-  if (IsPlayerSide(fighter)) equipmentCtrler.OnStartRound(fighter);
+  if (!IsPlayerSide(fighter)) return;
+  _fightClock = 0;
+  equipmentCtrler.OnStartRound(fighter);
+}
+
+void AdventureData::CountFightTime(FighterMain* fighter, float deltaTime) {
+  if (!IsPlayerSide(fighter)) return;
+  _fightClock += deltaTime;
+  while (_fightClock >= 1) {
+    _fightClock -= 1;
+    OnEverySecond(fighter);
+  }
 }
 
 void AdventureData::OnEndRound(FighterMain* fighter) {

@@ -53,6 +53,8 @@ class AdventureData {
   void OnEndRound(FighterMain* fighter);
   void OnEnterNextStage();
   void OnEverySecond(FighterMain* fighter);
+  // Counts the running fight's time of the player's fighter and passes on each whole second.
+  void CountFightTime(FighterMain* fighter, float deltaTime);
   void OnHitFighter(HitVO* hitvo, FighterMain* target);
   void OnBeHit(FighterMain* fighter, HitVO* hitVO);
   void OnKillEnemy(FighterMain* fighter, FighterMain* target);
@@ -80,6 +82,7 @@ class AdventureData {
  private:
   int _silverFragment = 0;
   int _exp = 0;
+  float _fightClock = 0;  // of the current fight, not saved
 };
 
 }  // namespace rift
