@@ -99,6 +99,14 @@ void CustomNetworkHUD::Update() {
   }
   if (!offline) leaving_ = false;
   wasOnline_ = !offline;
+  // The device's client has just connected, however it joined: the room's way out.
+  const bool connected = room->isClientConnected();
+  if (connected && !wasConnected_) room->isServerActive() ? RenderStartHostUI() : RenderconnectUI();
+  wasConnected_ = connected;
+  // Back in the room from a match: the way out again.
+  const bool inRoom = SceneManager::activeSceneName() == room->roomScene;
+  if (inRoom && !wasInRoom_ && !offline) ReturnRoomUI();
+  wasInRoom_ = inRoom;
 }
 
 void CustomNetworkHUD::OnDestroy() {
@@ -294,7 +302,10 @@ void CustomNetworkHUD::RenderStartGameUI() { Show({}); }
 void CustomNetworkHUD::ReturnRoomUI() {
   CustomNetworkRoomManager* room = manager();
   if (!room) return;
-  if (room->isServerActive())
+  // A dedicated server keeps its own way out: "关闭房间" would be refused there.
+  if (room->isServerActive() && !room->isClientConnected())
+    RenderStartServerUI();
+  else if (room->isServerActive())
     RenderStartHostUI();
   else if (room->isClientActive())
     RenderconnectUI();

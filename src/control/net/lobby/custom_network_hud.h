@@ -90,6 +90,8 @@ class CustomNetworkHUD : public Component {
   // Leaves a room that is gone for a fresh lobby, with `tip` when not empty.
   void BackToLobby(const std::string& tip);
   bool wasOnline_ = false;
+  bool wasConnected_ = false;
+  bool wasInRoom_ = false;
   bool leaving_ = false;  // the player closed or left the room himself
 };
 
