@@ -38,13 +38,26 @@ Sequence GameCtrl::CreatMapMain(std::string id) {
   } else {
     NetworkData* room = NetworkData::I();
     PlayerMain* local = room ? room->GetLocalPlayer() : nullptr;
-    if (local) co_await local->WaitAllPlayerState("loadingMap", {}, 10);
+    if (local) {
+      co_await local->WaitAllPlayerState("loadingMap", {}, 10);
+    } else if (room) {
+      // A dedicated server waits for the players' own barrier, so that they are there to hear its choice.
+      float waited = 0;
+      while (!room->IsAllPlayerState("loadingMap") && waited < 10 &&
+             PlayerMain::IsConnected(net::NetworkManager::Active())) {
+        co_await WaitSeconds{0.2f};
+        waited += 0.2f;
+      }
+    }
     if (FighterNet::Role() == NetRole::Host) {
       if (id.empty() && catalogue) {
         id = catalogue->GetRandomMapID(false);
         Log::Info("正在随机选择地图...");
       }
-      if (local) local->CmdSetMapID(id);
+      if (local)
+        local->CmdSetMapID(id);
+      else
+        PlayerMain::ServerSetMapID(id);  // a dedicated server chooses for itself
     } else {
       // The host answers in time or not at all: once the connection is gone nobody will.
       while (runData && runData->defaultMapid.empty() && PlayerMain::IsConnected(net::NetworkManager::Active())) {

@@ -17,6 +17,7 @@
 //   relay SEED                      a relay on 127.0.0.2:7777 to 10.77.0.1:7777: 30 +- 15 ms each way, 5 % of the
 //                                   datagrams lost, seeded; a client joins 127.0.0.2 by address to go through it
 //   expect NAME EXIT                NAME must end with that exit status (0 by default)
+//   within SECONDS NAME TEXT...     once a device has been killed, NAME's log must hold TEXT within SECONDS
 //   compare NAME NAME...            the devices' traces (`--trace-steps DIR/NAME.trace` is added to them) are compared
 //                                   at the same host step: the gap of the fighters' x, and the result's agreement
 //
@@ -97,8 +98,16 @@ std::string Rest(const std::vector<std::string>& words, size_t from) {
   return out;
 }
 
+// A text that must show in a log soon after the kill.
+struct Deadline {
+  double seconds = 0;
+  Trigger mark;
+  double took = -1;  // seconds after the kill, once seen
+};
+
 struct Scenario {
   double timeout = 120;
+  std::vector<Deadline> deadlines;
   std::optional<unsigned> relaySeed;
   std::vector<Device> devices;
   std::vector<std::string> compare;
@@ -147,6 +156,9 @@ bool ReadScenario(const fs::path& file, const std::string& lab, const fs::path& 
       if (!d) return bad("no device " + w[1] + " above");
       if (!sc.Find(w[3])) return bad("no device " + w[3] + " above");
       (verb == "start" ? d->startWhen : d->killWhen) = Trigger{w[3], Rest(w, 4)};
+    } else if (verb == "within" && w.size() >= 4) {
+      if (!sc.Find(w[2])) return bad("no device " + w[2] + " above");
+      sc.deadlines.push_back({std::atof(w[1].c_str()), Trigger{w[2], Rest(w, 3)}});
     } else if (verb == "expect" && w.size() == 3) {
       Device* d = sc.Find(w[1]);
       if (!d) return bad("no device " + w[1] + " above");
@@ -358,12 +370,18 @@ int Run(Scenario& sc, const fs::path& out) {
   }
   const auto end = Clock::now() + std::chrono::duration<double>(sc.timeout);
   bool timedOut = false;
+  std::optional<Clock::time_point> killedAt;
   while (true) {
+    if (killedAt)
+      for (Deadline& d : sc.deadlines)
+        if (d.took < 0 && LogHolds(sc, d.mark))
+          d.took = std::chrono::duration<double>(Clock::now() - *killedAt).count();
     for (Device& d : sc.devices) {
       if (!d.started && (!d.startWhen || LogHolds(sc, *d.startWhen)) && !Launch(d)) return 1;
       if (d.started && !d.ended && !d.killed && d.killWhen && LogHolds(sc, *d.killWhen)) {
         kill(d.pid, SIGKILL);
         d.killed = true;
+        if (!killedAt) killedAt = Clock::now();
         std::printf("rift-lan-run: %s killed\n", d.name.c_str());
         std::fflush(stdout);
       }
@@ -409,6 +427,16 @@ int Run(Scenario& sc, const fs::path& out) {
     relay->Stop();
   }
   bool ok = !timedOut;
+  for (const Deadline& d : sc.deadlines) {
+    bool good = d.took >= 0 && d.took <= d.seconds;
+    if (d.took >= 0)
+      std::printf("rift-lan-run: %s showed \"%s\" %.1f s after the kill (at most %.0f s)%s\n", d.mark.other.c_str(),
+                  d.mark.text.c_str(), d.took, d.seconds, good ? "" : "  <-- fault");
+    else
+      std::printf("rift-lan-run: %s never showed \"%s\" after the kill  <-- fault\n", d.mark.other.c_str(),
+                  d.mark.text.c_str());
+    ok = ok && good;
+  }
   for (const Device& d : sc.devices) {
     std::string how = !d.started   ? "never started"
                       : d.killed   ? "killed as planned"

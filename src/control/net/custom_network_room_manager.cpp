@@ -75,6 +75,16 @@ void CustomNetworkRoomManager::StartHttpServer() {
 void CustomNetworkRoomManager::Update() {
   if (isServerActive() && httpListener.isRunning())
     httpListener.Publish({GlobalData::Version(), isGameStarted, numPlayers(), maxConnections});
+  // A dedicated server has no player of its own to lead the way back: once a player announces its return, it
+  // waits for the others as a host does, and brings the room back.
+  if (isServerActive() && !isClientActive() && isGameStarted && !returning_)
+    if (NetworkData* room = NetworkData::For(this))
+      for (auto& p : room->players)
+        if (p && p->networkState == "returnRoom") {
+          returning_ = true;
+          StartSequence(ReturnWait());
+          break;
+        }
 }
 
 void CustomNetworkRoomManager::OnServerConnect(int connection) {
@@ -200,6 +210,7 @@ Sequence CustomNetworkRoomManager::ReturnWait() {
   }
   if (NetworkData* room = NetworkData::For(this)) room->DestroyAllPlayers();
   isGameStarted = false;
+  returning_ = false;
   ReturnToRoom();
 }
 

@@ -51,6 +51,7 @@ class CustomNetworkRoomManager : public net::NetworkRoomManager {
   void CancelStart();
   Sequence AllReady();
   Sequence ReturnWait();
+  bool returning_ = false;  // a dedicated server's return wait runs
   class NetworkRoomGameManager* Config() const;
 };
 

@@ -298,6 +298,24 @@ void PlayerMain::CmdSetMapID(std::string_view id) {
     CRpcSetMapID(std::string(id));
 }
 
+void PlayerMain::RelaySetState(const std::string& state) {
+  // A dedicated server runs no client of its own, so the call would not reach its copy: it takes the state here,
+  // where its barriers and its return to the room read it.
+  if (manager() && !manager()->isClientActive()) networkState = state;
+  ClientRpc("CRpcSetState", state);
+}
+
+void PlayerMain::ServerSetMapID(const std::string& id) {
+  NetworkData* room = NetworkData::I();
+  net::NetworkManager* m = room ? room->manager() : nullptr;
+  if (!m || !m->isServerActive()) return;
+  for (auto& p : room->players)
+    if (p) {
+      p->ClientRpc("CRpcSetMapID", id);
+      return;
+    }
+}
+
 void PlayerMain::RelaySetMapID(const std::string& id) {
   if (ownerConnection() != 0) {
     Log::Warning("只有房主可以选择地图");
@@ -481,8 +499,8 @@ bool NetworkData::IsAllPlayerState(std::string_view state) const {
 }
 
 void NetworkData::DestroyAllPlayers() {
-  PlayerMain* local = GetLocalPlayer();
-  if (!local || !local->isServer()) {
+  // The server's right, a dedicated one's too, which has no player of its own.
+  if (!manager() || !manager()->isServerActive()) {
     Log::Warning("你没有权限执行该操作");
     return;
   }

@@ -85,6 +85,8 @@ class PlayerMain : public net::NetworkBehaviour {
   void CmdRequestFighter();
   void CmdInitFighter();
   void CmdSetMapID(std::string_view id);
+  // A dedicated server has no player of its own to choose the arena: it sends its choice to every device itself.
+  static void ServerSetMapID(const std::string& id);
   // An emoji of this player: the host answers every device with CRpcSendFightEmoji, which shows it in the bubble
   // of this player's side.
   void CmdSendFightEmoji(int id);
@@ -112,7 +114,7 @@ class PlayerMain : public net::NetworkBehaviour {
   void RelayRenderInput(const std::vector<bool>& bools) { ClientRpc("CRpcRenderInput", bools); }
   template <void (FighterMainCtrler::*Op)()>
   void RunAction();
-  void RelaySetState(const std::string& state) { ClientRpc("CRpcSetState", state); }
+  void RelaySetState(const std::string& state);
   void RelayClearFighter() { ClientRpc("CRpcClearFighter"); }
   void RelayInitFighter() { ClientRpc("CRpcInitFighter"); }
   // Only the host's own player chooses the arena.

@@ -237,6 +237,7 @@ bool NetworkManager::StartClient() {
     client_ = nullptr;
     return false;
   }
+  enet_peer_timeout(serverPeer_, 0, NetSettings::kPeerTimeoutMs / 2, NetSettings::kPeerTimeoutMs);
   if (!g_active) g_active = this;
   connectStarted_ = Runtime::Get().time.unscaledTime;
   appliedStep_ = lastTag_ = 0;
@@ -637,6 +638,7 @@ void NetworkManager::HandleServerConnect(ENetPeer* peer, uint32_t data) {
     enet_peer_disconnect_now(peer, static_cast<uint32_t>(DisconnectReason::Refused));
     return;
   }
+  enet_peer_timeout(peer, 0, NetSettings::kPeerTimeoutMs / 2, NetSettings::kPeerTimeoutMs);
   Connection c;
   c.id = nextConnection_++;
   c.peer = peer;

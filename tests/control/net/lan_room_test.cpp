@@ -129,6 +129,40 @@ TEST_F(NetLanRoom, TwoDevicesCountDownStartAndComeBackToTheRoom) {
   EXPECT_EQ(ask(), "available");
 }
 
+// A dedicated server has no player of its own: the first two devices fight, and when they announce their return
+// after the match the server itself brings the room back, as a host would.
+TEST_F(NetLanRoom, ADedicatedServerBringsItsRoomBackAfterAMatch) {
+  std::vector<std::string> serverScenes, secondScenes;
+  auto* server = Manager("Server", serverScenes);
+  ASSERT_TRUE(server->StartServer());
+  auto* first = Manager("First", joinedScenes);
+  auto* second = Manager("Second", secondScenes);
+  for (auto* m : {first, second}) {
+    m->port = server->boundPort();
+    ASSERT_TRUE(m->StartClient());
+  }
+  ASSERT_TRUE(RunUntil([&] { return MySeat(first) && MySeat(second) && server->seats().size() == 2; }));
+  EXPECT_EQ(server->playerIdentifiers.size(), 2u);
+  EXPECT_TRUE(server->IsFighter(first->localConnection()) && server->IsFighter(second->localConnection()));
+  MySeat(first)->CmdChangeReadyState(true);
+  MySeat(second)->CmdChangeReadyState(true);
+  ASSERT_TRUE(RunUntil([&] { return server->isGameStarted; }, 900));
+  ASSERT_TRUE(RunUntil(
+      [&] { return NetworkData::For(first)->players.size() == 2 && NetworkData::For(second)->players.size() == 2; }));
+  EXPECT_EQ(NetworkData::For(server)->players.size(), 2u);
+
+  // The match is over: each device announces its return, and the server follows without a player of its own.
+  first->ServerReturnToRoomScene();
+  Run(30);
+  EXPECT_TRUE(server->isGameStarted);  // it waits for the other
+  second->ServerReturnToRoomScene();
+  ASSERT_TRUE(RunUntil([&] { return !server->isGameStarted; }, 300));
+  EXPECT_EQ(serverScenes.back(), "LANRoom");
+  ASSERT_TRUE(RunUntil([&] { return secondScenes.back() == "LANRoom" && joinedScenes.back() == "LANRoom"; }));
+  Run(2);
+  EXPECT_TRUE(NetworkData::For(server)->players.empty());
+}
+
 TEST_F(NetLanRoom, ASeatIsWhatItsPlaceSaysWhateverItsOwnerClaims) {
   auto* host = Manager("Host", hostScenes);
   host->roomPlayerPrefab = "Room/CustomSeat";
