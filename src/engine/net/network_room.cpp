@@ -94,9 +94,12 @@ void NetworkRoomManager::ReadyStatusChanged() {
   // Readiness counts in the room alone; once the game has started the flag stands until a connection leaves or
   // the room opens again.
   if (!isServerActive() || networkSceneName() != roomScene) return;
-  auto all = seats();
-  int ready = static_cast<int>(std::count_if(all.begin(), all.end(), [](auto* s) { return s->readyToBegin; }));
-  bool now = static_cast<int>(all.size()) >= minPlayers && ready == static_cast<int>(all.size());
+  // The fighting seats decide; the others watch and have nothing to ready.
+  std::vector<NetworkRoomPlayer*> fighters;
+  for (auto* seat : seats())
+    if (seat->isFighterSeat()) fighters.push_back(seat);
+  const auto ready = std::count_if(fighters.begin(), fighters.end(), [](auto* s) { return s->readyToBegin; });
+  bool now = static_cast<int>(fighters.size()) >= minPlayers && ready == static_cast<std::ptrdiff_t>(fighters.size());
   allReady_ = now;
   if (now && networkSceneName() == roomScene) OnRoomServerPlayersReady();
 }

@@ -1,6 +1,6 @@
 // A room of seats: every connection gets a seat when its device enters the room scene, with an index in the
-// order of joining and a ready flag only its owner may change. When every seat is ready (and there are at least
-// `minPlayers`) the room reports it; starting the game closes the room to newcomers and moves every device to the
+// order of joining and a ready flag only its owner may change. When every fighting seat is ready (and there are at
+// least `minPlayers`) the room reports it; starting the game closes the room to newcomers and moves every device to the
 // gameplay scene, where each connection gets its game player. Back in the room scene, it opens again.
 #pragma once
 #include "engine/net/network.h"
