@@ -58,13 +58,39 @@ void FighterNetBody::Bind(FighterMain* main, PlayerMain* owner) {
   sentOnce_ = false;
   if (main && std::none_of(Bound().begin(), Bound().end(), [this](auto& b) { return b.get() == this; }))
     Bound().emplace_back(this);
-  if (!isServer() || !main) return;
+  if (!main) return;
+  paced_ = false;
+  Runtime::Get().RemovePhaseHooks(this);
+  // After the layer's own step work, which sends the host's step or applies one on a client.
   Runtime::Get().AddPhaseHook(
       Phase::StepLate,
       [self = Ref<FighterNetBody>(this)] {
-        if (self) self->SendState();
+        if (!self) return;
+        if (self->isServer())
+          self->SendState();
+        else
+          self->KeepPace();
       },
       this);
+}
+
+void FighterNetBody::KeepPace() {
+  FighterMain* f = fighter.get();
+  net::NetworkManager* m = manager();
+  if (!f || !m) return;
+  const uint64_t applied = m->appliedStep();
+  glm::vec3 place = f->object().WorldPosition();
+  if (paced_ && applied == lastApplied_) {
+    place.x = lastX_;  // no host step came: this step's move waits for the one it belongs to
+    f->object().SetWorldPosition(place);
+  } else if (paced_ && applied > lastApplied_ + 1) {
+    // Catching up, more than one host step at once: the moves of the others, at the speed the host now has.
+    place.x += f->Velocity().x * TimeState::kStep * static_cast<float>(applied - lastApplied_ - 1);
+    f->object().SetWorldPosition(place);
+  }
+  lastApplied_ = applied;
+  lastX_ = place.x;
+  paced_ = true;
 }
 
 void FighterNetBody::SendState() {

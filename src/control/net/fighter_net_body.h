@@ -34,9 +34,15 @@ class FighterNetBody : public net::NetworkBehaviour {
   void OnDestroy() override;
 
  private:
+  // Client, after every physics step: the fighter moves once for every host step this device applied, as it did on
+  // the host, and not in a step that applied none (a late packet) nor too little in one that applied two.
+  void KeepPace();
   void ApplyState(const std::string& state);
   void ApplyCall(const std::string& call, const std::string& args);
   bool sentOnce_ = false;
+  bool paced_ = false;
+  uint64_t lastApplied_ = 0;
+  float lastX_ = 0;
 };
 
 }  // namespace rift

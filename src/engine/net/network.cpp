@@ -179,7 +179,11 @@ uint32_t NetworkManager::VersionCode() const {
 bool NetworkManager::StartServer() {
   if (server_) return true;
   ENetAddress address{};
-  address.host = ENET_HOST_ANY;
+  // The listener takes this device's own address when the room names one, so that nothing else on the machine
+  // that listens on the same port elsewhere stands in its way; a name such as "localhost" listens everywhere.
+  if (networkAddress.empty() || enet_address_set_host_ip(&address, networkAddress.c_str()) != 0 ||
+      networkAddress == "0.0.0.0")
+    address.host = ENET_HOST_ANY;
   address.port = static_cast<uint16_t>(port);
   server_ = enet_host_create(&address, static_cast<size_t>(std::max(1, maxConnections)) + 4, 1, 0, 0);
   if (!server_) {
