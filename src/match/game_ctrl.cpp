@@ -18,6 +18,7 @@
 #include "match/fight_run_data.h"
 #include "match/stage/map_main.h"
 #include "match/training_ctrler.h"
+#include "match/waves/wave_ctrl.h"
 
 namespace rift {
 
@@ -70,6 +71,7 @@ void GameCtrl::Awake() {
   if (!runData) runData = GetComponent<FightRunData>();
   if (!runData) runData = object().AddComponent<FightRunData>();
   if (!training) training = GetComponent<TrainingCtrler>();
+  if (!waveCtrl) waveCtrl = GetComponent<WaveCtrl>();
   touchFloorY = 0.1f;
 }
 

@@ -25,6 +25,7 @@ class FighterMain;
 class LoadFightStage;
 class Object;
 class Template;
+class WaveCtrl;
 
 // A one-shot round event: its subscribers run once, at the next round start or end, and are dropped. A
 // subscriber given an owner is skipped when the owner is gone by then.
@@ -87,6 +88,7 @@ class GameCtrl : public Component {
   FightEvent FightUpdateEvent;
   Ref<FightRunData> runData;
   Ref<TrainingCtrler> training;
+  Ref<WaveCtrl> waveCtrl;
   int existedObjectsNumber = 0;
   // When set, the set-up waits for a call to Begin instead of starting when the scene starts (tests).
   bool isManualStart = false;
@@ -108,6 +110,8 @@ class GameCtrl : public Component {
   // ---- Set-up ----
   Sequence InitialFightDuel(std::string mapid);
   Sequence InitialGameState();
+  // The challenge fights of one player against the enemy waves, on the map `mapid` (none: the fight's own).
+  Sequence InitialFightAdventure(std::string mapid);
   TeamVO* CreatTeam(std::string_view name);
   // The first side of that name; null with a warning.
   TeamVO* GetTeamData(std::string_view name);
@@ -141,7 +145,10 @@ class GameCtrl : public Component {
   void DoGameOver(TeamVO* team);
   void QuitGameSense();
   void DoEndTrial(TeamVO* team);
+  // Ends an endless run or a boss team relay; the endless run keeps its best wave.
   void DoEndEndless(TeamVO* team);
+  // The waves reached in this fight.
+  int WavesReached() const;
   // Called when the match is over; the fight scene is left from here.
   std::function<void()> onGameOver;
 

@@ -1,6 +1,8 @@
 // The fight controller's set-up by mode, the round cycle of duels and the endings of a match.
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "control/input/fighter_control.h"
 #include "control/net/custom_network_room_manager.h"
 #include "control/net/player_main.h"
@@ -27,6 +29,7 @@
 #include "progression/records/trial_tower_data.h"
 #include "match/training/train_tool_ui.h"
 #include "match/training_ctrler.h"
+#include "match/waves/wave_ctrl.h"
 
 namespace rift {
 
@@ -68,10 +71,12 @@ Sequence GameCtrl::RunFlow() {
   touchFloorY = 0.1f;
   const int mode = GameMode::GetMode();
   switch (mode) {
-    case 30:
     case 31:
+      co_await InitialFightAdventure("ShuLin");
+      break;
+    case 30:
     case 33:
-      // The wave modes are set up by the enemy waves, which this fight scene does not have yet.
+      // The adventure and the boss team relay have no waves of their own yet.
       Log::Error("波数模式尚未开放，无法载入战斗：{}", mode);
       QuitGameSense();
       co_return;
@@ -139,6 +144,52 @@ Sequence GameCtrl::InitialGameState() {
   if (GameState) Runtime::Get().Destroy(GameState.get());
   GameState = Runtime::Get().CreateObject("GameState");
   statePools = GameState->AddComponent<FightStatePools>();
+}
+
+Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
+  co_await WaitSeconds{0.001f};
+  FightRunData* run = runData.get();
+  if (!run) co_return;
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I(); ui && ui->fpsShow) ui->fpsShow->SetVisible(false);
+  while (!GlobalData::I() || !GlobalData::I()->config) co_await WaitFrame{};
+  co_await InitialGameState();
+  co_await CreatMapMain(mapid);
+  run->Initial();
+  TeamVO* p1 = CreatTeam("P1");
+  TeamVO* p2 = CreatTeam("P2");
+  p1->TargetTeam = p2;
+  p2->TargetTeam = p1;
+  FighterMain* fighter =
+      AddFighter("P1", true, run->p1FighterGroup.GetCurrentPrefab("Fighter"), true, glm::vec3(0), true);
+  if (!fighter) {
+    Log::Error("没有可出战的人物，离开战斗");
+    QuitGameSense();
+    co_return;
+  }
+  // The player's fall ends the run: the endless run counts the waves held.
+  auto earlier = std::move(fighter->deathAction);
+  fighter->deathAction = [this, earlier](FighterMain* dead) {
+    if (earlier) earlier(dead);
+    if (GameMode::IsEndlessMode()) DoEndEndless(dead ? dead->team.get() : nullptr);
+  };
+  if (WaveCtrl* waves = waveCtrl.get()) {
+    if (GameMode::IsEndlessMode()) waves->StartSequence(waves->EndLessNarutoWave());
+  } else {
+    Log::Error("战斗场景没有波数控制");
+  }
+  run->InheritFighterState("P1");
+  OnCreatInitialFighter(fighter, nullptr);
+  Log::Info("人物初始化完成！");
+  co_await WaitSeconds{0.001f};
+  if (FighterUICtrler* hud = FighterUICtrler::I()) {
+    hud->InitFighter("P1", fighter);
+    hud->Initialize();
+  }
+  if (CameraCtrl* camera = CameraCtrl::I()) camera->InitialCamera(&fighter->object(), &fighter->object(), nullptr);
+  if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
+  EnableAllTeamCtrl(true);
+  run->isRenderTime = true;
+  run->SetRunState(FightRunData::kFighting, "战斗开始！");
 }
 
 Sequence GameCtrl::RenderCreatDuelFighter() {
@@ -536,6 +587,11 @@ void GameCtrl::DoEndTrial(TeamVO* team) {
     hud->CreatFightTrialSettle(team->Name == "P1" ? 0 : 1, tower ? tower->layer : 1);
 }
 
+int GameCtrl::WavesReached() const {
+  const WaveCtrl* waves = waveCtrl.get();
+  return waves ? waves->currentWaveIndex + std::abs(waves->currentRepeatTime) + 1 : 0;
+}
+
 void GameCtrl::DoEndEndless(TeamVO* team) {
   FightRunData* run = runData.get();
   if (!run || run->runState() == FightRunData::kEnd) return;
@@ -543,7 +599,17 @@ void GameCtrl::DoEndEndless(TeamVO* team) {
   run->SetWinnerTeam(team);
   run->isRenderTime = false;
   OnEndRound();
+  const int reached = WavesReached();
   EnableAllTeamCtrl(false);
+  // Only the endless run keeps a best; the boss team relay has none.
+  GlobalData* hub = GlobalData::I();
+  if (GameMode::IsEndlessMode() && hub && hub->config && hub->config->NarutoAdvWaveMax < reached) {
+    hub->config->NarutoAdvWaveMax = reached;
+    hub->SaveConfig();
+  }
+  const std::string side = team ? team->Name : "";
+  if (FighterUICtrler* hud = FighterUICtrler::I(); hud && (side == "P1" || side == "P2"))
+    hud->CreatFightWaveSettle(side == "P1" ? 0 : 1, reached);
   if (onGameOver) onGameOver();
 }
 
