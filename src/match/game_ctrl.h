@@ -110,8 +110,14 @@ class GameCtrl : public Component {
   // ---- Set-up ----
   Sequence InitialFightDuel(std::string mapid);
   Sequence InitialGameState();
+  // The opening of the wave fights: the configuration read, a fresh root object, the map `mapid` (none: the
+  // fight's own), the run record and the two sides facing each other.
+  Sequence PrepareWaveFight(std::string mapid);
   // The challenge fights of one player against the enemy waves, on the map `mapid` (none: the fight's own).
   Sequence InitialFightAdventure(std::string mapid);
+  // The boss team relay on `mapid`: the three members of "P1" come in together, two step back out, and the first
+  // fights the wave's boss while the others wait to be switched in.
+  Sequence InitialFightAdventureRelayTeam(std::string mapid);
   TeamVO* CreatTeam(std::string_view name);
   // The first side of that name; null with a warning.
   TeamVO* GetTeamData(std::string_view name);

@@ -1,6 +1,7 @@
 // The fight controller's set-up by mode, the round cycle of duels and the endings of a match.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "control/input/fighter_control.h"
@@ -22,6 +23,7 @@
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/hud/fight_faces.h"
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/ui/broad_cast_ctrler.h"
 #include "match/ui/load_fight_stage.h"
@@ -74,9 +76,11 @@ Sequence GameCtrl::RunFlow() {
     case 31:
       co_await InitialFightAdventure("ShuLin");
       break;
-    case 30:
     case 33:
-      // The adventure and the boss team relay have no waves of their own yet.
+      co_await InitialFightAdventureRelayTeam("Marinford");
+      break;
+    case 30:
+      // The adventure has no waves of its own yet.
       Log::Error("波数模式尚未开放，无法载入战斗：{}", mode);
       QuitGameSense();
       co_return;
@@ -146,7 +150,7 @@ Sequence GameCtrl::InitialGameState() {
   statePools = GameState->AddComponent<FightStatePools>();
 }
 
-Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
+Sequence GameCtrl::PrepareWaveFight(std::string mapid) {
   co_await WaitSeconds{0.001f};
   FightRunData* run = runData.get();
   if (!run) co_return;
@@ -159,6 +163,13 @@ Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
   TeamVO* p2 = CreatTeam("P2");
   p1->TargetTeam = p2;
   p2->TargetTeam = p1;
+}
+
+Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
+  co_await PrepareWaveFight(mapid);
+  FightRunData* run = runData.get();
+  TeamVO* p1 = GetTeam("P1");
+  if (!run || !p1) co_return;
   FighterMain* fighter =
       AddFighter("P1", true, run->p1FighterGroup.GetCurrentPrefab("Fighter"), true, glm::vec3(0), true);
   if (!fighter) {
@@ -190,6 +201,82 @@ Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
   EnableAllTeamCtrl(true);
   run->isRenderTime = true;
   run->SetRunState(FightRunData::kFighting, "战斗开始！");
+}
+
+Sequence GameCtrl::InitialFightAdventureRelayTeam(std::string mapid) {
+  co_await PrepareWaveFight(mapid);
+  FightRunData* run = runData.get();
+  TeamVO* p1 = GetTeam("P1");
+  if (!run || !p1) co_return;
+  // Added back to front, so that the first place ends as the side's leader.
+  std::vector<Ref<Object>>& lineUp = run->p1FighterGroup.GetList("Fighter");
+  Ref<FighterMain> members[3];
+  for (int place = 2; place >= 0; --place) {
+    Object* role = place < static_cast<int>(lineUp.size()) ? lineUp[static_cast<size_t>(place)].get() : nullptr;
+    if (role) members[place] = AddFighter("P1", true, role, true, glm::vec3(0), false);
+  }
+  if (!members[0]) {
+    Log::Error("没有可出战的人物，离开战斗");
+    QuitGameSense();
+    co_return;
+  }
+  // The three come in side by side; the two behind step back out before the fight starts.
+  members[0]->DoAppearAction(false);
+  const float depth[3] = {0, -2, 2};
+  for (int place = 1; place < 3; ++place)
+    if (FighterMain* member = members[place].get()) {
+      member->MoveOnce(-2, 0, depth[place], true);
+      member->DoAppearAction(false);
+    }
+  // Only the last member's fall reaches this: the boss is then named the winner.
+  for (auto& member : members) {
+    if (!member) continue;
+    auto earlier = std::move(member->deathAction);
+    member->deathAction = [this, earlier](FighterMain* dead) {
+      if (earlier) earlier(dead);
+      DoEndEndless(GetTeam("P2"));
+    };
+  }
+  p1->EnableRelayFighter();
+  RelayFighterVO* relay = p1->relayFighter.get();
+  for (auto& member : members)
+    if (member) relay->AddFighter(member.get());
+  OnCreatInitialFighter(members[0].get(), nullptr);
+  Log::Info("人物初始化完成！");
+  co_await WaitSeconds{0.001f};
+  if (!members[0]) co_return;
+  if (FighterUICtrler* hud = FighterUICtrler::I()) {
+    hud->InitFighter("P1", members[0].get());
+    if (FighterUIGroup* group = hud->GetUIGroup("P1"))
+      if (FightShowFaceGroup* faces = group->GetFightFaceGroup()) faces->SetCurrentIndex(0, false, true, 0);
+    hud->Initialize();
+  }
+  if (CameraCtrl* camera = CameraCtrl::I())
+    camera->InitialCamera(&members[0]->object(), &members[0]->object(), nullptr);
+  if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
+  co_await WaitForCondition(
+      [&members] {
+        for (auto& member : members)
+          if (member && !member->IsIdle()) return false;
+        return true;
+      },
+      5);
+  if (!members[0]) co_return;
+  co_await members[0]->WaitFighterForSecond(1);
+  for (int place = 1; place < 3; ++place)
+    if (FighterMain* member = members[place].get()) member->DoLeaveAction();
+  if (!members[0]) co_return;
+  co_await members[0]->WaitFighterForSecond(0.5f);
+  if (!members[0] || !p1->relayFighter) co_return;
+  EnableAllTeamCtrl(true);
+  p1->relayFighter->JustEnableControl(members[0].get());
+  run->isRenderTime = true;
+  run->SetRunState(FightRunData::kFighting, "战斗开始！");
+  if (WaveCtrl* waves = waveCtrl.get()) {
+    waves->StartSequence(waves->RelayTeamWave());
+  } else {
+    Log::Error("战斗场景没有波数控制");
+  }
 }
 
 Sequence GameCtrl::RenderCreatDuelFighter() {
@@ -589,7 +676,11 @@ void GameCtrl::DoEndTrial(TeamVO* team) {
 
 int GameCtrl::WavesReached() const {
   const WaveCtrl* waves = waveCtrl.get();
-  return waves ? waves->currentWaveIndex + std::abs(waves->currentRepeatTime) + 1 : 0;
+  if (!waves) return 0;
+  // A run won with its last wave has stepped past it: that wave still counts once, not twice.
+  const int last = static_cast<int>(waves->waves.size()) - 1;
+  const int index = last >= 0 ? std::min(waves->currentWaveIndex, last) : waves->currentWaveIndex;
+  return index + std::abs(waves->currentRepeatTime) + 1;
 }
 
 void GameCtrl::DoEndEndless(TeamVO* team) {
@@ -616,8 +707,11 @@ void GameCtrl::DoEndEndless(TeamVO* team) {
 // ---- The in-fight screens ----
 
 void GameCtrl::OnRelayed(TeamVO* team, FighterMain* fighter, int index) {
-  (void)index;
-  if (FighterUICtrler* hud = FighterUICtrler::I(); hud && team) hud->InitFighter(team->Name, fighter);
+  if (FighterUICtrler* hud = FighterUICtrler::I(); hud && team) {
+    hud->InitFighter(team->Name, fighter);
+    if (FighterUIGroup* group = team->Name == "P1" ? hud->GetUIGroup("P1") : nullptr)
+      if (FightShowFaceGroup* faces = group->GetFightFaceGroup()) faces->SetCurrentIndex(index, false, true, 0);
+  }
   if (CameraCtrl* camera = CameraCtrl::I(); camera && fighter)
     camera->InitialCamera(&fighter->object(), &fighter->object(), nullptr);
 }

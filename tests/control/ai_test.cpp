@@ -102,9 +102,15 @@ TEST(AIStates, TheArmourItCountsOnBreakingReadsItsGrabAndTheTargetsSkills) {
 
 TEST(AIStates, AChaseStopsOnEachAxisOnceCloseAndOtherwiseWalksAtTheTarget) {
   AIFight near(3, {0.8f, 0.4f});
+  near.ai->FaceTo(-1);
   near.control->SwitchState(StateType::Chase);
   near.control->UpdateAIState();
   EXPECT_FALSE(near.control->IsUpOrDownOrLeftOrRight());
+  // With its back to a target that close it steps toward it, which turns it round.
+  near.ai->FaceTo(1);
+  near.control->currentState->OnUpdate();
+  EXPECT_TRUE(near.control->IsLeft());
+  EXPECT_FALSE(near.control->IsRight() || near.control->IsUp() || near.control->IsDown());
 
   AIFight far(3, {5, 1});
   far.control->SwitchState(StateType::Chase);

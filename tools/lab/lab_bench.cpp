@@ -7,20 +7,27 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "control/input/fighter_control.h"
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/puppet/puppet_frames.h"
 #include "engine/puppet/puppet_sprite.h"
 #include "engine/render/renderer.h"
+#include "fighter/fighter_main.h"
 #include "foundation/roles/base_role_data.h"
+#include "foundation/global_data.h"
 #include "foundation/roles/fighter_package.h"
+#include "frontend/main_game.h"
 #include "frontend/start_state.h"
+#include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/waves/wave_ctrl.h"
 #include "lab_duel.h"
 #include "lab_game.h"
 
@@ -90,6 +97,75 @@ bool ShowsStandIn() {
 
 nlohmann::ordered_json Fail(const std::string& why) { return {{"error", why}}; }
 
+std::vector<std::string> SplitIds(const std::string& text) {
+  std::vector<std::string> ids;
+  std::stringstream in(text);
+  for (std::string id; std::getline(in, id, ',');)
+    if (!id.empty()) ids.push_back(id);
+  return ids;
+}
+
+// A wave fight held at its heaviest: the endless challenge's scene with the enemies of --wave on the field at once,
+// each brought in as a wave brings it, at random points of the spawn grid; one that falls is replaced once it has
+// left. The player's fighter (the catalogue's first, or --fighters) is driven by the computer and never falls.
+class WaveDriver {
+ public:
+  WaveDriver(std::vector<std::string> enemies, const std::string& player) : enemies_(std::move(enemies)) {
+    GlobalData& data = *GlobalData::I();
+    data.p1SelectFighter = SelectFighterConfig(1);
+    data.p1SelectFighter.fighters = {player};
+    data.p1SelectFighter.skillAssisters.clear();
+    data.p1SelectFighter.charAssisters.clear();
+    data.LoadConfigSelectToFight();
+    data.AddLoadPrefabsByFighterConfig("P1");
+    MainGame::LoadFightChallenge(kModeEndless);
+    onField_.resize(enemies_.size());
+  }
+  std::string runState() const {
+    GameCtrl* fight = GameCtrl::I();
+    return fight && fight->runData ? fight->runData->runState() : "";
+  }
+  // False once the fight is gone.
+  bool Frame() {
+    GameCtrl* game = GameCtrl::I();
+    WaveCtrl* waves = game ? game->waveCtrl.get() : nullptr;
+    if (!waves || runState() != FightRunData::kFighting) return runState().empty() ? !started_ : true;
+    if (!started_) {
+      waves->StartWaves({});  // the endless wave gives way to the bench's own
+      started_ = true;
+    }
+    TeamVO* side = game->GetTeam("P1");
+    if (FighterMain* player = side ? side->Leader() : nullptr) {
+      if (FighterControl* control = player->GetFighterControl(); control && control->isPlayer)
+        control->SetComputerPlayer(kBenchLevel);
+      if (player->hp() < player->hpMax() / 2) player->SetHp(player->hpMax());
+    }
+    for (size_t i = 0; i < enemies_.size(); ++i) {
+      if (onField_[i] || waves->spawnPoints.empty()) continue;
+      const glm::vec3 point = waves->spawnPoints[static_cast<size_t>(
+          Runtime::Get().random.Range(0, static_cast<int>(waves->spawnPoints.size())))];
+      FighterPackage* package = FighterPackage::I();
+      Object* role = package ? package->GetFighterPrefab("Fighter", enemies_[i]) : nullptr;
+      FighterMain* enemy = role ? game->AddFighter("P2", true, role, false, point, false) : nullptr;
+      if (!enemy) return false;
+      enemy->DoAppearAction(true);
+      if (FighterControl* control = enemy->GetFighterControl()) {
+        control->SetAILevel(3);
+        control->isAllowControl = true;
+      }
+      onField_[i] = enemy;
+    }
+    return true;
+  }
+  size_t enemies() const { return enemies_.size(); }
+
+ private:
+  static constexpr int kModeEndless = 31;
+  std::vector<std::string> enemies_;
+  std::vector<Ref<FighterMain>> onField_;
+  bool started_ = false;
+};
+
 // Without drawing: the whole match, and the work of loading its fight (the waits of a virtual clock cost nothing).
 nlohmann::ordered_json SimulatedHalf(const LabOptions& options) {
   LabGame game(options, false);
@@ -153,22 +229,34 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   DuelSetup setup;
   if (std::string error = ToMainMenu(game); !error.empty()) return Fail(error);
   if (!BenchSetup(options, setup)) return Fail("no fighter");
-  DuelDriver duel(setup);
+  std::unique_ptr<DuelDriver> duel;
+  std::unique_ptr<WaveDriver> wave;
+  if (auto it = options.extra.find("wave"); it != options.extra.end()) {
+    wave = std::make_unique<WaveDriver>(SplitIds(it->second), setup.p1.front());
+    if (wave->enemies() == 0) return Fail("--wave names no enemy");
+  } else {
+    duel = std::make_unique<DuelDriver>(setup);
+  }
+  // One frame of the fight's driver; false once it is over.
+  auto drive = [&] { return wave ? wave->Frame() : !duel->Frame(); };
+  auto state = [&] { return wave ? wave->runState() : duel->runState(); };
   if (!game.RunUntil(
           [&] {
-            duel.Frame();
-            return duel.runState() == "Fighting";
+            drive();
+            return state() == "Fighting";
           },
           kTimeout))
     return Fail("the fight did not start");
+  // The wave's enemies come in over a few seconds and are measured once all of them are on the field.
+  if (wave) game.RunFor(3);
   std::vector<double> frames;
   int standIns = 0;
   const int wanted = DrawnFrames(options);
   const double cpuBefore = ProcessCpuMs();
   long drawCalls = 0;
-  for (int i = 0; i < wanted && !duel.over(); ++i) {
+  for (int i = 0; i < wanted; ++i) {
     const auto t = Clock::now();
-    duel.Frame();
+    if (!drive()) break;
     if (!game.RunFor(LabGame::kFrameSeconds)) break;
     renderer->Finish();
     frames.push_back(MsSince(t));
@@ -179,17 +267,20 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   const double cpuPerFrame = (ProcessCpuMs() - cpuBefore) / double(frames.size());
   std::sort(frames.begin(), frames.end());
   auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))]; };
-  return {{"frameMsMedian", at(0.5)},     {"frameMsP99", at(0.99)},
-          {"cpuMsPerFrame", cpuPerFrame}, {"drawCallsPerFrame", double(drawCalls) / double(frames.size())},
-          {"startMs", startMs},           {"drawnFrames", frames.size()},
-          {"standInFrames", standIns}};
+  nlohmann::ordered_json out = {
+      {"frameMsMedian", at(0.5)},     {"frameMsP99", at(0.99)},
+      {"cpuMsPerFrame", cpuPerFrame}, {"drawCallsPerFrame", double(drawCalls) / double(frames.size())},
+      {"startMs", startMs},           {"drawnFrames", frames.size()},
+      {"standInFrames", standIns}};
+  if (wave) out["enemies"] = wave->enemies();
+  return out;
 }
 
 // Runs this program again for one half and reads the JSON line it prints.
 nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
   std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " bench --half " + half +
                         " --seed " + std::to_string(options.seed);
-  for (const char* passed : {"map", "frames", "fighters"})
+  for (const char* passed : {"map", "frames", "fighters", "wave"})
     if (auto it = options.extra.find(passed); it != options.extra.end())
       command += std::string(" --") + passed + " " + it->second;
   command += " 2>/dev/null";
@@ -218,6 +309,17 @@ int RunBench(const LabOptions& options) {
     }
     std::printf("%s\n", part.dump().c_str());
     return part.contains("error") ? 1 : 0;
+  }
+  // A wave fight has no match to simulate to its end or to repeat: only its drawn frames are measured.
+  if (options.extra.count("wave")) {
+    nlohmann::ordered_json drawn = Child(options, "draw");
+    if (drawn.is_discarded() || drawn.contains("error")) {
+      std::fprintf(stderr, "rift-lab bench: %s\n",
+                   drawn.is_discarded() ? "a half printed nothing" : drawn.dump().c_str());
+      return 1;
+    }
+    std::printf("%s\n", drawn.dump().c_str());
+    return 0;
   }
   nlohmann::ordered_json sim = Child(options, "sim"), drawn = Child(options, "draw"),
                          repeated = Child(options, "matches");

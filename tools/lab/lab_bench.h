@@ -3,6 +3,7 @@
 // the processor time of all threads per drawn frame, the frames that showed a stand-in for a pose not painted yet),
 // the launch to the start screen, the draw calls per frame, and the peak memory, of the whole bench and of each
 // half. Each half runs in a child process of its own, so one game's memory and caches do not colour the other.
+// `--wave E,E,...` draws a wave fight instead: those enemies on the field at once against the player's fighter.
 #pragma once
 #include "lab_options.h"
 

@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "  play SCRIPT    start at the start screen and run the script [--realtime] [--size WxH]\n"
     "  duel P1 P2 [--ai A,B] [--assists random] [--map ID] [--shots DIR]\n"
     "                 a whole match between two computer players; ids with commas make teams of three\n"
-    "  bench [--map ID] [--fighters A,B] [--frames N] [--half sim|draw|matches]\n"
+    "  bench [--map ID] [--fighters A,B] [--wave E,E,...] [--frames N] [--half sim|draw|matches]\n"
     "                 speed of a level-5 duel without and with drawing, launch and fight load times, memory;\n"
     "                 --frames: how many frames of the fight to draw, --half: only that part, in this process\n"
     "  moves ID [--kind KIND] [--with FIGHTER] [--shots DIR]\n"

@@ -59,6 +59,8 @@ void AIState::OnEnter() {
 
 void AIState::OnUpdate() {
   loopTime += kStep;
+  // The opponent can change within a state: a relayed member comes in, a wave's enemy falls.
+  if (main) target = main->GetTargetMain();
   if (!HasBoth()) return;
   controller->Measure(*main, *target, offset, chaseDirect, distance);
 }
@@ -144,7 +146,10 @@ void ChaseState::OnEnter() {
 void ChaseState::OnUpdate() {
   AIState::OnUpdate();
   if (!HasBoth()) return;
-  if (distance.x < 1) chaseDirect.x = 0;
+  // Near enough along x, unless the target stands behind: one step toward it turns the fighter round (a relayed
+  // member or a wave's enemy may drop in right at its back).
+  const bool facing = static_cast<float>(main->direct()) == -chaseDirect.x;
+  if (distance.x < 1 && facing) chaseDirect.x = 0;
   if (distance.z < 0.5f) chaseDirect.y = 0;
   SteerToTarget();
   if (IsMonster() && (distance.x > 15 || distance.z > 5 || target->IsProtect())) {

@@ -875,12 +875,44 @@ void FighterUICtrler::Update() {
   if (Input::Exists() && Input::Get().GetKeyDown(KeyCode::Escape)) ShiftPauseMenu();
   GameCtrl* game = GameCtrl::I();
   if (!game) return;
+  const bool waves = GameMode::IsChallengeMode();
+  if (waves) FollowWaveEnemy();
   // A side whose panel has no fighter yet shows the side's leader.
   for (const char* side : {"P1", "P2"}) {
+    if (waves && std::string_view(side) == "P2") continue;
     if (fighters[static_cast<size_t>(IndexOf(side))]) continue;
     TeamVO* team = game->GetTeam(side);
     if (FighterMain* leader = team ? team->Leader() : nullptr) InitFighter(side, leader);
   }
+}
+
+void FighterUICtrler::FollowWaveEnemy() {
+  Ref<FighterMain>& shown = fighters[1];
+  if (shown && !shown->isDie()) return;
+  GameCtrl* game = GameCtrl::I();
+  TeamVO* enemies = game ? game->GetTeam("P2") : nullptr;
+  FighterMain* next = enemies ? enemies->Leader() : nullptr;
+  if (!next || next->isDie()) {
+    next = nullptr;
+    for (FighterMain* f : enemies ? enemies->GetFighterMains() : std::vector<FighterMain*>{})
+      if (!f->isDie()) {
+        next = f;
+        break;
+      }
+  }
+  FighterUIGroup* group = GetUIGroup("P2");
+  if (!next) {
+    // A fallen enemy stays on the panel until it leaves the field; then the panel waits for the next one.
+    if (!shown && group && group->object().activeSelf()) group->object().SetActive(false);
+    return;
+  }
+  if (next == shown.get()) return;
+  // Only the panel follows: the touch controls and the skill buttons stay with the player.
+  shown = next;
+  if (!group) return;
+  if (GlobalData* hub = GlobalData::I(); hub && hub->platformType == 0)
+    group->object().localScale = {pcPanelScale, pcPanelScale, 0};
+  group->SetOwner(next);
 }
 
 }  // namespace rift

@@ -252,6 +252,9 @@ class FighterUICtrler : public Component {
 
  private:
   static int IndexOf(std::string_view team);
+  // The wave fights' second side: its panel follows the enemy on the field (the side's leader, else any enemy
+  // still standing) and hides while there is none.
+  void FollowWaveEnemy();
   Object* Create(const std::shared_ptr<Template>& what, Object* parent, bool keepName = true);
   Component* FindInUIList(std::string_view typeName) const;
   void CreatFrontRect();

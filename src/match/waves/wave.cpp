@@ -44,6 +44,17 @@ void HealPlayer(WaveCtrl* ctrl, int amount) {
   if (FighterMainCtrler* main = player ? player->Main_Ctrler() : nullptr) main->HealHp(amount);
 }
 
+// The computer plays the wave's enemies at `level`, reacting after `delay` seconds, without power moves or assists.
+void SetEnemyControl(FighterMain* fighter, int level, float delay) {
+  FighterControl* control = fighter->GetFighterControl();
+  if (!control) return;
+  control->SetAILevel(level);
+  control->delayTime = delay;
+  control->isAllowControl = true;
+  control->isDisablePowerSkill = true;
+  control->isDisableAssist = true;
+}
+
 }  // namespace
 
 void Wave_Naruto::Initial(WaveCtrl* ctrl) {
@@ -75,18 +86,28 @@ void Wave_Naruto::OnAddFighter(FighterMain* fighter) {
   if (!fighter) return;
   fighter->SetHpMax(static_cast<int>(static_cast<float>(fighter->hpMax()) * 0.25f));
   fighter->FaceTo(-1);
-  if (FighterControl* control = fighter->GetFighterControl()) {
-    control->SetAILevel(1);
-    control->delayTime = 1;
-    control->isAllowControl = true;
-    control->isDisablePowerSkill = true;
-    control->isDisableAssist = true;
-  }
+  SetEnemyControl(fighter, 1, 1);
 }
 
 void Wave_Naruto::OnDeath(FighterMain* fighter) {
   HealPlayer(_waveCtrl, kHealPerKill);
   Wave::OnDeath(fighter);
+}
+
+// ---- The boss team relay ----
+
+void Wave_RelayTeam::Initial(WaveCtrl* ctrl) {
+  Wave::Initial(ctrl);
+  targetID = {"Navy_Giant-B"};
+  count = 1;
+  repeatTime = 0;
+  spawnInterval = 1;
+}
+
+void Wave_RelayTeam::OnAddFighter(FighterMain* fighter) {
+  Wave::OnAddFighter(fighter);
+  if (!fighter) return;
+  SetEnemyControl(fighter, 3, 0.6f);
 }
 
 }  // namespace rift

@@ -50,4 +50,11 @@ class Wave_Naruto : public Wave {
   void OnDeath(FighterMain* fighter) override;
 };
 
+// The boss team relay: one commander of the navy giants, who plays a sharp and quick game.
+class Wave_RelayTeam : public Wave {
+ public:
+  void Initial(WaveCtrl* ctrl) override;
+  void OnAddFighter(FighterMain* fighter) override;
+};
+
 }  // namespace rift

@@ -30,6 +30,11 @@ Sequence WaveCtrl::EndLessNarutoWave() {
   co_return;
 }
 
+Sequence WaveCtrl::RelayTeamWave() {
+  StartWaves({std::make_shared<Wave_RelayTeam>()});
+  co_return;
+}
+
 void WaveCtrl::StartWaves(std::vector<std::shared_ptr<Wave>> list) {
   // A sequence started again drops the spawns still waiting of the one before.
   spawning_.Stop();

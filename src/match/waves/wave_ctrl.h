@@ -38,6 +38,8 @@ class WaveCtrl : public Component {
 
   // The endless challenge: one wave of shadow clones that repeats for ever.
   Sequence EndLessNarutoWave();
+  // The boss team relay: one wave with the giants' commander, won when he falls.
+  Sequence RelayTeamWave();
   // Starts `list` from its first wave, on a fresh spawn grid.
   void StartWaves(std::vector<std::shared_ptr<Wave>> list);
   // 48 points on the floor: x from 5 to 19 in steps of 2, depth 0 to -5.
