@@ -323,15 +323,16 @@ void GameCtrl::OnCreatInitialFighter(FighterMain* fighter1, FighterMain* fighter
       run->fighterAttribute.SetFighter(*fighter1);
       run->OnStartRound(fighter1);
     }
-  // The tower's opponent plays at its difficulty; its carried attributes and abilities join with the tower's
-  // records.
-  if (GameMode::IsTrialMode() && fighter2) {
-    GlobalData* hub = GlobalData::I();
-    const TrialTowerData* tower = hub ? hub->config->trialTowerData() : nullptr;
-    const int difficulty = tower ? tower->difficulty : 0;
-    if (FighterControl* control = fighter2->GetFighterControl())
-      control->SetAILevel(difficulty < 3 ? difficulty + 2 : 5);
-  }
+  // The tower's player starts from the run's carried attributes; its opponent carries the tower's blessings
+  // and plays at the tower's difficulty.
+  if (GameMode::IsTrialMode())
+    if (TrialTowerData* tower = TrialTowerData::Current()) {
+      if (fighter1) tower->fighterAttribute.SetFighter(*fighter1);
+      if (fighter2) {
+        tower->OnStartRound(fighter2);
+        if (FighterControl* control = fighter2->GetFighterControl()) control->SetAILevel(tower->OpponentAILevel());
+      }
+    }
 }
 
 void GameCtrl::SetDuelUICtrler() {
@@ -668,10 +669,21 @@ void GameCtrl::QuitGameSense() {
 void GameCtrl::DoEndTrial(TeamVO* team) {
   if (!team || (team->Name != "P1" && team->Name != "P2")) return;
   Log::Info("试炼之塔本层结束：{}", team->Name);
-  GlobalData* hub = GlobalData::I();
-  const TrialTowerData* tower = hub ? hub->config->trialTowerData() : nullptr;
-  if (FighterUICtrler* hud = FighterUICtrler::I())
-    hud->CreatFightTrialSettle(team->Name == "P1" ? 0 : 1, tower ? tower->layer : 1);
+  TrialTowerData* tower = TrialTowerData::Current();
+  const bool won = team->Name == "P1";
+  if (FighterUICtrler* hud = FighterUICtrler::I()) hud->CreatFightTrialSettle(won ? 0 : 1, tower ? tower->layer() : 1);
+  if (!tower) return;
+  if (!won) {
+    tower->Fail();
+    return;
+  }
+  TeamVO* player = GetTeam("P1");
+  tower->OnEndRound(player ? player->Leader() : nullptr);
+  if (const FightRunData* run = runData.get(); run && run->isAoyiFinality) {
+    tower->fighterAttribute.SetQi(tower->fighterAttribute.qi() + 100);
+    tower->fighterAttribute.SetHp(tower->fighterAttribute.hp() + 2000);
+  }
+  tower->EnterNextRound();
 }
 
 int GameCtrl::WavesReached() const {
