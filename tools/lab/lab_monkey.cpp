@@ -141,11 +141,13 @@ class Monkey {
         if (!KeyCodeFromName(key)) fault = "the run names a key the game does not know: " + key;
     if (fault.empty()) fault = Boot();
     if (fault.empty()) fault = FirstMenu();
+    if (fault.empty() && first_ == 0) GiveCoins();
     int done = 0;
     for (; fault.empty() && !quit_ && done < events_; ++done) {
       if (done == trapAt_) Trap();
       Event(first_ + done);
       if (fault = CheckLoading(); !fault.empty()) break;
+      if (fault = CheckBalances(); !fault.empty()) break;
       const bool due = (first_ + done + 1) % homeEvery_ == 0 || done + 1 == events_;
       if (!quit_ && (due || sceneSeconds_ > kStaySeconds)) fault = GoHome();
       if ((first_ + done + 1) % kProgressEvery == 0)
@@ -230,6 +232,24 @@ class Monkey {
     if (loadingSeconds_ > kLoadingSeconds)
       return "the loading screen stayed " + std::to_string(int(loadingSeconds_)) + " s over " + Scene();
     return {};
+  }
+
+  // No screen may spend more than the player has: a balance below zero is a fault.
+  std::string CheckBalances() {
+    GlobalData* hub = GlobalData::I();
+    const GameConfig* config = hub && hub->isLoaded() ? hub->config.get() : nullptr;
+    if (!config) return {};
+    for (auto [name, balance] :
+         {std::pair{"copper", config->copper}, std::pair{"silver", config->silver}, std::pair{"coin", config->coin}})
+      if (balance < 0) return std::string("a balance went below zero: ") + name + " " + std::to_string(balance);
+    return {};
+  }
+
+  // `--coins N`: the player starts with N coins, so that the shops and the draws can be paid for.
+  void GiveCoins() {
+    const int coins = Number("coins", -1);
+    GlobalData* hub = GlobalData::I();
+    if (coins >= 0 && hub && hub->config) hub->config->coin = coins;
   }
 
   void Note(const std::string& what) {
@@ -599,7 +619,7 @@ int DriveParts(const LabOptions& options) {
     std::string command = Quoted(self) + " monkey --part " + std::to_string(part) + " --first " + std::to_string(sent) +
                           " --events " + std::to_string(events - sent) + " --seed " +
                           std::to_string(options.seed + 7919 * uint64_t(part)) + " --data " + Quoted(data);
-    for (const char* passed : {"home-every", "size"})
+    for (const char* passed : {"home-every", "size", "coins"})
       if (auto it = options.extra.find(passed); it != options.extra.end())
         command += std::string(" --") + passed + " " + Quoted(it->second);
     for (const char* flag : {"headless", "trace"})
