@@ -131,7 +131,9 @@ void RecruitMenu::RecruitTenTimes() { Confirm("确定消耗1680金币进行十�
 
 void RecruitMenu::Recruit(int time) {
   GameConfig* config = Config();
-  if (!config || time <= 0 || !pool()) return;
+  // Without a pool or a result window nothing could be drawn, so nothing is charged.
+  if (!config || time <= 0 || !pool() || !recruitShowUIPrefab || !recruitShowUIPrefab->GetComponent<RecruitShowUI>())
+    return;
   const int cost = time * kPrice;
   if (config->coin < cost) {
     UIUtilsCtrler* ui = UIUtilsCtrler::I();
@@ -140,7 +142,6 @@ void RecruitMenu::Recruit(int time) {
   }
   config->coin -= cost;
   config->statisticalData.summonLotteryTime += time;
-  if (!recruitShowUIPrefab) return;
   Object* made = Runtime::Get().Instantiate(*recruitShowUIPrefab->root, object().parent());
   RecruitShowUI* show = made ? made->GetComponent<RecruitShowUI>() : nullptr;
   recruitShowUI = show;

@@ -114,13 +114,16 @@ int RecruitShowUI::Initial(const std::string& id, int num) {
   GlobalData* hub = GlobalData::I();
   RecruitPoolData* pool = hub && hub->config ? hub->config->recruitPoolDataGroup.GetPoolData(id) : nullptr;
   RectTransform* row = showBarsRect.get();
-  if (!pool || !row || !showBarPrefab) return 0;
+  if (!pool || !row || !showBarPrefab) return num;  // nothing drawn
   FighterPackage* catalogue = FighterPackage::I();
   int empty = 0;
   for (int i = 0; i < num; ++i) {
     Object* made = Runtime::Get().Instantiate(*showBarPrefab->root, &row->object());
     auto* card = made ? made->GetComponent<RecruitShowBarUI>() : nullptr;
-    if (!card) continue;
+    if (!card) {
+      ++empty;  // no card, no draw
+      continue;
+    }
     made->SetActive(false);
     if (auto* rect = made->GetComponent<RectTransform>()) rect->anchoredPosition = {kCardSpacing * i, 0};
     showBars.emplace_back(card);
