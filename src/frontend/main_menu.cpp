@@ -237,7 +237,7 @@ void MainMenu::GetAchieve() {
   GlobalData* hub = GlobalData::I();
   if (!hub || !hub->config) return;
   for (const char* id : {"Adv_IsFinishedMedium", "Fight_UseAoyi", "Fight_NotUseSpecialSkillAndWin", "Fight_UseAssChar"})
-    if (Achievement* achievement = hub->config->achievementDataGroup.GetData(id)) achievement->_isFinished = true;
+    hub->config->achievementDataGroup.Finish(id);
 }
 
 void MainMenu::ExitGame() { MainGame::ExitGame(); }

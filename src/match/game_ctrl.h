@@ -140,6 +140,8 @@ class GameCtrl : public Component {
   static Sequence WaitForCondition(std::function<bool()> condition, float timeout);
   void OnStartRound();
   void OnEndRound();
+  // The statistics and achievements of a round with a winner, or of a challenge fight, with the "P1" leader.
+  void RecordEndRound();
   // A round won by `team`; only the first ending of a round counts.
   void DoEndRound(TeamVO* team);
   void DoTimeOver();

@@ -470,6 +470,13 @@ void GameCtrl::OnEndRound() {
 
 // ---- Round end ----
 
+void GameCtrl::RecordEndRound() {
+  GlobalData* hub = GlobalData::I();
+  if (!hub || !hub->config) return;
+  TeamVO* p1 = GetTeamData("P1");
+  hub->config->OnEndRound(p1 ? p1->Leader() : nullptr, runData.get());
+}
+
 void GameCtrl::DoEndRound(TeamVO* team) {
   if (!team) {
     DoDrawRound();
@@ -507,6 +514,7 @@ Sequence GameCtrl::RenderEndRound(Ref<TeamVO> winner) {
     if (FighterRunGroup* group = GroupOf(run, winner->Name)) group->recordFighter.qi += 100;
     if (EffectCtrl* effects = EffectCtrl::I()) co_await effects->CreatAoyiFinality();
   }
+  RecordEndRound();
   if (EffectCtrl* effects = EffectCtrl::I()) effects->CreatDefeatBackGround();
   co_await WaitSeconds{1};
   co_await WaitFighterIdle();
@@ -648,6 +656,10 @@ void GameCtrl::DoGameOver(TeamVO* team) {
     run->isPerfact = false;
   }
   if (FighterUICtrler* hud = FighterUICtrler::I()) hud->CreatFightSettle(team ? team->Name : "", run->isPerfact);
+  if (GlobalData* hub = GlobalData::I(); hub && hub->config) {
+    TeamVO* p1 = GetTeamData("P1");
+    hub->config->OnFightGameOver(p1 ? p1->Leader() : nullptr, run);
+  }
   if (onGameOver) onGameOver();
 }
 
@@ -702,6 +714,7 @@ void GameCtrl::DoEndEndless(TeamVO* team) {
   run->SetWinnerTeam(team);
   run->isRenderTime = false;
   OnEndRound();
+  RecordEndRound();
   const int reached = WavesReached();
   EnableAllTeamCtrl(false);
   // Only the endless run keeps a best; the boss team relay has none.

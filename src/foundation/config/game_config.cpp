@@ -177,6 +177,18 @@ SelectFighterConfig* GameConfig::GetTrainFighterConfig(std::string_view id) {
   return nullptr;
 }
 
+// ---- Round and match ends ----
+
+void GameConfig::OnEndRound(FighterMain* fighter, const FightRunData* run) {
+  statisticalData.OnEndRound(fighter, run);
+  achievementDataGroup.OnEndRound(fighter, statisticalData);
+  achievementDataGroup.OnUpdateData(statisticalData, _adventureData ? _adventureData->silverFragment_GetMax : 0);
+}
+
+void GameConfig::OnFightGameOver(FighterMain* fighter, const FightRunData* run) {
+  achievementDataGroup.OnFightGameOver(fighter, run);
+}
+
 // ---- Saving ----
 
 void GameConfig::SaveExchangeDataGroup() { SaveUtils::SaveJsonFile(&exchangeDataGroup, "ExchangeData.json", false); }
@@ -293,11 +305,14 @@ void GameConfig::LoadAchievementDataGroup() {
     ReadJsonText(s, saved, JsonWriter::Field);
     std::map<std::string, const Achievement*> byId;
     for (auto& a : saved.achievements) byId.emplace(a.id, &a);  // the first entry of an id wins
+    // Merged into the group being loaded: a follow-up that a loaded achievement unlocks is unlocked there.
     for (auto& a : group.achievements)
-      if (auto it = byId.find(a.id); it != byId.end()) a.LoadData(*it->second);
+      if (auto it = byId.find(a.id); it != byId.end()) a.LoadData(*it->second, &group);
   } catch (const JsonError& e) {
     Log::Error("AchievementData.json解析数据失败，重置成就。\n解析数据:{}\n报错原因：{}", s, e.what());
     SaveUtils::KeepCorrupt("AchievementData.json");
+    group = AchievementDataGroup{};
+    ReadJsonText(*templates, group, JsonWriter::Field);
   }
   achievementDataGroup = std::move(group);
 }

@@ -24,6 +24,9 @@
 
 namespace rift {
 
+class FighterMain;
+class FightRunData;
+
 class GameConfig {
  public:
   static constexpr int kKeySlots = 14;
@@ -107,6 +110,13 @@ class GameConfig {
   void SetFightFps() const { UpdateFPS(FightStateFrame); }
   // The window size is applied by the settings screen; nothing to do here.
   void SetScreen(int size_x, int size_y) const;
+
+  // ---- Round and match ends ----
+  // A round with a winner, or an adventure or endless fight, has ended: the statistics, then the achievements, with
+  // the "P1" leader.
+  void OnEndRound(FighterMain* fighter, const FightRunData* run);
+  // A match has ended: the achievements of its result.
+  void OnFightGameOver(FighterMain* fighter, const FightRunData* run);
 
   // ---- Records ----
   // Writes every record file; "save.json" itself is written by the global data hub afterwards.

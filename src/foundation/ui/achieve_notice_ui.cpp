@@ -5,6 +5,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
 #include "engine/media/audio_clip.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -29,14 +31,18 @@ void AchieveNoticeUI::Register(Type<AchieveNoticeUI>& type) {
 }
 RIFT_REGISTER(AchieveNoticeUI, Component);
 
+void AchieveNoticeUI::FillCard(const Achievement& a, Image* icon, Text* title, Text* description, Image* bar,
+                               Text* progress) {
+  if (title) title->text = a.title;
+  if (description) description->text = a.description;
+  if (bar) bar->fillAmount = a.targetValue > 0 ? std::clamp(a.process(), 0.0f, 1.0f) : 1.0f;
+  if (progress) progress->text = fmt::format("{}/{}", a.currentValue(), a.targetValue);
+  if (icon && !a.icon.empty())
+    if (auto badge = Resources::Load<Sprite>(a.icon)) icon->sprite = badge;
+}
+
 void AchieveNoticeUI::SetData(const Achievement& a) {
-  if (titleText) titleText->text = a.title;
-  if (descriptionText) descriptionText->text = a.description;
-  // Progress past the target shows a full bar; a target of 0 counts as reached.
-  if (processImage)
-    processImage->fillAmount =
-        a.targetValue > 0 ? std::clamp(static_cast<float>(a._currentValue) / a.targetValue, 0.0f, 1.0f) : 1.0f;
-  if (processText) processText->text = fmt::format("{}/{}", a._currentValue, a.targetValue);
+  FillCard(a, iconImage.get(), titleText.get(), descriptionText.get(), processImage.get(), processText.get());
 }
 
 void AchieveNoticeUI::AddData(const Achievement& a) {

@@ -22,6 +22,9 @@ class AchieveNoticeUI final : public Component {
 
   // Fills the card: title, description, progress bar and "current/target".
   void SetData(const Achievement& a);
+  // The same on any card of these parts: the bar is full at or past the target (and for a target of 0), and the
+  // badge is the achievement's own when it names one.
+  static void FillCard(const Achievement& a, Image* icon, Text* title, Text* description, Image* bar, Text* progress);
   // Queues `a`; the first one starts the display.
   void AddData(const Achievement& a);
 

@@ -11,6 +11,8 @@ struct ExchangeData {
   std::string id;  // the code text itself
   bool isExchanged = false;
 
+  void Exchange() { isExchanged = true; }
+
   static void Describe(RecordSchema<ExchangeData>& r) {
     r.Field("id", &ExchangeData::id).Field("isExchanged", &ExchangeData::isExchanged);
   }

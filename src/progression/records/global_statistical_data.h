@@ -6,6 +6,9 @@
 
 namespace rift {
 
+class FighterMain;
+class FightRunData;
+
 struct GlobalStatisticalData {
   int32_t playFightRoundTime = 0;
   float fight_NotBeHitTimeMax = 0;
@@ -13,6 +16,10 @@ struct GlobalStatisticalData {
   int32_t trial_winningStreakNum = 0;
   int32_t trial_winningStreakNumMax = 0;
   int32_t summonLotteryTime = 0;
+
+  // A round with a winner, or an adventure or endless fight, has ended; `fighter` is the "P1" leader. Counts the
+  // round, keeps the longest spells without a hit, and in the trial tower the winning streak of "P1".
+  void OnEndRound(FighterMain* fighter, const FightRunData* run);
 
   static void Describe(RecordSchema<GlobalStatisticalData>& r) {
     r.Field("playFightRoundTime", &GlobalStatisticalData::playFightRoundTime)

@@ -1,0 +1,184 @@
+// The windows of the rewards as shipped: the daily sign-in, the gift codes, the achievement screen and the main
+// menu opening the sign-in by itself when a reward is due.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "fixtures/menu_screens.h"
+#include "foundation/global_data.h"
+#include "foundation/ui/scroll/drag_ctrler.h"
+#include "frontend/main_menu.h"
+#include "frontend/rewards/achieve_ui.h"
+#include "frontend/rewards/exchange_menu.h"
+#include "frontend/rewards/sign_in_menu.h"
+
+namespace rift {
+namespace {
+
+class Rewards : public testing::MenuScreens {
+ protected:
+  void SetUp() override {
+    MenuScreens::SetUp();
+    Resources::Load<Template>("Prefabs/0_Initialize/UIRoot")->Instantiate(nullptr);
+    logId_ = Log::AddListener([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+  }
+  void TearDown() override {
+    Log::RemoveListener(logId_);
+    MenuScreens::TearDown();
+  }
+  // The tips shown so far, in order.
+  std::vector<std::string> Tips() const {
+    std::vector<std::string> tips;
+    for (auto& line : log)
+      if (line.rfind("提示：", 0) == 0) tips.push_back(line.substr(std::string("提示：").size()));
+    return tips;
+  }
+  GameConfig& config() { return *hub->config; }
+
+  std::vector<std::string> log;
+
+ private:
+  int logId_ = 0;
+};
+
+TEST_F(Rewards, SignInShowsTheWeekAndPaysTheNextFrameOnceADay) {
+  config().signInData = {
+      .todayDate = "2026-12-30", .signInCount = 9, .signInCountInWeek = 2, .lastGetRewardDate = "2026-12-29"};
+  config().coin = 100;
+  Ref<Object> window = Make("Prefabs/UI/Rewards/SignIn");
+  Frames(2);
+  auto* menu = window->GetComponent<SignInMenu>();
+  ASSERT_EQ(menu->signInFrames.size(), 8u);
+  EXPECT_EQ(menu->dayText->text, "当前已累计签到<color=#FF9E00>2</color>天");
+  for (int day = 1; day <= 7; ++day) {
+    SignInFrameUI* frame = menu->signInFrames[day].get();
+    ASSERT_NE(frame, nullptr) << day;
+    EXPECT_EQ(frame->dayText->text, "第 " + std::to_string(day) + " 天");
+    EXPECT_EQ(frame->numText->text, std::to_string(menu->coins[day]));
+    EXPECT_EQ(frame->signedObj->activeSelf(), day <= 2) << day;
+  }
+  menu->signInFrames[4]->button->Press();
+  menu->signInFrames[2]->button->Press();
+  EXPECT_EQ(config().coin, 100);
+  menu->signInFrames[3]->button->Press();
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"签到时间未到！", "当前奖励已领取", "签到成功！"}));
+  EXPECT_EQ(config().coin, 100 + menu->coins[3]);
+  EXPECT_EQ(config().signInData.signInCountInWeek, 3);
+  EXPECT_EQ(config().signInData.signInCount, 10);
+  EXPECT_EQ(config().signInData.lastGetRewardDate, "2026-12-30");
+  EXPECT_FALSE(config().signInData.IsCanGetReward());
+  EXPECT_TRUE(menu->blockRect->activeSelf());
+  Seconds(1.5f);
+  EXPECT_TRUE(window);
+  Seconds(1.2f);
+  EXPECT_FALSE(window);
+}
+
+TEST_F(Rewards, TheGiftCodeFieldRedeemsACodeOnce) {
+  config().coin = 0;
+  config().exchangeDataGroup.Load();
+  Ref<Object> window = Make("Prefabs/UI/Rewards/GiftCode");
+  Frames(2);
+  Object* field = window->Find("Box/inputField");
+  ASSERT_NE(field, nullptr);
+  auto* input = field->GetComponent<InputField>();
+  ASSERT_NE(input, nullptr);
+  auto* menu = window->GetComponent<ExchangeMenu>();
+  Button* submit = menu->submitButton.get();
+  EXPECT_EQ(submit->object().GetComponentInChildren<Text>(true)->text, "兑换");
+  submit->Press();
+  for (const char* text : {"青灯夜读", "青灯夜读", "晴川远帆"}) {
+    input->SetText(text);
+    submit->Press();
+  }
+  EXPECT_EQ(Tips(),
+            (std::vector<std::string>{"兑换码不能为空！", "确实帅！？", "兑换成功！", "兑换码已被兑换", "兑换成功！"}));
+  EXPECT_EQ(config().coin, 514 + 666);
+  ASSERT_NE(config().exchangeDataGroup.GetData("青灯夜读"), nullptr);
+  EXPECT_TRUE(config().exchangeDataGroup.GetData("青灯夜读")->isExchanged);
+  // Typed by the keyboard or the input method into the focused field, the same.
+  input->SetText("");
+  input->ActivateInputField();
+  input->OnTextInput("星河入梦");
+  EXPECT_EQ(input->text, "星河入梦");
+}
+
+TEST_F(Rewards, TheAchievementScreenShowsUnlockedCardsThreeToARow) {
+  AchievementDataGroup& g = config().achievementDataGroup;
+  g.achievements.clear();
+  for (int i = 0; i < 6; ++i)
+    g.achievements.push_back({.id = "shown" + std::to_string(i),
+                              .title = "卡" + std::to_string(i),
+                              .targetValue = 10,
+                              ._currentValue = i,
+                              ._isUnlocked = true});
+  g.achievements.push_back({.id = "over",
+                            .title = "百战",
+                            .targetValue = 100,
+                            ._currentValue = 250,
+                            ._isUnlocked = true,
+                            ._isFinished = true});
+  g.achievements.push_back({.id = "secret", .targetValue = 1, ._isUnlocked = true, .isHidden = true});
+  g.achievements.push_back({.id = "locked", .targetValue = 1, ._currentValue = 1, ._isFinished = true});
+  Ref<Object> screen = Make("Prefabs/UI/Rewards/Achieve");
+  Frames(2);
+  auto* ui = screen->GetComponent<AchieveUI>();
+  ASSERT_EQ(ui->achievementUIs.size(), 7u);
+  AchievementUI* seventh = ui->achievementUIs[6].get();
+  EXPECT_EQ(seventh->object().name(), "AchieveCard6");
+  EXPECT_EQ(seventh->object().GetComponent<RectTransform>()->anchoredPosition, glm::vec2(0, -700));
+  EXPECT_EQ(ui->achievementUIs[4]->object().GetComponent<RectTransform>()->anchoredPosition, glm::vec2(500, -350));
+  const float y = ui->boxRect->anchoredPosition.y;
+  EXPECT_EQ(ui->dragCtrler->limitRangeY, glm::vec2(y, y + 400));
+  EXPECT_EQ(seventh->titleText->text, "百战");
+  EXPECT_EQ(seventh->processText->text, "250/100");
+  EXPECT_FLOAT_EQ(seventh->processImage->fillAmount, 1);
+  EXPECT_TRUE(seventh->finishedObj->activeSelf());
+  EXPECT_EQ(ui->achievementUIs[3]->processText->text, "3/10");
+  EXPECT_FALSE(ui->achievementUIs[3]->finishedObj->activeSelf());
+  // The locked one is counted, and finished; the hidden one is counted and not shown until finished.
+  EXPECT_EQ(ui->totalAchieveText->text, "2 / 9");
+  EXPECT_FLOAT_EQ(ui->totalAchieveImage->fillAmount, 2.0f / 9);
+  ui->Exit();
+  Seconds(0.6f);
+  EXPECT_FALSE(screen);
+
+  g.GetData("secret")->Finish(&g);
+  screen = Make("Prefabs/UI/Rewards/Achieve");
+  Frames(2);
+  EXPECT_EQ(screen->GetComponent<AchieveUI>()->achievementUIs.size(), 8u);
+}
+
+TEST_F(Rewards, TheMenuOpensTheSignInByItselfOnlyWhenARewardIsDue) {
+  struct Case {
+    const char* today;
+    const char* last;
+    bool opens;
+  };
+  for (Case c :
+       {Case{"2026-12-30", "2026-12-29", true}, Case{"2026-12-30", "2026-12-30", false}, Case{"", "", false}}) {
+    SCOPED_TRACE(c.today);
+    config().signInData.todayDate = c.today;
+    config().signInData.lastGetRewardDate = c.last;
+    Object* root = rt.CreateObject("Menu", canvas);
+    root->AddComponent<RectTransform>();
+    auto* menu = root->AddComponent<MainMenu>();
+    menu->signInObj = Resources::Load<Template>("Prefabs/UI/Rewards/SignIn");
+    Frames(2);
+    EXPECT_EQ(rt.FindObjectOfType<SignInMenu>() != nullptr, c.opens);
+    rt.Destroy(root);
+    Frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace rift
