@@ -24,6 +24,7 @@
 #include "engine/ui/ui_query.h"
 #include "fighter/fighter_main.h"
 #include "foundation/global_data.h"
+#include "foundation/web/services_config.h"
 #include "foundation/save/json_record.h"
 #include "foundation/roles/base_role_data.h"
 #include "frontend/main_game.h"
@@ -39,6 +40,7 @@
 #include "progression/items/item.h"
 #include "lab_game.h"
 #include "lab_script.h"
+#include "lab_time_server.h"
 #include "lab_trace.h"
 
 namespace rift::lab {
@@ -361,6 +363,13 @@ class Player {
         game_.RunFor(LabGame::kFrameSeconds);
         return {};
       }
+      case ScriptLine::Kind::Today: {
+        if (std::string error = timeServer_.Serve(line.text); !error.empty()) return error;
+        ServicesConfig services = ServicesConfig::Current();
+        services.timeServer = "127.0.0.1:" + std::to_string(timeServer_.port());
+        ServicesConfig::Set(std::move(services));
+        return {};
+      }
       case ScriptLine::Kind::Echo:
         std::printf("%s\n", line.text.c_str());
         std::fflush(stdout);
@@ -438,6 +447,7 @@ class Player {
 
  private:
   LabGame& game_;
+  LabTimeServer timeServer_;
 };
 
 }  // namespace

@@ -81,6 +81,8 @@ void ParseInto(const std::string& source, const std::string& file, const ScriptR
       needText(ScriptLine::Kind::Config);
     else if (word == "echo")
       needText(ScriptLine::Kind::Echo);
+    else if (word == "today")
+      needText(ScriptLine::Kind::Today);
     else if (word == "field") {
       size_t space = rest.find(' ');
       if (rest.empty() || space == std::string::npos) {

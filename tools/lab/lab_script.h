@@ -35,6 +35,7 @@ struct ScriptLine {
     Config,
     Echo,    // prints `text` on standard output, a mark that another process or a test waits for
     Field,   // the text field named `text` gets `value` in place of what it held
+    Today,   // the network clock answers the date `text` ("yyyy-MM-dd") from a time server on loopback
     Repeat,  // the lines up to the matching End, `index` times at most, until a visible text contains `text`
     End
   };
