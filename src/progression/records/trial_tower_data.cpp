@@ -170,6 +170,8 @@ void TrialTowerData::Fail() {
 void TrialTowerData::Complete() {
   isWin = true;
   difficulty_Completed = std::max(difficulty_Completed, difficulty);
+  if (GlobalData* hub = GlobalData::I(); hub && hub->config)
+    hub->config->achievementDataGroup.OnCompletedTrial(difficulty_Completed);
   ResetData();
 }
 
