@@ -55,7 +55,6 @@ void AchieveUI::Register(Type<AchieveUI>& type) {
       .Field("totalAchieveImage", &AchieveUI::totalAchieveImage)
       .Field("totalAchieveText", &AchieveUI::totalAchieveText)
       .Field("everyRowObjNum", &AchieveUI::everyRowObjNum)
-      .Field("fitRect", &AchieveUI::fitRect)
       .Event("Exit", &AchieveUI::Exit)
       .Event("Destroy", &AchieveUI::Destroy);
 }
@@ -68,20 +67,9 @@ AchievementDataGroup* AchieveUI::dataGroup() const {
 
 bool AchieveUI::IsShown(const Achievement& a) { return a.isUnlocked() && (!a.isHidden || a.isFinished()); }
 
-void AchieveUI::FitToScreen() {
-  RectTransform* fit = fitRect.get();
-  RectTransform* screen = object().GetComponent<RectTransform>();
-  if (!fit || !screen) return;
-  const float available = screen->size().x;
-  const float needed = fit->sizeDelta.x;
-  const float scale = available > 0 && needed > available ? available / needed : 1.0f;
-  fit->object().localScale = glm::vec3(scale, scale, 1);
-}
-
 void AchieveUI::Start() {
   AchievementDataGroup* group = dataGroup();
   if (group) group->OnUpdateData();
-  FitToScreen();
 
   if (MainMenu* menu = MainMenu::I())
     if (RectTransform* column = menu->mainScene.get()) {

@@ -60,15 +60,12 @@ class AchieveUI final : public Component, public IScrollHandler {
   Ref<Image> totalAchieveImage;
   Ref<Text> totalAchieveText;
   int everyRowObjNum = 3;
-  // Scaled down to the screen's width when the screen is narrower than this panel.
-  Ref<RectTransform> fitRect;
 
   static constexpr float kColumnStep = 500;
   static constexpr float kRowStep = 350;
   static constexpr float kScrollPerRow = 400;
 
  private:
-  void FitToScreen();
   Sequence DestroyLater(float seconds);
   float columnHome_ = 0;
   bool columnMoved_ = false;
