@@ -486,7 +486,11 @@ void FighterMain::OnInstantiatedFighterObject() {
 
 void FighterMain::Update() {
   BaseFighter::Update();
-  float dt = Runtime::Get().time.deltaTime;
+  if (!stepPaced()) PacedUpdate(Runtime::Get().time.deltaTime);
+}
+
+// The fighter's timers: per frame, or once for every host step in a network match.
+void FighterMain::PacedUpdate(float dt) {
   if (mainCtrler_) mainCtrler_->Action.GameUpdate(dt);
   if (IsPauseFighter()) return;
   if (grabTime_ > 0) {
@@ -528,7 +532,7 @@ void FighterMain::Update() {
 
 void FighterMain::FixedUpdate() {
   BaseFighter::FixedUpdate();
-  if (IsPauseFighter()) return;
+  if (IsPauseFighter() || isHoldingStep()) return;
   if (mainCtrler_) mainCtrler_->Action.FixedUpdate();
   if (IsTeamLeader()) team->FixedUpdate();
   // A hurt fighter falls slower while its protection is low.

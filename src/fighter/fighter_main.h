@@ -250,6 +250,7 @@ class FighterMain : public BaseFighter {
 
   void FixedUpdate() override;
   void Update() override;
+  void PacedUpdate(float seconds) override;
 
  private:
   bool RisingFromLaunch() const { return lastHurtFlyTime < kLaunchWindow && Velocity().y > 0; }

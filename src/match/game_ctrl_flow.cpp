@@ -435,9 +435,16 @@ bool GameCtrl::AnyLeaderHasLabel(const char* label) {
 }
 
 Sequence GameCtrl::WaitFighterIdle() {
+  // In a network match the host starts the poses of the round's end once its own fighters stand: a device whose
+  // round ended a moment later may see them posing already, which is past idle, not short of it.
+  const bool network = GameMode::IsNetworkMode();
   co_await WaitForCondition(
-      [this] {
-        return IsEveryLeader([](const FighterMain& f) { return f.actionState() == kStateIdle || IsDownAndDead(f); });
+      [this, network] {
+        return IsEveryLeader([network](const FighterMain& f) {
+          const int state = f.actionState();
+          return state == kStateIdle || IsDownAndDead(f) ||
+                 (network && (state == kStateShowPose || state == kStateAfterPose));
+        });
       },
       10);
   if (GameMode::IsNetworkMode())

@@ -137,9 +137,10 @@ TEST(FighterControl, InLanPlayOnlyTheOwnFighterReadsTheDeviceAndSendsItsKeys) {
   std::vector<std::vector<bool>> sent;
   ControlLinks& links = ControlLinks::Get();
   links.isNetLocalPlayer = [own](const FighterMain& f) { return &f == own; };
-  links.sendKeys = [&](const FighterMain& f, const std::vector<bool>& keys) {
+  links.sendKeys = [&](const FighterMain& f, const std::vector<bool>& keys, const std::vector<bool>&) {
     EXPECT_EQ(&f, own);
     sent.push_back(keys);
+    return keys;  // this link acts on the keys at once
   };
   fight.arena.Frames(1);
   // Both sides use the first player's keys on their own device; the relay wrote the remote player's.

@@ -15,7 +15,8 @@
 //   start NAME when OTHER TEXT...   NAME starts once OTHER's log holds TEXT (else at once, in the scenario's order)
 //   kill NAME when OTHER TEXT...    NAME is killed (SIGKILL) once OTHER's log holds TEXT; its end is then no fault
 //   relay SEED                      a relay on 127.0.0.2:7777 to 10.77.0.1:7777: 30 +- 15 ms each way, 5 % of the
-//                                   datagrams lost, seeded; a client joins 127.0.0.2 by address to go through it
+//                                   datagrams lost, seeded; a client joins 127.0.0.2 by address to go through it.
+//                                   The room's status service (TCP 8080) is passed through as it is
 //   expect NAME EXIT                NAME must end with that exit status (0 by default)
 //   within SECONDS NAME TEXT...     once a device has been killed, NAME's log must hold TEXT within SECONDS
 //   compare NAME NAME...            the devices' traces (`--trace-steps DIR/NAME.trace` is added to them) are compared
@@ -61,6 +62,7 @@ namespace {
 constexpr const char* kDeviceAddress = "10.77.0.1";
 constexpr const char* kRelayAddress = "127.0.0.2";
 constexpr int kGamePort = 7777;
+constexpr int kStatusPort = 8080;
 constexpr int kTailLines = 40;
 
 struct Trigger {
@@ -202,7 +204,8 @@ bool EnterNamespace() {
 }
 
 // Datagrams between the clients and the host, each delayed by 30 +- 15 ms and one in twenty lost, in both
-// directions. Each client gets a socket of its own towards the host, so the host sees one peer for each.
+// directions. Each client gets a socket of its own towards the host, so the host sees one peer for each. The
+// status service's connections, which a device asks before it joins by address, go through untouched.
 class Relay {
  public:
   explicit Relay(unsigned seed) : random_(seed) {}
@@ -211,6 +214,8 @@ class Relay {
   bool Start() {
     listen_ = Bind(kRelayAddress, kGamePort);
     if (listen_ < 0) return Fail("the relay cannot bind its address");
+    listenTcp_ = Bind(kRelayAddress, kStatusPort, SOCK_STREAM);
+    if (listenTcp_ < 0 || listen(listenTcp_, 8) != 0) return Fail("the relay cannot listen on the status port");
     thread_ = std::thread([this] { Loop(); });
     return true;
   }
@@ -218,9 +223,12 @@ class Relay {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
     if (listen_ >= 0) close(listen_);
+    if (listenTcp_ >= 0) close(listenTcp_);
     for (auto& [key, up] : upstream_) close(up.fd);
-    listen_ = -1;
+    for (auto& [a, b] : streams_) close(a), close(b);
+    listen_ = listenTcp_ = -1;
     upstream_.clear();
+    streams_.clear();
   }
   long forwarded() const { return forwarded_; }
   long lost() const { return lost_; }
@@ -238,12 +246,18 @@ class Relay {
     bool operator>(const Pending& o) const { return due > o.due; }
   };
 
-  static int Bind(const char* address, int port) {
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+  static sockaddr_in Address(const char* address, int port) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
     inet_pton(AF_INET, address, &a.sin_addr);
+    return a;
+  }
+  static int Bind(const char* address, int port, int type = SOCK_DGRAM) {
+    int fd = socket(AF_INET, type, 0);
+    sockaddr_in a = Address(address, port);
+    int on = 1;
+    if (fd >= 0) setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
       if (fd >= 0) close(fd);
       return -1;
@@ -262,15 +276,40 @@ class Relay {
                  std::vector<char>(data, data + size)});
   }
 
+  // A status connection: the host's end is opened at once (the same namespace, no waiting to speak of).
+  void Accept() {
+    int in = accept(listenTcp_, nullptr, nullptr);
+    if (in < 0) return;
+    int out = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in host = Address(kDeviceAddress, kStatusPort);
+    if (out < 0 || connect(out, reinterpret_cast<sockaddr*>(&host), sizeof host) != 0) {
+      if (out >= 0) close(out);
+      close(in);
+      return;
+    }
+    streams_.emplace_back(in, out);
+  }
+  // Passes what one end of a status connection wrote to the other; false once either end is done.
+  static bool Pass(int from, int to) {
+    char bytes[4096];
+    ssize_t n = recv(from, bytes, sizeof bytes, 0);
+    for (ssize_t sent = 0; n > 0 && sent < n;) {
+      ssize_t k = send(to, bytes + sent, static_cast<size_t>(n - sent), MSG_NOSIGNAL);
+      if (k <= 0) return false;
+      sent += k;
+    }
+    return n > 0;
+  }
+
   void Loop() {
-    sockaddr_in host{};
-    host.sin_family = AF_INET;
-    host.sin_port = htons(kGamePort);
-    inet_pton(AF_INET, kDeviceAddress, &host.sin_addr);
+    sockaddr_in host = Address(kDeviceAddress, kGamePort);
     char buffer[65536];
     while (!stop_) {
       std::vector<pollfd> fds{{listen_, POLLIN, 0}};
       for (auto& [key, up] : upstream_) fds.push_back({up.fd, POLLIN, 0});
+      const size_t datagramFds = fds.size();
+      fds.push_back({listenTcp_, POLLIN, 0});
+      for (auto& [a, b] : streams_) fds.push_back({a, POLLIN, 0}), fds.push_back({b, POLLIN, 0});
       int wait = 10;
       if (!queue_.empty())
         wait = std::clamp(
@@ -278,6 +317,21 @@ class Relay {
                 std::chrono::duration_cast<std::chrono::milliseconds>(queue_.top().due - Clock::now()).count()),
             0, 10);
       poll(fds.data(), fds.size(), wait);
+      std::vector<std::pair<int, int>> open;
+      for (size_t i = 0; i < streams_.size(); ++i) {
+        auto [a, b] = streams_[i];
+        const short ra = fds[datagramFds + 1 + 2 * i].revents, rb = fds[datagramFds + 2 + 2 * i].revents;
+        bool alive =
+            !((ra & POLLIN) && !Pass(a, b)) && !((rb & POLLIN) && !Pass(b, a)) && !((ra | rb) & (POLLERR | POLLNVAL));
+        if (alive) {
+          open.emplace_back(a, b);
+        } else {
+          close(a), close(b);
+        }
+      }
+      streams_ = std::move(open);
+      if (fds[datagramFds].revents & POLLIN) Accept();
+      fds.resize(datagramFds);
       for (const pollfd& p : fds) {
         if (!(p.revents & POLLIN)) continue;
         sockaddr_in from{};
@@ -308,8 +362,9 @@ class Relay {
   }
 
   std::mt19937 random_;
-  int listen_ = -1;
+  int listen_ = -1, listenTcp_ = -1;
   std::map<uint64_t, Upstream> upstream_;
+  std::vector<std::pair<int, int>> streams_;  // status connections: the client's end, the host's end
   std::priority_queue<Pending, std::vector<Pending>, std::greater<>> queue_;
   std::thread thread_;
   std::atomic<bool> stop_{false};

@@ -15,9 +15,11 @@ struct ControlLinks {
   std::function<bool(FighterControl&)> skillPackToKey;
   // The bound touch panel's stick writes the four arrows.
   std::function<void(FighterControl&)> joystickToKey;
-  // In a LAN match: whether the fighter is this device's own player's, and the sending of its key states.
+  // In a LAN match: whether the fighter is this device's own player's, and the sending of the key states read
+  // now, which answers with the states the fighter acts on in this step (given those the host last relayed).
   std::function<bool(const FighterMain&)> isNetLocalPlayer;
-  std::function<void(const FighterMain&, const std::vector<bool>&)> sendKeys;
+  std::function<std::vector<bool>(const FighterMain&, const std::vector<bool>& read, const std::vector<bool>& relayed)>
+      sendKeys;
   // Shows an emoji in the bubble of the fighter's own side.
   std::function<void(const FighterMain&, int)> sendEmoji;
 

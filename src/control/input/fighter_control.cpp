@@ -173,23 +173,28 @@ void FighterControl::FixedUpdate() {
 void FighterControl::UpdatePlayer() {
   FighterMain* main = Main();
   if (!isActiveAndEnabled() || !isPlayer || !isAllowControl || !main || main->IsPauseFighter()) return;
+  ControlLinks& links = ControlLinks::Get();
+  const bool network = GameMode::IsNetworkMode();
+  if (network && links.isNetLocalPlayer && links.isNetLocalPlayer(*main)) {
+    // In a LAN match this device's own keys go to the host, and the fighter acts on the keys of this step as the
+    // host relays them to every device, so that it moves on the same host step everywhere.
+    std::vector<bool> relayed = Key->GetKeysPress();
+    UpdatePlayerControl();
+    std::vector<bool> read = Key->GetKeysPress();
+    Key->SetKeysPress(links.sendKeys ? links.sendKeys(*main, read, relayed) : read);
+  }
   Key->RenderKey();
-  UpdatePlayerControl();
+  if (!network) UpdatePlayerControl();
+  UpdateInputKeyControl();
   // Dropped without its exit: the computer starts again from Idle if it takes over.
   currentState = nullptr;
 }
 
 void FighterControl::UpdatePlayerControl() {
   ControlLinks& links = ControlLinks::Get();
-  FighterMain* main = Main();
-  bool network = GameMode::IsNetworkMode();
-  if (!network || (links.isNetLocalPlayer && links.isNetLocalPlayer(*main))) {
-    Key->RenderInput();
-    if (links.skillPackToKey && !links.skillPackToKey(*this)) Log::Warning("UIGroup为Null");
-    if (phoneUI && links.joystickToKey) links.joystickToKey(*this);
-    if (network && links.sendKeys) links.sendKeys(*main, Key->GetKeysPress());
-  }
-  UpdateInputKeyControl();
+  Key->RenderInput();
+  if (links.skillPackToKey && !links.skillPackToKey(*this)) Log::Warning("UIGroup为Null");
+  if (phoneUI && links.joystickToKey) links.joystickToKey(*this);
 }
 
 void FighterControl::MoveControl(glm::vec2 inputKey) {

@@ -53,42 +53,53 @@ FighterNetBody* FighterNetBody::Of(const FighterMain& fighter) {
 }
 
 void FighterNetBody::Bind(FighterMain* main, PlayerMain* owner) {
+  if (FighterMain* old = fighter.get(); old && old != main) old->SetStepPaced(false);
   fighter = main;
   player = owner;
   sentOnce_ = false;
   if (main && std::none_of(Bound().begin(), Bound().end(), [this](auto& b) { return b.get() == this; }))
     Bound().emplace_back(this);
   if (!main) return;
+  main->SetStepPaced(true);
   paced_ = false;
+  stepsThisStep_ = 0;
   Runtime::Get().RemovePhaseHooks(this);
-  // After the layer's own step work, which sends the host's step or applies one on a client.
+  // After the layer's own step work, which applies this step's host steps on a client.
   Runtime::Get().AddPhaseHook(
       Phase::StepLate,
       [self = Ref<FighterNetBody>(this)] {
-        if (!self) return;
-        if (self->isServer())
-          self->SendState();
-        else
-          self->KeepPace();
+        if (self && !self->isServer()) self->KeepPace();
       },
       this);
 }
 
-void FighterNetBody::KeepPace() {
+void FighterNetBody::FixedUpdate() {
   FighterMain* f = fighter.get();
   net::NetworkManager* m = manager();
-  if (!f || !m) return;
-  const uint64_t applied = m->appliedStep();
+  if (f && m && !isServer()) f->SetHoldStep(m->bufferedSteps() == 0);
+}
+
+void FighterNetBody::OnServerStepEnd() { SendState(); }
+
+void FighterNetBody::OnHostStep() {
+  ++stepsThisStep_;
+  if (FighterMain* f = fighter.get()) f->StepPaced(TimeState::kStep);
+}
+
+void FighterNetBody::KeepPace() {
+  FighterMain* f = fighter.get();
+  if (!f) return;
+  const int applied = stepsThisStep_;
+  stepsThisStep_ = 0;
   glm::vec3 place = f->object().WorldPosition();
-  if (paced_ && applied == lastApplied_) {
+  if (paced_ && applied == 0) {
     place.x = lastX_;  // no host step came: this step's move waits for the one it belongs to
     f->object().SetWorldPosition(place);
-  } else if (paced_ && applied > lastApplied_ + 1) {
+  } else if (paced_ && applied > 1) {
     // Catching up, more than one host step at once: the moves of the others, at the speed the host now has.
-    place.x += f->Velocity().x * TimeState::kStep * static_cast<float>(applied - lastApplied_ - 1);
+    place.x += f->Velocity().x * TimeState::kStep * static_cast<float>(applied - 1);
     f->object().SetWorldPosition(place);
   }
-  lastApplied_ = applied;
   lastX_ = place.x;
   paced_ = true;
 }
@@ -121,6 +132,7 @@ void FighterNetBody::ApplyCall(const std::string& call, const std::string& args)
 
 void FighterNetBody::OnDestroy() {
   if (Runtime::Exists()) Runtime::Get().RemovePhaseHooks(this);
+  if (FighterMain* f = fighter.get()) f->SetStepPaced(false);
   std::erase_if(Bound(), [this](const Ref<FighterNetBody>& b) { return !b || b.get() == this; });
   NetworkBehaviour::OnDestroy();
 }

@@ -32,16 +32,24 @@ class FighterNetBody : public net::NetworkBehaviour {
   void SendState();
 
   void OnDestroy() override;
+  // Client, before the fighter's own step: a physics step that will apply no host step holds the fighter still.
+  void FixedUpdate() override;
+  // Every device, once for every host step: the fighter's animation, hit-stop and timers advance by one step, so
+  // that its clip events (the velocities, dashes and moves they start) fall on the same host step everywhere.
+  void OnHostStep() override;
+  // Host, after that: the step's state, clip events included, goes out with the step, so that a client moves with
+  // it in the next step as the host does.
+  void OnServerStepEnd() override;
 
  private:
-  // Client, after every physics step: the fighter moves once for every host step this device applied, as it did on
-  // the host, and not in a step that applied none (a late packet) nor too little in one that applied two.
+  // Client, after every physics step: the fighter moved once for every host step this device applied, as it did on
+  // the host: not in a step that applied none (a late packet), and by the missing moves in one that applied two.
   void KeepPace();
   void ApplyState(const std::string& state);
   void ApplyCall(const std::string& call, const std::string& args);
   bool sentOnce_ = false;
   bool paced_ = false;
-  uint64_t lastApplied_ = 0;
+  int stepsThisStep_ = 0;  // host steps applied in this device's current physics step
   float lastX_ = 0;
 };
 

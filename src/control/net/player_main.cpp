@@ -114,8 +114,11 @@ void PlayerMain::InstallLinks() {
     PlayerMain* p = PlayerOf(f);
     return p && p->isLocalPlayer;
   };
-  links.sendKeys = [](const FighterMain& f, const std::vector<bool>& keys) {
-    if (PlayerMain* p = PlayerOf(f)) p->CmdRenderInput(keys);
+  links.sendKeys = [](const FighterMain& f, const std::vector<bool>& read, const std::vector<bool>& relayed) {
+    PlayerMain* p = PlayerOf(f);
+    if (!p) return read;
+    p->CmdRenderInput(read);
+    return p->KeysToActOn(read, relayed);
   };
   FighterNet::SetPlayerCallSink([](Component& player, std::string_view call) {
     auto* p = dynamic_cast<PlayerMain*>(&player);
@@ -124,15 +127,29 @@ void PlayerMain::InstallLinks() {
 }
 
 void PlayerMain::CmdRenderInput(const std::vector<bool>& bools) {
-  if (isSpawned())
-    Command("CmdRenderInput", bools);
-  else
+  if (!isSpawned())
     CRpcRenderInput(bools);
+  else if (isServer())
+    RelayRenderInput(bools);  // the host's own keys go out with the step that read them
+  else
+    Command("CmdRenderInput", bools);
 }
 
 void PlayerMain::CRpcRenderInput(const std::vector<bool>& bools) {
   FighterControl* control = fighterMain ? fighterMain->GetFighterControl() : nullptr;
   if (control && control->Key) control->Key->SetKeysPress(bools);
+}
+
+std::vector<bool> PlayerMain::KeysToActOn(const std::vector<bool>& read, const std::vector<bool>& relayed) {
+  if (!isSpawned()) return read;
+  if (!isServer()) return relayed;
+  // Once a step, whatever else reads the keys between steps (a touch button does).
+  if (manager()->serverStep() != ownKeysStep_) {
+    ownKeysStep_ = manager()->serverStep();
+    actOn_ = ownKeys_.empty() ? relayed : ownKeys_;
+  }
+  ownKeys_ = read;
+  return actOn_;
 }
 
 bool PlayerMain::SendAction(std::string_view call) {

@@ -63,6 +63,10 @@ class PlayerMain : public net::NetworkBehaviour {
   // which writes them into the player's fighter there.
   void CmdRenderInput(const std::vector<bool>& bools);
   void CRpcRenderInput(const std::vector<bool>& bools);
+  // The key states this device's own fighter acts on in the current step, given those read now and those the host
+  // last relayed: a joined device waits for the relay, and the host acts on what it read one step before, which is
+  // what the relay brings every other device for this step. A player that is not networked acts at once.
+  std::vector<bool> KeysToActOn(const std::vector<bool>& read, const std::vector<bool>& relayed);
   // On the host: sends the call of an accepted key action ("CRpcAttackControl" ...) to every device, which then
   // performs it on its copy of the fighter. False for a call that is not a key action.
   bool SendAction(std::string_view call);
@@ -128,6 +132,8 @@ class PlayerMain : public net::NetworkBehaviour {
   void RelayEmoji(int id) { ClientRpc("CRpcSendFightEmoji", id); }
   void SpawnFighter();
   bool joined_ = false;
+  std::vector<bool> ownKeys_, actOn_;  // host: the keys read in the last step, and those this step acts on
+  uint64_t ownKeysStep_ = ~0ull;
 };
 
 class NetworkData : public net::NetworkBehaviour {

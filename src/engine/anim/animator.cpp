@@ -42,16 +42,8 @@ class AnimatorSystem {
     size_t count = animators_.size();
     for (size_t i = 0; i < count; ++i) {
       Animator* a = animators_[i].get();
-      if (!a || !a->started() || !a->isActiveAndEnabled()) continue;
-      float seconds = (a->unscaledTime ? time.unscaledDeltaTime : time.deltaTime) * a->speed;
-      if (const AnimationClip* clip = a->currentClip(); clip && !clip->speedParameter.empty())
-        seconds *= a->GetFloat(clip->speedParameter);
-      // No time passing (a paused game or fighter) calls no event, not even the first of a state just played.
-      if (seconds > 0) {
-        a->Advance(seconds);
-      } else {
-        a->ShowPose();
-      }
+      if (!a || !a->started() || !a->isActiveAndEnabled() || a->ownerDriven) continue;
+      a->Tick(a->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
     }
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
   }
@@ -163,6 +155,17 @@ void Animator::Advance(float seconds) {
   }
   ShowPose();
   --depth_;
+}
+
+void Animator::Tick(float seconds) {
+  seconds *= speed;
+  if (clip_ && !clip_->speedParameter.empty()) seconds *= GetFloat(clip_->speedParameter);
+  // No time passing (a paused game or fighter) calls no event, not even the first of a state just played.
+  if (seconds > 0) {
+    Advance(seconds);
+  } else {
+    ShowPose();
+  }
 }
 
 double Animator::Step(double seconds) {

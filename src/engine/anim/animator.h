@@ -1,9 +1,10 @@
 // Plays the animation states of an object by label: frames, curves, events, loops and transitions.
 //
 // The animator advances in the runtime's animation phase on scaled frame time times `speed` (or on real time
-// with `unscaledTime`, for menus). Every event between the last position and the new one is called, in order,
-// whatever the frame length: a long frame fires all it passed, a frame of no time fires none. Events call the
-// registered methods of that name on the components of the animator's object and of its receiver child.
+// with `unscaledTime`, for menus), unless its owner drives it (`ownerDriven`) and calls `Tick` itself. Every event
+// between the last position and the new one is called, in order, whatever the frame length: a long frame fires all it
+// passed, a frame of no time fires none. Events call the registered methods of that name on the components of the
+// animator's object and of its receiver child.
 #pragma once
 #include <map>
 #include <memory>
@@ -49,6 +50,12 @@ class Animator : public Component {
   bool GoFrame(std::string_view label, int frame = -1);
   // Advances by `seconds` of clip time now (0 shows and fires what Play has set up).
   void Advance(float seconds);
+  // Advances by `seconds` of the owner's time, as the animation phase does: times `speed` and the clip's speed
+  // parameter; no time passing shows the pose and calls no event.
+  void Tick(float seconds);
+  // Set by code: the animation phase leaves this animator alone and its owner calls `Tick` (a networked fighter
+  // advances once for every host step, so that its events fall on the same step on every device).
+  bool ownerDriven = false;
 
   bool IsPlaying(std::string_view label) const;
   const AnimationClip* currentClip() const { return clip_; }

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -477,27 +479,44 @@ bool NetworkManager::SendCall(NetworkBehaviour& nb, CallKind kind, int target, i
     Log::Error("{} {} called on client.", CallWord(kind), name);
     return false;
   }
-  NetWriter w = Header(kCall);
-  w.bytes().push_back(static_cast<uint8_t>(kind));
-  w.U64(nb.netId_.id);
-  w.U64(static_cast<uint64_t>(nb.index_));
-  w.U64(static_cast<uint64_t>(call));
-  w.Raw(body.bytes().data(), body.bytes().size());
+  Queued q{kind, nb.netId_, nb.index_, call, body.bytes(), target};
   if (kind == CallKind::TargetRpc) {
     Connection* c = FindConnection(target);
     if (!c) {
       Log::Warning("TargetRPC {}: no connection {}", name, target);
       return false;
     }
-    if (c->peer)
-      SendTo(*c, w);
-    else
+    if (!c->peer) {
       localQueue_.push_back({kind, nb.netId_, nb.index_, call, body.bytes(), -1});
+    } else if (deferCalls_) {
+      deferred_.push_back(std::move(q));
+    } else {
+      SendCallOut(q);
+    }
     return true;
   }
-  SendToClients(w);
+  // What the host's calls to itself and its step's own work cause runs on the host in the next step: the other
+  // devices get it with that step too, so that every device runs it in the same host step.
   if (localClient_) localQueue_.push_back({kind, nb.netId_, nb.index_, call, body.bytes(), -1});
+  if (deferCalls_)
+    deferred_.push_back(std::move(q));
+  else
+    SendCallOut(q);
   return true;
+}
+
+void NetworkManager::SendCallOut(const Queued& q) {
+  NetWriter w = Header(kCall);
+  w.bytes().push_back(static_cast<uint8_t>(q.kind));
+  w.U64(q.id.id);
+  w.U64(static_cast<uint64_t>(q.index));
+  w.U64(static_cast<uint64_t>(q.call));
+  w.Raw(q.body.data(), q.body.size());
+  if (q.kind != CallKind::TargetRpc) {
+    SendToClients(w);
+  } else if (Connection* c = FindConnection(q.sender)) {
+    SendTo(*c, w);
+  }
 }
 
 bool NetworkManager::RunCall(NetworkBehaviour& nb, const NetCallInfo& call, const uint8_t* data, size_t size,
@@ -586,7 +605,12 @@ void NetworkManager::Poll() {
 void NetworkManager::Step() {
   if (server_) {
     RunLocalQueue();
+    deferCalls_ = true;
+    EveryBehaviour(&NetworkBehaviour::OnHostStep);
+    deferCalls_ = false;
+    EveryBehaviour(&NetworkBehaviour::OnServerStepEnd);
     FlushServerStep();
+    for (const Queued& q : std::exchange(deferred_, {})) SendCallOut(q);
   }
   if (client_ && clientConnected_) {
     ClientApplyOneStep();
@@ -594,8 +618,23 @@ void NetworkManager::Step() {
   }
 }
 
+void NetworkManager::EveryBehaviour(void (NetworkBehaviour::*hook)()) {
+  // Taken first: a hook may spawn or remove objects.
+  std::vector<Ref<NetworkBehaviour>> all;
+  for (auto& [id, s] : spawned_)
+    if (s.object)
+      for (auto* nb : s.behaviours) all.emplace_back(nb);
+  for (auto& nb : all)
+    if (NetworkBehaviour* b = nb.get(); b && b->manager_ == this) (b->*hook)();
+}
+
 void NetworkManager::RunLocalQueue() {
   // What the host's calls to itself cause is queued again and waits for the next step.
+  deferCalls_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{deferCalls_};
   size_t n = localQueue_.size();
   for (size_t i = 0; i < n && !localQueue_.empty(); ++i) {
     Queued q = std::move(localQueue_.front());
@@ -800,7 +839,11 @@ void NetworkManager::ClientApplyOneStep() {
     if (b.kind == kStepEnd) {
       --completeSteps_;
       appliedStep_ = tag;
-      if (!r.AtEnd()) DropServer(DisconnectReason::Malformed);
+      if (!r.AtEnd()) {
+        DropServer(DisconnectReason::Malformed);
+        return;
+      }
+      EveryBehaviour(&NetworkBehaviour::OnHostStep);
       return;
     }
     if (!ClientMessage(r, b.kind)) {

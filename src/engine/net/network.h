@@ -224,6 +224,13 @@ class NetworkBehaviour : public Component {
   virtual void OnStartClient() {}
   virtual void OnStartLocalPlayer() {}  // on the owner's device, for a connection's player object
   virtual void OnStopClient() {}
+  // Once for every host step, after its calls: on the server before the step's state goes out (the calls it
+  // causes go out with the next step, when the host runs them too), on a client once it applied the whole step.
+  // A device runs here what must keep the host's step order.
+  virtual void OnHostStep() {}
+  // Once for every host step on the server, after OnHostStep, just before the step's changed fields go out: what
+  // is sent here travels in that step.
+  virtual void OnServerStepEnd() {}
 
   void OnDestroy() override;
 
@@ -399,6 +406,8 @@ class NetworkManager : public Component {
   void ClientPacket(const uint8_t* data, size_t size);
   bool ClientMessage(NetReader& r, uint8_t kind);
   void ClientApplyOneStep();
+  void EveryBehaviour(void (NetworkBehaviour::*hook)());
+  void SendCallOut(const Queued& q);
   void HandleServerConnect(_ENetPeer* peer, uint32_t data);
   void HandleServerDisconnect(int connection);
   void HandleClientDisconnect(DisconnectReason reason);
@@ -433,6 +442,10 @@ class NetworkManager : public Component {
   std::map<int, Connection> connections_;
   std::map<uint32_t, Spawned> spawned_;  // by network id: the server's objects, or a client's copies
   std::deque<Queued> localQueue_;
+  // Calls for the other devices caused while the host runs its calls to itself or its step's own work: they go
+  // out with the next step, when the host runs them too. A target call keeps its connection in `sender`.
+  std::vector<Queued> deferred_;
+  bool deferCalls_ = false;
   std::deque<Buffered> buffer_;
   std::string networkScene_;
   DisconnectReason lastReason_ = DisconnectReason::None;

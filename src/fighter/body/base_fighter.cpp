@@ -277,7 +277,7 @@ void BaseFighter::OnDepthContactEnter(Collider* other) {
 void BaseFighter::FixedUpdate() { MotionStep(); }
 
 void BaseFighter::Update() {
-  HitStopCountdown();
+  if (!stepPaced_) HitStopCountdown(Runtime::Get().time.deltaTime);
   if (!IsPauseFighter()) lastHitTime += Runtime::Get().time.deltaTime;
 }
 

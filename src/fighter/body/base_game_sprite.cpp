@@ -367,7 +367,9 @@ Animator* BaseGameSprite::animator() const { return animator_.get(); }
 
 void BaseGameSprite::SetRenderer(Object* transform) {
   fighterTransform_ = transform;
+  if (Animator* old = animator_.get(); old && stepPaced_) old->ownerDriven = false;
   animator_ = transform ? transform->GetComponent<Animator>() : nullptr;
+  if (Animator* a = animator_.get(); a && stepPaced_) a->ownerDriven = true;
   spriteRenderer = transform ? transform->GetComponent<SpriteRenderer>() : nullptr;
 }
 
@@ -428,6 +430,10 @@ void BaseGameSprite::RenderVelocity() {
 
 void BaseGameSprite::MotionStep() {
   if (IsPauseFighter()) return;
+  if (holdStep_) {
+    if (Rigidbody2D* body = RigidBody()) body->velocity = glm::vec2(0);
+    return;
+  }
   SetY(object().WorldPosition().y - z_);
   SetZ(z_ + Velocity().z * kStep);
   if (Collider* box = DepthBox()) {
@@ -441,15 +447,30 @@ void BaseGameSprite::MotionStep() {
   RenderColor();
 }
 
-void BaseGameSprite::HitStopCountdown() {
+void BaseGameSprite::HitStopCountdown(float seconds) {
   if (isPauseFighter || stopFrameTime <= 0) return;
-  stopFrameTime = std::max(stopFrameTime - Runtime::Get().time.deltaTime, 0.0f);
+  stopFrameTime = std::max(stopFrameTime - seconds, 0.0f);
   if (stopFrameTime == 0) EndStopFrame();
+}
+
+void BaseGameSprite::SetStepPaced(bool paced) {
+  stepPaced_ = paced;
+  if (!paced) holdStep_ = false;
+  if (Animator* a = animator()) a->ownerDriven = paced;
+}
+
+void BaseGameSprite::StepPaced(float seconds) {
+  if (!stepPaced_) return;
+  HitStopCountdown(seconds);
+  PacedUpdate(seconds);
+  if (Animator* a = animator(); a && a->started() && a->isActiveAndEnabled()) a->Tick(seconds);
 }
 
 void BaseGameSprite::FixedUpdate() { MotionStep(); }
 
-void BaseGameSprite::Update() { HitStopCountdown(); }
+void BaseGameSprite::Update() {
+  if (!stepPaced_) HitStopCountdown(Runtime::Get().time.deltaTime);
+}
 
 void BaseGameSprite::OnDestroy() {
   if (ShadowCtrler* shadow = shadowCtrler.get()) Runtime::Get().Destroy(shadow->gameObject());

@@ -140,6 +140,16 @@ class BaseGameSprite : public Component {
   bool IsPauseFighter() const { return isPauseFighter || stopFrameTime > 0; }
   // Waits `time` seconds of this object's own time: physics steps in which it is neither paused nor in hit-stop.
   Sequence WaitFighterForSecond(float time);
+  // Set by a network match: the object's animation and hit-stop advance only through StepPaced, once for every
+  // host step, instead of on frame time, so that its clip-driven moves fall on the same steps on every device.
+  bool stepPaced() const { return stepPaced_; }
+  void SetStepPaced(bool paced);
+  // One host step of a paced object: hit-stop, then the timers of PacedUpdate, then the animation.
+  void StepPaced(float seconds);
+  // A paced copy that applies no host step in the coming physics step stands still in it: no move, no gravity, no
+  // landing, as the host did nothing yet that it could follow.
+  void SetHoldStep(bool hold) { holdStep_ = hold; }
+  bool isHoldingStep() const { return holdStep_; }
 
   // ---- Colour ----
   glm::vec4 mainColor() const { return mainColor_; }
@@ -203,7 +213,9 @@ class BaseGameSprite : public Component {
     syncDirtyBits |= bit;
   }
   void MotionStep();
-  void HitStopCountdown();
+  void HitStopCountdown(float seconds);
+  // What a paced object counts in host steps instead of in its per-frame update.
+  virtual void PacedUpdate(float /*seconds*/) {}
 
   float y_ = 0;
   float z_ = 0;
@@ -214,6 +226,8 @@ class BaseGameSprite : public Component {
   bool isAllowCrossMap_ = false;
   bool isApplyG_ = true;
   bool isInAir_ = false;
+  bool stepPaced_ = false;
+  bool holdStep_ = false;
   float airDownVelocity_ = 0;
   Ref<Object> fighterTransform_;
   Ref<Animator> animator_;

@@ -54,7 +54,9 @@ TEST_F(LanFight, AJoinedPlayersKeysReachItsFighterOnEveryDeviceAndOnlyWhole) {
   PlayerMain* mine = Room(joined)->GetLocalPlayer();
   ASSERT_TRUE(ControlLinks::Get().isNetLocalPlayer(*onJoined));
   EXPECT_FALSE(ControlLinks::Get().isNetLocalPlayer(*onHost));
-  ControlLinks::Get().sendKeys(*onJoined, Keys(2));       // left, as the input source sends it
+  // Left, as the input source sends it: the joined device acts on what the host relays, not on what it read.
+  const std::vector<bool> none(14, false);
+  EXPECT_EQ(ControlLinks::Get().sendKeys(*onJoined, Keys(2), none), none);
   EXPECT_FALSE(onJoined->GetFighterControl()->IsLeft());  // not before the host's relay
   ASSERT_TRUE(
       RunUntil([&] { return onHost->GetFighterControl()->IsLeft() && onJoined->GetFighterControl()->IsLeft(); }));
@@ -68,6 +70,21 @@ TEST_F(LanFight, AJoinedPlayersKeysReachItsFighterOnEveryDeviceAndOnlyWhole) {
   mine->CmdRenderInput(Keys(3));
   ASSERT_TRUE(RunUntil([&] { return onJoined->GetFighterControl()->IsRight(); }));
   EXPECT_TRUE(onHost->GetFighterControl()->IsRight());
+}
+
+TEST_F(LanFight, TheHostsOwnFighterActsOnItsKeysInTheStepAfterItReadThem) {
+  // The host's relay of its own keys reaches every other device for the next host step: the host waits as long.
+  FighterMain* own = arena.AddFighter("P1", 0);
+  PlayerMain* p = Room(host)->GetPlayMain("P1");
+  ASSERT_TRUE(p && p->isLocalPlayer);
+  p->fighterMain = own;
+  own->player = p;
+  auto& send = ControlLinks::Get().sendKeys;
+  const std::vector<bool> none(14, false);
+  EXPECT_EQ(send(*own, Keys(3), none), none);
+  EXPECT_EQ(send(*own, Keys(3), none), none);  // read again in the same step (a touch button does): no step passed
+  arena.Frames(1);
+  EXPECT_EQ(send(*own, Keys(2), none), Keys(3));
 }
 
 TEST_F(LanFight, AnActionStartsOnEveryCopyOnlyWhenTheHostsCallArrives) {

@@ -224,6 +224,21 @@ TEST(Animator, ParametersDriveTransitions) {
 }
 
 // A state may play at a float parameter's pace: a spin that speeds up as its parameter grows, and stands still at 0.
+TEST(Animator, AnOwnerDrivenAnimatorMovesOnlyWhenItsOwnerTicksIt) {
+  Fixture f;
+  f.rt.Frame(0);
+  f.animator->Play("砍1");
+  f.animator->ownerDriven = true;  // a networked fighter, ticked once for every host step
+  f.Run(1, 0.1);
+  EXPECT_TRUE(f.events->log.empty());
+  f.animator->speed = 0;  // in hit-stop
+  f.animator->Tick(0.5f);
+  EXPECT_TRUE(f.events->log.empty());
+  f.animator->speed = 1;
+  f.animator->Tick(0.07f);
+  EXPECT_EQ(f.events->log, (std::vector<std::string>{"砍1@0:Say start", "砍1@0.06:Move 10", "砍1@0.06:Hit 2"}));
+}
+
 TEST(Animator, AStateWithASpeedParameterPlaysAtItsPace) {
   constexpr const char* clips = R"(
 转:

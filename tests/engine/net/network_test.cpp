@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -30,14 +31,30 @@ struct NetPawn : NetworkBehaviour {
         .Command("CmdSetName", &NetPawn::SetName, {[](const std::string& s) { return s.size() <= 16; }})
         .Command("CmdDamage", &NetPawn::Damage, {[](const int& n) { return n >= 0 && n <= 100; }})
         .ClientRpc("CRpcHit", &NetPawn::Hit)
+        .ClientRpc("CRpcEcho", &NetPawn::Echo)
         .TargetRpc("TRpcTip", &NetPawn::Tip);
   }
   void FixedUpdate() override {
     if (countSteps && isServer()) SetSync(hp, static_cast<int>(manager()->serverStep()), 0x2);
   }
+  // With `countSteps` the host also calls out its step number as the step closes, and each copy notes, after every
+  // host step, the step, the last call and the hp it then has.
+  void OnServerStepEnd() override {
+    if (countSteps) ClientRpc("CRpcHit", static_cast<int>(manager()->serverStep()));
+  }
+  void OnHostStep() override {
+    if (!isServer()) afterSteps.push_back({manager()->appliedStep(), hits.empty() ? -1 : hits.back().first, hp});
+  }
   void SetName(const std::string& s) { SetSync(name, s, 0x1); }
   void Damage(int n) { SetSync(hp, hp - n, 0x2); }
-  void Hit(int n) { hits.push_back({n, hp}); }
+  void Hit(int n) {
+    hits.push_back({n, hp});
+    if (countSteps && isServer()) ClientRpc("CRpcEcho", n);  // caused by the host's call to itself
+  }
+  // The number echoed, and the host step in which this device runs the echo.
+  void Echo(int n) {
+    echoes.push_back({n, static_cast<int>(isServer() ? manager()->serverStep() : manager()->appliedStep() + 1)});
+  }
   void Tip(const std::string& s) { tips.push_back(s); }
   void OnNameChanged(const std::string&, const std::string&) { ++nameHooks; }
 
@@ -48,8 +65,10 @@ struct NetPawn : NetworkBehaviour {
   NetId target;
   bool countSteps = false;
   std::vector<std::pair<int, int>> hits;  // the damage and the hp when it arrived
+  std::vector<std::pair<int, int>> echoes;
   std::vector<std::string> tips;
   int nameHooks = 0;
+  std::vector<std::tuple<uint64_t, int, int>> afterSteps;
 };
 RIFT_REGISTER(NetPawn, NetworkBehaviour);
 
@@ -482,6 +501,23 @@ TEST_F(Net, AClientAppliesOneHostStepForEachOfItsOwnThroughAJitteryRelay) {
     if (d == 0) ++stalls;
   }
   EXPECT_GT(applied.back(), applied.front() + 100);
+  // Each applied host step is seen once, whole: its call sent as it closed and its fields are both in.
+  NetPawn* copy = Copy(c, id);
+  ASSERT_TRUE(copy);
+  ASSERT_GE(copy->afterSteps.size(), 100u);
+  for (size_t i = 0; i < copy->afterSteps.size(); ++i) {
+    auto [step, call, hp] = copy->afterSteps[i];
+    EXPECT_EQ(call, static_cast<int>(step)) << "at " << i;
+    EXPECT_EQ(hp, static_cast<int>(step)) << "at " << i;
+    if (i) {
+      EXPECT_EQ(step, std::get<0>(copy->afterSteps[i - 1]) + 1) << "at " << i;
+    }
+  }
+  // What the host's call to itself causes runs in the host's next step, on the host and on every other device.
+  ASSERT_FALSE(pawn->echoes.empty());
+  ASSERT_FALSE(copy->echoes.empty());
+  for (auto* p : {pawn, copy})
+    for (auto [n, at] : p->echoes) EXPECT_EQ(at, n + 2) << (p == pawn ? "on the host" : "on the client");
   std::printf("host steps applied %d of %zu frames, %d stalls\n", static_cast<int>(applied.back() - applied.front()),
               applied.size(), stalls);
 }
