@@ -145,6 +145,10 @@ void CustomNetworkRoomPlayer::Update() {
   if (!isStarted && SceneManager::activeSceneName() != "LANRoom" && !SceneManager::activeSceneName().empty()) {
     OnStartGame();
     isStarted = true;
+  } else if (isStarted && SceneManager::activeSceneName() == "LANRoom") {
+    // Back in the room after a match: the card takes its place again, for the next one.
+    isStarted = false;
+    placed_ = -1;
   }
   if (started_ && index != placed_) {
     placed_ = index;

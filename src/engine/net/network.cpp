@@ -287,6 +287,7 @@ void NetworkManager::StopServer() {
     if (o) Runtime::Get().Destroy(o.get());
   connections_.clear();
   localQueue_.clear();
+  deferred_.clear();
   enet_host_destroy(server_);
   server_ = nullptr;
   OnStopServer();
