@@ -345,6 +345,9 @@ int RunMoves(const LabOptions& options) {
     bool idle = player.WaitIdle();
     player.Reset(move);
     game.RunFor(kSettleSeconds);
+    // Each move draws from the seed itself, not from whatever the start and the moves before it drew: one that
+    // scatters its pieces at random lands the same however the rest of the game changes its draws.
+    Runtime::Get().random.Seed(options.seed);
     if (!idle || !player.Play(move)) stuck.push_back(move.name);
   }
   game.afterFrame = nullptr;
