@@ -63,14 +63,12 @@ TEST(GlobalData, FirstRunWritesTheRecordFilesButNoEmptySelection) {
   EXPECT_TRUE(config.roleSaveDataGroup->GetData("Fighter", "Luffy")->isLocked);
 
   ASSERT_TRUE(app.hub->SaveConfig());
-  for (const char* file :
-       {"save.json", "ExchangeData.json", "RecruitPoolDataGroup.json", "p1TrainFighterGroup.json",
-        "p2TrainFighterGroup.json", "AdventureData.json", "TrialTowerData.json", "RoleSaveDataGroup.json"})
+  for (const char* file : {"save.json", "ExchangeData.json", "RecruitPoolDataGroup.json", "p1TrainFighterGroup.json",
+                           "p2TrainFighterGroup.json", "AdventureData.json", "TrialTowerData.json",
+                           "RoleSaveDataGroup.json", "AchievementData.json"})
     EXPECT_TRUE(folder.Exists(file)) << file;
   for (const char* file : {"p1SingleFighterGroup.json", "LANTeamFighterGroup.json", "EndlessFighterGroup.json"})
     EXPECT_FALSE(folder.Exists(file)) << file;
-  // No achievement templates in this content: the saved progress is left alone.
-  EXPECT_FALSE(folder.Exists("AchievementData.json"));
 }
 
 TEST(GlobalData, SaveAndLoadRoundTrip) {
