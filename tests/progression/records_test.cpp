@@ -159,6 +159,7 @@ TEST(Achievements, AnEmptyOrBrokenSaveStartsFromTheTemplates) {
 }
 
 TEST(Achievements, TheShippedTemplatesChainOnlyToIdsTheyHold) {
+  SaveFolder folder;  // the templates alone: no progress another run saved
   Templates shipped([] {
     std::ifstream in(std::string(RIFT_SOURCE_ASSETS) + "/Config/achievementData.json");
     std::stringstream text;
