@@ -1,5 +1,5 @@
 // An adventure run on a hand-built fight: a save folder, the small role catalogue, the global hub with the item
-// catalogue (loaded as the game loads it), game mode 30, and two fighters "P1" and "P2".
+// catalogue (loaded as the game loads it) and the ability catalogue, game mode 30, and two fighters "P1" and "P2".
 #pragma once
 #include <optional>
 
@@ -8,6 +8,7 @@
 #include "fixtures/fixture_catalogue.h"
 #include "fixtures/save_folder.h"
 #include "foundation/global_data.h"
+#include "progression/abilities/ablity_database.h"
 #include "progression/adventure/adventure_data.h"
 #include "progression/items/item_database.h"
 
@@ -20,11 +21,13 @@ struct AdventureWorld : Arena {
   testing::FixtureCatalogue catalogue{rt};
   GlobalData* hub = nullptr;
   ItemDatabase* items = nullptr;
+  AblityDatabase* ablitys = nullptr;
 
   explicit AdventureWorld(bool freshFolder = true) {
     if (freshFolder) ownFolder.emplace();
     Object* global = rt.CreateObject("GlobalData");
     items = global->AddComponent<ItemDatabase>();
+    ablitys = global->AddComponent<AblityDatabase>();
     hub = global->AddComponent<GlobalData>();
     Frames(2);  // the load sequence: the catalogue, then the save
     hub->GameMode = 30;

@@ -4,6 +4,8 @@
 #include "engine/core/runtime.h"
 #include "foundation/save/save_utils.h"
 #include "foundation/utils.h"
+#include "progression/adventure/adventure_data.h"
+#include "progression/records/trial_tower_data.h"
 
 namespace rift {
 

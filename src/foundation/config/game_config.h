@@ -13,19 +13,23 @@
 #include "foundation/config/select_fighter_config.h"
 #include "foundation/roles/role_text_data.h"
 #include "foundation/save/json_record.h"
-#include "progression/adventure/adventure_data.h"
+#include "fighter/fighter_attribute.h"
+#include "progression/abilities/ablity.h"
+#include "progression/items/equipment.h"
+#include "progression/items/inventory.h"
 #include "progression/records/achievement_data_group.h"
 #include "progression/records/exchange_data_group.h"
 #include "progression/records/global_statistical_data.h"
 #include "progression/records/recruit_pool_data_group.h"
 #include "progression/records/role_save_data_group.h"
 #include "progression/records/sign_in_data.h"
-#include "progression/records/trial_tower_data.h"
 
 namespace rift {
 
+class AdventureData;
 class FighterMain;
 class FightRunData;
+class TrialTowerData;
 
 class GameConfig {
  public:

@@ -54,7 +54,8 @@ float AdventureData::GetDifficultyValue() const {
 void AdventureData::Save() {
   SaveUtils::SaveListToJson(&inventory.items(), "Item", "Inventory.json");
   SaveUtils::SaveListToJson(&equipmentCtrler.equipments, "Equipment", "Equipments.json");
-  SaveUtils::SaveListToJson(&ablities, "Ablity", "Adv_Ablities.json");
+  ablityCtrler.SaveAblities("Adv_Ablities.json");
+  store.Save();
   GameConfig::SaveFighterConfig(&fighterGroup, "AdvFighterGroup.json");
 }
 
@@ -68,7 +69,9 @@ void AdventureData::Load() {
       if (entry) database->Restore(*entry);
   inventory.SetItems(std::move(bag));
   equipmentCtrler.PlaceLoaded(SaveUtils::LoadEquipmentsFromJson("Equipments.json"));
-  ablities = SaveUtils::LoadAbilitiesFromJson("Adv_Ablities.json");
+  ablityCtrler.LoadAblities("Adv_Ablities.json");
+  store.Load();
+  if (store.goods.size() < AdvStore::slotCount) store.UpdateGoods();
   GameConfig::LoadFighterConfig(fighterGroup, "AdvFighterGroup.json");
 }
 
@@ -83,10 +86,12 @@ void AdventureData::ResetData() {
   _exp = 0;
   level = 1;
   levelMax = 10;
-  ablities.clear();
+  ablityCtrler = FighterAblityCtrler{};
+  store = AdvStore{};
   inventory = Inventory{};
   inventory.owner = this;
   inventory.AddItem(20, 2);
+  store.UpdateGoods();
   Save();
 }
 
@@ -103,6 +108,7 @@ void AdventureData::OnStartRound(FighterMain* fighter) {
   if (!IsPlayerSide(fighter)) return;
   _fightClock = 0;
   equipmentCtrler.OnStartRound(fighter);
+  ablityCtrler.OnStartRound(fighter);
 }
 
 void AdventureData::CountFightTime(FighterMain* fighter, float deltaTime) {
@@ -115,35 +121,55 @@ void AdventureData::CountFightTime(FighterMain* fighter, float deltaTime) {
 }
 
 void AdventureData::OnEndRound(FighterMain* fighter) {
-  if (IsPlayerSide(fighter)) equipmentCtrler.OnEndRound(fighter);
+  if (!IsPlayerSide(fighter)) return;
+  equipmentCtrler.OnEndRound(fighter);
+  ablityCtrler.OnEndRound(fighter);
 }
 
-void AdventureData::OnEnterNextStage() { equipmentCtrler.OnEnterNextStage(); }
+void AdventureData::OnEnterNextStage() {
+  ablityCtrler.OnEnterNextStage();
+  equipmentCtrler.OnEnterNextStage();
+}
 
 void AdventureData::OnEverySecond(FighterMain* fighter) {
-  if (IsPlayerSide(fighter)) equipmentCtrler.OnEverySecond(fighter);
+  if (!IsPlayerSide(fighter)) return;
+  equipmentCtrler.OnEverySecond(fighter);
+  ablityCtrler.OnEverySecond(fighter);
 }
 
 void AdventureData::OnHitFighter(HitVO* hitvo, FighterMain* target) {
-  if (hitvo && IsPlayerSide(hitvo->ownFighter())) equipmentCtrler.OnHitFighter(hitvo, target);
+  if (!(hitvo && IsPlayerSide(hitvo->ownFighter()))) return;
+  equipmentCtrler.OnHitFighter(hitvo, target);
+  ablityCtrler.OnHitFighter(hitvo, target);
 }
 
 void AdventureData::OnBeHit(FighterMain* fighter, HitVO* hitVO) {
-  if (IsPlayerSide(fighter)) equipmentCtrler.OnBeHit(fighter, hitVO);
+  if (!IsPlayerSide(fighter)) return;
+  equipmentCtrler.OnBeHit(fighter, hitVO);
+  ablityCtrler.OnBeHit(fighter, hitVO);
 }
 
 void AdventureData::OnKillEnemy(FighterMain* fighter, FighterMain* target) {
-  if (IsPlayerSide(fighter)) equipmentCtrler.OnKillEnemy(fighter, target);
+  if (!IsPlayerSide(fighter)) return;
+  equipmentCtrler.OnKillEnemy(fighter, target);
+  ablityCtrler.OnKillEnemy(fighter, target);
 }
 
 void AdventureData::OnUseSkill(FighterMain* fighter, FighterSkill* skill) {
-  if (IsPlayerSide(fighter)) equipmentCtrler.OnUseSkill(fighter, skill);
+  if (!IsPlayerSide(fighter)) return;
+  equipmentCtrler.OnUseSkill(fighter, skill);
+  ablityCtrler.OnUseSkill(fighter, skill);
 }
 
 void AdventureData::OnUsedSkill(FighterMain* fighter, FighterSkill* skill) {
-  if (IsPlayerSide(fighter)) equipmentCtrler.OnUsedSkill(fighter, skill);
+  if (!IsPlayerSide(fighter)) return;
+  equipmentCtrler.OnUsedSkill(fighter, skill);
+  ablityCtrler.OnUsedSkill(fighter, skill);
 }
 
-void AdventureData::OnUpdateGoods() { equipmentCtrler.OnUpdateGoods(); }
+void AdventureData::OnUpdateGoods() {
+  equipmentCtrler.OnUpdateGoods();
+  ablityCtrler.OnUpdateGoods();
+}
 
 }  // namespace rift

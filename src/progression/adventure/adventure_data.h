@@ -9,9 +9,10 @@
 #include "fighter/fighter_attribute.h"
 #include "foundation/config/select_fighter_config.h"
 #include "foundation/save/json_record.h"
-#include "progression/abilities/ablity.h"
+#include "progression/abilities/fighter_ablity_ctrler.h"
 #include "progression/items/equipment.h"
 #include "progression/items/inventory.h"
+#include "progression/shop/adv_store.h"
 
 namespace rift {
 
@@ -30,7 +31,8 @@ class AdventureData {
   FighterAttribute fighterAttribute;
   Inventory inventory;
   FighterEquipmentCtrler equipmentCtrler;
-  std::vector<std::shared_ptr<Ablity>> ablities;
+  FighterAblityCtrler ablityCtrler;
+  AdvStore store;
 
   int silverFragment() const { return _silverFragment; }
   // Also raises the largest balance ever held.
@@ -76,7 +78,9 @@ class AdventureData {
         .Field("levelMax", &AdventureData::levelMax)
         .Field("_exp", &AdventureData::_exp)
         .Field("equipmentCtrler", &AdventureData::equipmentCtrler)
-        .Field("fighterAttribute", &AdventureData::fighterAttribute);
+        .Field("fighterAttribute", &AdventureData::fighterAttribute)
+        .Field("ablityCtrler", &AdventureData::ablityCtrler)
+        .Field("store", &AdventureData::store);
   }
 
  private:

@@ -10,6 +10,8 @@
 #include "match/fight_run_data.h"
 #include "match/game_mode.h"
 #include "match/team_vo.h"
+#include "progression/adventure/adventure_data.h"
+#include "progression/records/trial_tower_data.h"
 #include "progression/records/global_statistical_data.h"
 
 namespace rift {

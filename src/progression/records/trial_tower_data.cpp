@@ -14,6 +14,7 @@
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/team_vo.h"
+#include "progression/abilities/ablity_database.h"
 
 namespace rift {
 
@@ -31,14 +32,6 @@ constexpr Difficulty kDifficulties[] = {
 constexpr const char* kStartFighters[] = {"Naruto", "Luffy", "Ichigo"};
 
 }  // namespace
-
-void TrialBlessings::AddAblity(std::shared_ptr<Ablity> ablity) {
-  if (!ablity) {
-    Log::Warning("无效的能力！");
-    return;
-  }
-  ablities.push_back(std::move(ablity));
-}
 
 TrialTowerData* TrialTowerData::Current() {
   GlobalData* hub = GlobalData::I();
@@ -70,7 +63,7 @@ void TrialTowerData::ResetData() {
   _layer = 1;
   layerMax = 100;
   difficulty = -1;
-  targetAblityCtrler = TrialBlessings{};
+  targetAblityCtrler = FighterAblityCtrler{};
   fighterAttribute = FighterAttribute{};
   fighterAttribute.ResetFightDuel();
   if (selectFighter.IsEmpty()) {
@@ -82,7 +75,7 @@ void TrialTowerData::ResetData() {
 }
 
 void TrialTowerData::Save() {
-  SaveUtils::SaveListToJson(&targetAblityCtrler.ablities, "Ablity", "Trial_TargetAblities.json");
+  targetAblityCtrler.SaveAblities("Trial_TargetAblities.json");
   GameConfig::SaveFighterConfig(&selectFighter, "TrialFighterGroup.json");
 }
 
@@ -91,7 +84,7 @@ void TrialTowerData::Load() {
     ResetData();  // saves and loads again
     return;
   }
-  targetAblityCtrler.ablities = SaveUtils::LoadAbilitiesFromJson("Trial_TargetAblities.json");
+  targetAblityCtrler.LoadAblities("Trial_TargetAblities.json");
   GameConfig::LoadFighterConfig(selectFighter, "TrialFighterGroup.json");
   // A missing or unreadable file leaves an empty selection of three places.
   if (selectFighter.fighters.empty()) selectFighter = SelectFighterConfig{3};
@@ -126,7 +119,7 @@ void TrialTowerData::ConfirmSelectConfig() {
 
 void TrialTowerData::OnStartRound(FighterMain* fighter) {
   Log::Info("赋予能力");
-  (void)fighter;
+  targetAblityCtrler.OnStartRound(fighter);
 }
 
 void TrialTowerData::OnEndRound(FighterMain* fighter) {
@@ -176,9 +169,11 @@ void TrialTowerData::Complete() {
 }
 
 std::shared_ptr<Ablity> TrialTowerData::DrawBlessing(bool lowOnly) {
-  (void)lowOnly;
-  // The tower's own abilities join the ability catalogue; until a catalogue offers them the draw misses.
-  return nullptr;
+  AblityDatabase* catalogue = AblityDatabase::I();
+  if (!catalogue) return nullptr;
+  const auto drawn = lowOnly ? catalogue->GetRandomLowTrialAblity() : catalogue->GetRandomTrialAblity();
+  // The opponent keeps a blessing of its own, so counters never reach the catalogue.
+  return drawn ? drawn->Copy() : nullptr;
 }
 
 void TrialTowerData::RefrashAblity() {

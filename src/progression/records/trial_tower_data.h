@@ -10,23 +10,11 @@
 #include "fighter/fighter_attribute.h"
 #include "foundation/config/select_fighter_config.h"
 #include "foundation/save/json_record.h"
-#include "progression/abilities/ablity.h"
+#include "progression/abilities/fighter_ablity_ctrler.h"
 
 namespace rift {
 
 class FighterMain;
-
-// The blessings the tower gives its opponents. Only the pending picks are written with the record; the
-// abilities themselves go to a list file of their own.
-struct TrialBlessings {
-  std::vector<std::shared_ptr<Ablity>> ablities;
-  std::vector<int> canGetAblitys;
-
-  // A null ability is refused with a warning.
-  void AddAblity(std::shared_ptr<Ablity> ablity);
-
-  static void Describe(RecordSchema<TrialBlessings>& r) { r.Field("canGetAblitys", &TrialBlessings::canGetAblitys); }
-};
 
 class TrialTowerData {
  public:
@@ -46,7 +34,8 @@ class TrialTowerData {
   bool isReborn = false;
   bool isLose = false;
   bool isWin = false;
-  TrialBlessings targetAblityCtrler;
+  // The opponent's blessings; only the pending picks are written with the record, the blessings go to a file.
+  FighterAblityCtrler targetAblityCtrler;
   // A record read without them carries hp 0, which starts a new run.
   FighterAttribute fighterAttribute;
   // Every role the run may bring, by kind; entry 0 of each list is the one in use. Rebuilt on loading.

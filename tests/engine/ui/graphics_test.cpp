@@ -26,6 +26,7 @@ TEST(RichTextMarkup, ConvertsTagsAndEscapesEverythingElse) {
       {"<color=#FF000080>半</color>", "<span foreground=\"#FF0000\" fgalpha=\"32896\">半</span>"},
       {"<size=40>大</size>", "<span size=\"40960\">大</span>"},
       {"<b><i>x</i></b>", "<b><i>x</i></b>"},
+      {"<s> 45  </s>23", "<s> 45  </s>23"},
       {"a < b & c > d", "a &lt; b &amp; c &gt; d"},
       {"<u>不认识</u>", "&lt;u&gt;不认识&lt;/u&gt;"},
       {"<b>没关", "<b>没关</b>"},

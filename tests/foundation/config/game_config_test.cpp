@@ -6,6 +6,8 @@
 #include "fixtures/fixture_catalogue.h"
 #include "fixtures/save_folder.h"
 #include "foundation/global_data.h"
+#include "progression/adventure/adventure_data.h"
+#include "progression/records/trial_tower_data.h"
 
 namespace rift {
 namespace {

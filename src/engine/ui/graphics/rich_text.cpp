@@ -22,7 +22,7 @@ constexpr NamedColor kNamedColors[] = {
     {"grey", "#808080"},  {"gray", "#808080"},   {"lime", "#00FF00"},   {"brown", "#A52A2A"},
 };
 
-enum class TagKind { Color, Size, Bold, Italic };
+enum class TagKind { Color, Size, Bold, Italic, Strike };
 
 struct Tag {
   TagKind kind;
@@ -60,6 +60,8 @@ bool ParseTag(std::string_view s, float pixelScale, Tag& tag, size_t& length) {
     tag.kind = TagKind::Bold, tag.open = "<b>";
   } else if (name == "i" && value.empty()) {
     tag.kind = TagKind::Italic, tag.open = "<i>";
+  } else if (name == "s" && value.empty()) {
+    tag.kind = TagKind::Strike, tag.open = "<s>";
   } else if (name == "color") {
     tag.kind = TagKind::Color;
     if (!tag.closing && !ParseColor(value, tag.open)) return false;
@@ -84,6 +86,8 @@ const char* CloserOf(TagKind kind) {
       return "</b>";
     case TagKind::Italic:
       return "</i>";
+    case TagKind::Strike:
+      return "</s>";
     default:
       return "</span>";
   }
