@@ -37,6 +37,8 @@
 #include "match/hud/fight_faces.h"
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/team_vo.h"
+#include "progression/abilities/ablity_database.h"
+#include "progression/adventure/adventure_data.h"
 #include "progression/items/item.h"
 #include "lab_game.h"
 #include "lab_script.h"
@@ -166,6 +168,25 @@ std::string PrintConfig(const std::string& field) {
   out[field] = it->write(*hub->config, JsonWriter::Full);
   std::printf("%s\n", out.dump().c_str());
   std::fflush(stdout);
+  return {};
+}
+
+// Gives the adventure run an item, an ability of the catalogue (a copy, as a pick does) or a pending pick.
+std::string Grant(const ScriptLine& line) {
+  GlobalData* hub = GlobalData::I();
+  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  AdventureData* run = AdventureData::Current();
+  if (!run) return "no adventure run in the configuration";
+  if (line.text == "pick") {
+    run->ablityCtrler.AddGetAblityTime(line.index);
+  } else if (line.text == "ablity") {
+    AblityDatabase* catalogue = AblityDatabase::I();
+    const Ablity* ablity = catalogue ? catalogue->GetAblity(line.index) : nullptr;
+    if (!ablity) return "no ability " + std::to_string(line.index) + " in the catalogue";
+    run->ablityCtrler.AddAblity(ablity->Copy());
+  } else {
+    run->inventory.AddItem(line.index, line.points);
+  }
   return {};
 }
 
@@ -390,6 +411,8 @@ class Player {
       case ScriptLine::Kind::Repeat:
       case ScriptLine::Kind::End:
         return {};  // the script's loop runs them
+      case ScriptLine::Kind::Grant:
+        return Grant(line);
       case ScriptLine::Kind::Hp: {
         FighterMain* f = LeaderOf(line.side);
         if (!f) return "no leader of " + line.side + " in a fight";

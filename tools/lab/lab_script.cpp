@@ -191,6 +191,27 @@ void ParseInto(const std::string& source, const std::string& file, const ScriptR
       cmd.kind = ScriptLine::Kind::Hp;
       cmd.side = side;
       out.lines.push_back(cmd);
+    } else if (word == "grant") {
+      // grant ID [NUM] | grant ablity ID | grant pick TIER
+      std::istringstream parts(rest);
+      std::string first, second, extra;
+      parts >> first >> second >> extra;
+      cmd.kind = ScriptLine::Kind::Grant;
+      cmd.points = 1;
+      if (first == "ablity" || first == "pick") {
+        cmd.text = first;
+        if (!Number(second, cmd.index) || !extra.empty()) {
+          fail("grant needs: ID [NUM], ablity ID or pick TIER");
+          continue;
+        }
+      } else {
+        cmd.text = "item";
+        if (!Number(first, cmd.index) || (!second.empty() && !Number(second, cmd.points)) || !extra.empty()) {
+          fail("grant needs: ID [NUM], ablity ID or pick TIER");
+          continue;
+        }
+      }
+      out.lines.push_back(cmd);
     } else if (word == "repeat") {
       // repeat N [until TEXT]
       std::string count = rest.substr(0, rest.find(' '));

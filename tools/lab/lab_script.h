@@ -36,6 +36,8 @@ struct ScriptLine {
     Echo,    // prints `text` on standard output, a mark that another process or a test waits for
     Field,   // the text field named `text` gets `value` in place of what it held
     Today,   // the network clock answers the date `text` ("yyyy-MM-dd") from a time server on loopback
+    Grant,   // gives the adventure run `points` of item `index` (`text` "item"), ability `index` ("ablity") or a
+             // pick of tier `index` ("pick")
     Repeat,  // the lines up to the matching End, `index` times at most, until a visible text contains `text`
     End
   };
