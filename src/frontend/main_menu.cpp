@@ -161,7 +161,7 @@ void MainMenu::BuildAdventureButton() {
   AddModeButton(
       *group, 1, "冒险模式(实验)", [this] { GoAdventure(); }, IsOpen({"Adventure", "FightChallenge"}));
   AddModeButton(
-      *group, 1, "试炼之塔(实验)", [this] { GoTrialTower(); }, IsOpen({"TrialTower", "FightDuel"}));
+      *group, 1, "试炼之塔", [this] { GoTrialTower(); }, IsOpen({"TrialTower", "FightDuel"}));
   AddModeButton(
       *group, 1, "小队突袭(实验)", [this] { GoBoss(); }, IsOpen({"SelectFighter", "FightChallenge"}));
   AddModeButton(

@@ -15,6 +15,7 @@
 #include "lab_play.h"
 #include "lab_roles.h"
 #include "lab_sheet.h"
+#include "lab_tower.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ constexpr const char* kUsage =
     "                 --shots: a picture every tenth of a second of game time\n"
     "  call ID [--with FIGHTER] [--after SECONDS]\n"
     "                 calls the assist in a round that ends while it is on the field; stats before and after\n"
+    "  tower [--difficulty N] [--ai A] [--strength K] [--fighter ID]\n"
+    "                 a whole trial-tower climb with the computer at the player's controls, to its end\n"
     "  roster         the ids of the catalogue's roles, by kind\n"
     "  sheet ID OUT.png [--kind KIND]\n"
     "                 every clip of a role as a strip of frames with its boxes\n"
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   if (options->command == "bench") return rift::lab::RunBench(*options);
   if (options->command == "moves") return rift::lab::RunMoves(*options);
   if (options->command == "call") return rift::lab::RunCall(*options);
+  if (options->command == "tower") return rift::lab::RunTower(*options);
   if (options->command == "roster") return rift::lab::RunRoster(*options);
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
   if (options->command == "silhouettes") return rift::lab::RunSilhouettes(*options);
