@@ -2,6 +2,9 @@
 // blessings on the opponent at the start of a duel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "fighter/fighter_main.h"
 #include "progression/abilities/ablity_database.h"
 #include "progression/abilities/fighter_ablity_ctrler.h"
@@ -130,9 +133,10 @@ TEST(AblityCtrler, QueuesPicksClampedAndAnEmptyControllerDoesNothing) {
 }
 
 TEST(AblityCtrler, SavedAbilitiesComeBackAsTheirClassesWithTheirCounters) {
+  testing::SaveFolder folder;
   std::string description;
   {
-    AdventureWorld first;
+    AdventureWorld first(false);
     FighterAblityCtrler& owned = first.run().ablityCtrler;
     owned.AddAblity(AblityKinds::Make("Ablity_幸运顾客1"));
     owned.AddAblity(AblityKinds::Make("Ablity_装备拓印1"));  // offered by no list, only read back
@@ -142,7 +146,6 @@ TEST(AblityCtrler, SavedAbilitiesComeBackAsTheirClassesWithTheirCounters) {
     first.hub->SaveConfig();
   }
   AdventureWorld second(false);
-  second.ownFolder.reset();
   FighterAblityCtrler& owned = second.run().ablityCtrler;
   ASSERT_EQ(owned.ablities.size(), 2u);
   EXPECT_EQ(owned.ablities[0]->ClassName(), "Ablity_幸运顾客1");
@@ -167,52 +170,57 @@ struct Duel : AdventureWorld {
   void Start() { game->OnCreatInitialFighter(p1, p2); }
 };
 
-TEST(TrialBlessings, EachFamilyActsOnTheOpponentAtTheStartOfADuel) {
+TEST(TrialBlessings, EveryTierActsOnTheOpponentAtTheStartOfADuel) {
+  using Read = float (*)(FighterMain&);
+  Read hp = [](FighterMain& f) { return float(f.hpMax() * 100000 + f.hp()); };
+  Read qi = [](FighterMain& f) { return f.qi(); };
+  Read power = [](FighterMain& f) { return f.powerMultiplier(); };
+  Read defense = [](FighterMain& f) { return f.defenseMultiplier(); };
+  Read speed = [](FighterMain& f) { return f.speed(); };
+  Read assists = [](FighterMain& f) {
+    return float(std::count_if(f.CharAssister.begin(), f.CharAssister.end(), [](auto& a) { return a != nullptr; }));
+  };
   struct Case {
     std::initializer_list<int> ids;
     const char* what;
-    float (*read)(FighterMain&);
-    float expected;
+    Read read;
+    float added;  // what the blessings add to the opponent's value without them
   } cases[] = {
-      {{502}, "生命提升III: 15000 becomes 17250", [](FighterMain& f) { return float(f.hpMax() + f.hp()); }, 34500},
-      {{503}, "爆气回复III over 250 qi", [](FighterMain& f) { return f.qi(); }, 350},
-      {{300, 300}, "the same 力量I twice adds up", [](FighterMain& f) { return f.powerMultiplier(); }, 1.1f},
-      {{401}, "坚守II", [](FighterMain& f) { return f.defenseMultiplier(); }, 0.9f},
-      {{404, 304}, "急行II and I", [](FighterMain& f) { return f.speed(); }, -1},
-      {{405},
-       "支援II: two more character assists",
-       [](FighterMain& f) {
-         return float(
-             std::count_if(f.CharAssister.begin(), f.CharAssister.end(), [](auto& a) { return a != nullptr; }));
-       },
-       -2},
+      {{300}, "力量I", power, 0.05f},
+      {{400}, "力量II", power, 0.1f},
+      {{500}, "力量III", power, 0.15f},
+      {{300, 300}, "the same 力量I twice adds up", power, 0.1f},
+      {{301}, "坚守I", defense, -0.05f},
+      {{401}, "坚守II", defense, -0.1f},
+      {{501}, "坚守III", defense, -0.15f},
+      {{302}, "生命提升I: 15000 gains 750", hp, 750 * 100001.0f},
+      {{402}, "生命提升II", hp, 1500 * 100001.0f},
+      {{502}, "生命提升III: both 17250", hp, 2250 * 100001.0f},
+      {{303}, "爆气回复I", qi, 30},
+      {{403}, "爆气回复II", qi, 50},
+      {{503}, "爆气回复III", qi, 100},
+      {{304}, "急行I", speed, 1},
+      {{404}, "急行II", speed, 1.5f},
+      {{504, 304}, "急行III and I", speed, 3},
+      {{305}, "支援I", assists, 1},
+      {{405}, "支援II: two more character assists", assists, 2},
+      {{505}, "支援III", assists, 3},
   };
   for (const Case& c : cases) {
-    float plain = 0;
+    float plain = 0, player = 0;
     {
       Duel d;
       d.p2->SetQi(250);
       d.Start();
       plain = c.read(*d.p2);
+      player = c.read(*d.p1);
     }
     Duel d;
     d.Bless(c.ids);
     d.p2->SetQi(250);
     d.Start();
-    const float blessed = c.read(*d.p2);
-    if (c.expected == -1)
-      EXPECT_FLOAT_EQ(blessed - plain, 2.5f) << c.what;
-    else if (c.expected == -2)
-      EXPECT_EQ(blessed - plain, 2) << c.what;
-    else
-      EXPECT_FLOAT_EQ(blessed, c.expected) << c.what << " (without: " << plain << ")";
-    EXPECT_FLOAT_EQ(c.read(*d.p1),
-                    [&] {
-                      Duel other;
-                      other.Start();
-                      return c.read(*other.p1);
-                    }())
-        << c.what << ": the player's fighter is left alone";
+    EXPECT_NEAR(c.read(*d.p2) - plain, c.added, 1e-4 * std::max(1.0f, std::abs(c.added))) << c.what;
+    EXPECT_FLOAT_EQ(c.read(*d.p1), player) << c.what << ": the player's fighter is left alone";
   }
 }
 
