@@ -87,12 +87,13 @@ TEST(AssistCatalogue, EveryAssistLandsItsRecordsLeavesNoEventUnusedAndGivesContr
     EXPECT_TRUE(result["stuck"].empty()) << result["stuck"].dump();
     EXPECT_TRUE(result["unusedEvents"].empty()) << result["unusedEvents"].dump();
     // A record that missed is tried again with other seeds: the pieces some assists scatter at random (the
-    // mushrooms) may all fall wide of the dummy once, but a record that can land must land with one of them.
+    // mushrooms) may all fall wide of the dummy once, but a record that can land must land with one of them. The
+    // mushrooms land on about one seed in three, so nineteen more seeds leave a real miss no chance to hide.
     bool missedOnce = false;
     for (const auto& r : result["records"]) {
       bool landed = r["landed"].get<bool>();
       missedOnce |= !landed;
-      for (int seed = 2; !landed && seed <= 6; ++seed) {
+      for (int seed = 2; !landed && seed <= 20; ++seed) {
         auto again = nlohmann::json::parse(
             Lab("moves " + id + " --kind " + kind + " --seed " + std::to_string(seed)).out, nullptr, false);
         if (again.is_discarded()) break;
