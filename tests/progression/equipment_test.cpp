@@ -2,6 +2,7 @@
 // match's fight start, contacts of hit boxes, skill use) and the run's hooks (seconds, kills, the won fight's end).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "fighter/fighter_main_ctrler.h"
@@ -386,6 +387,41 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
     }
     EXPECT_GE(with - without, c.low) << c.id << ": " << c.what << " (with " << with << ", without " << without << ")";
     EXPECT_LE(with - without, c.high) << c.id << ": " << c.what << " (with " << with << ", without " << without << ")";
+  }
+}
+
+// Worn stats reach the fighter when the match starts the fight, for every piece of the catalogue.
+TEST(Equipment, EveryPiecesStatsReachTheFighterAtTheFightStart) {
+  std::vector<int> ids;
+  {
+    AdventureWorld w;
+    for (auto& row : w.items->equipents) ids.push_back(row->id);
+  }
+  ASSERT_EQ(ids.size(), 33u);
+  struct Seen {
+    float power, defense, speed;
+    int hpMax;
+  };
+  auto read = [](Fight& f) { return Seen{f.p1->power, f.p1->defense, f.p1->speed(), f.p1->hpMax()}; };
+  Seen plain{};
+  {
+    Fight f;
+    f.Start();
+    plain = read(f);
+  }
+  for (int id : ids) {
+    Fight f;
+    const Equipment* piece = f.Wear(id);
+    ASSERT_NE(piece, nullptr) << id;
+    f.Start();
+    const Seen worn = read(f);
+    EXPECT_NEAR(worn.power - plain.power, piece->power, 1e-3) << id;
+    EXPECT_NEAR(worn.defense - plain.defense, piece->defense, 1e-3) << id;
+    EXPECT_EQ(worn.hpMax - plain.hpMax, piece->hpMax) << id;
+    // 精炼风之符 adds 1 to 3 speed of its own at the start.
+    const float ownSpeed = id == 160 ? std::round(worn.speed - plain.speed - piece->speed) : 0;
+    EXPECT_NEAR(worn.speed - plain.speed, piece->speed + ownSpeed, 1e-4) << id;
+    EXPECT_TRUE(id != 160 || (ownSpeed >= 1 && ownSpeed <= 3)) << ownSpeed;
   }
 }
 
