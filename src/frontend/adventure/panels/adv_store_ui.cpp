@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/text.h"
+#include "frontend/challenge/show_fighter_ui.h"
 #include "foundation/ui/animation/transitional_ui.h"
 #include "foundation/ui/frames/item_frame_ui.h"
 #include "foundation/ui/ui_utils_ctrler.h"
@@ -227,7 +228,8 @@ void AdvStoreUI::Exit() {
 // ---- The bag ----
 
 void InventoryUI::Register(Type<InventoryUI>& type) {
-  type.Field("itemFramePrefab", &InventoryUI::itemFramePrefab)
+  type.Field("fighterUI", &InventoryUI::fighterUI)
+      .Field("itemFramePrefab", &InventoryUI::itemFramePrefab)
       .Field("itemFrameParent", &InventoryUI::itemFrameParent)
       .Field("equipmentRect", &InventoryUI::equipmentRect)
       .Field("sellAllButton", &InventoryUI::sellAllButton)
@@ -258,8 +260,16 @@ void InventoryUI::Start() {
         MakeSlot(equipmentRect.get(), {105.0f * static_cast<float>(k), 0}, "Equipment" + std::to_string(k));
     if (frame) equipmentFrames.emplace_back(frame);
   }
-  // The row of worn pieces stays centred however many slots the run has (each slot is 96 wide).
-  if (RectTransform* row = equipmentRect.get()) row->anchoredPosition.x = -(105.0f * static_cast<float>(slots) - 9) / 2;
+  // The row of worn pieces stays centred however many slots the run has (each slot is 96 wide), and shrinks to
+  // fit its well when the run has more slots than three.
+  if (RectTransform* row = equipmentRect.get()) {
+    const float width = 105.0f * static_cast<float>(slots) - 9;
+    auto* well = row->object().parent() ? row->object().parent()->GetComponent<RectTransform>() : nullptr;
+    const float room = well ? well->size().x - 24 : width;
+    const float scale = std::min(1.0f, room / std::max(width, 1.0f));
+    row->object().localScale = glm::vec3(scale, scale, 1);
+    row->anchoredPosition.x = -width * scale / 2;
+  }
   UpdateUI();
   if (ButtonCtrler* b = sellAllButton.get()) b->Initial("出售装备", -1, [this] { SellItem(); });
   for (auto& box : enableBoxes)
@@ -288,6 +298,7 @@ void InventoryUI::CreatUI() {
 void InventoryUI::UpdateUI() {
   AdventureData* run = AdventureData::Current();
   if (!run) return;
+  if (ShowFighterUI* view = fighterUI.get()) view->SetConfig(&run->fighterGroup);
   const auto& bag = run->inventory.items();
   for (size_t k = 0; k < itemFrames.size(); ++k)
     if (ItemFrameUI* frame = itemFrames[k].get()) frame->SetItem(k < bag.size() ? bag[k] : nullptr);

@@ -21,6 +21,7 @@ class EnableBoxCtrler;
 class Item;
 class ItemFrameUI;
 class RectTransform;
+class ShowFighterUI;
 class Template;
 class Text;
 
@@ -92,6 +93,7 @@ class InventoryUI final : public Component {
   void Select(const std::shared_ptr<Item>& item);
   void Exit();
 
+  Ref<ShowFighterUI> fighterUI;  // the run's fighter and assists in use
   std::shared_ptr<Template> itemFramePrefab;
   Ref<RectTransform> itemFrameParent;
   Ref<RectTransform> equipmentRect;
