@@ -17,6 +17,8 @@
 
 namespace rift {
 
+class Item;
+
 class BaseFighter;
 class BaseGameSprite;
 class FightRunData;
@@ -155,6 +157,9 @@ class GameCtrl : public Component {
   void DoEndTrial(TeamVO* team);
   // Ends an endless run or a boss team relay; the endless run keeps its best wave.
   void DoEndEndless(TeamVO* team);
+  // The end of an adventure fight: won with the round's rewards when its last wave is cleared, lost when the
+  // player's fighter falls. Only the first call counts.
+  void DoEndAdventure(bool isWin, std::vector<std::shared_ptr<Item>> rewards);
   // The waves reached in this fight.
   int WavesReached() const;
   // Called when the match is over; the fight scene is left from here.

@@ -80,10 +80,9 @@ Sequence GameCtrl::RunFlow() {
       co_await InitialFightAdventureRelayTeam("Marinford");
       break;
     case 30:
-      // The adventure has no waves of its own yet.
-      Log::Error("波数模式尚未开放，无法载入战斗：{}", mode);
-      QuitGameSense();
-      co_return;
+      // The adventure's arena is the fight's stored one, or else any.
+      co_await InitialFightAdventure({});
+      break;
     default:
       co_await InitialFightDuel({});
   }
@@ -177,14 +176,16 @@ Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
     QuitGameSense();
     co_return;
   }
-  // The player's fall ends the run: the endless run counts the waves held.
+  // The player's fall ends the run: the endless run counts the waves held, the adventure's round is lost.
   auto earlier = std::move(fighter->deathAction);
   fighter->deathAction = [this, earlier](FighterMain* dead) {
     if (earlier) earlier(dead);
     if (GameMode::IsEndlessMode()) DoEndEndless(dead ? dead->team.get() : nullptr);
+    if (GameMode::IsAdventureMode()) DoEndAdventure(false, {});
   };
   if (WaveCtrl* waves = waveCtrl.get()) {
     if (GameMode::IsEndlessMode()) waves->StartSequence(waves->EndLessNarutoWave());
+    if (GameMode::IsAdventureMode()) waves->StartSequence(waves->AdventureWave());
   } else {
     Log::Error("战斗场景没有波数控制");
   }
@@ -733,6 +734,37 @@ void GameCtrl::DoEndEndless(TeamVO* team) {
   const std::string side = team ? team->Name : "";
   if (FighterUICtrler* hud = FighterUICtrler::I(); hud && (side == "P1" || side == "P2"))
     hud->CreatFightWaveSettle(side == "P1" ? 0 : 1, reached);
+  if (onGameOver) onGameOver();
+}
+
+void GameCtrl::DoEndAdventure(bool isWin, std::vector<std::shared_ptr<Item>> rewards) {
+  FightRunData* run = runData.get();
+  if (!run || run->runState() == FightRunData::kEnd) return;
+  // From here on grants reach the bag: the rest's experience, and then the round's rewards themselves.
+  WaveCtrl::StopTakingRewards();
+  run->SetRunState(FightRunData::kEnd, "波数结束");
+  run->isRenderTime = false;
+  OnEndRound();
+  RecordEndRound();
+  EnableAllTeamCtrl(false);
+  AdventureData* adventure = AdventureData::Current();
+  TeamVO* p1 = GetTeamData("P1");
+  FighterMain* leader = p1 ? p1->Leader() : nullptr;
+  FighterUICtrler* hud = FighterUICtrler::I();
+  if (!adventure) return;
+  // The result names the stage and round that were fought, also when a lost run has started afresh.
+  const int stage = adventure->stage, round = adventure->round;
+  if (isWin) {
+    adventure->OnEndRound(leader);
+    if (leader) adventure->fighterAttribute.RecordFighter(*leader, false);
+    if (hud) hud->CreatFightAdvSettle(0, std::move(rewards), stage, round);
+    adventure->EnterNextRound();
+  } else {
+    // The fresh run is saved at once, so that a restart does not bring the lost one back.
+    adventure->ResetData();
+    if (GlobalData* hub = GlobalData::I()) hub->SaveConfig();
+    if (hud) hud->CreatFightAdvSettle(1, std::move(rewards), stage, round);
+  }
   if (onGameOver) onGameOver();
 }
 

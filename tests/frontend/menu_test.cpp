@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
@@ -161,12 +162,16 @@ TEST_F(Menu, ModeGroupsOpenOneAtATimeAndMarkTheModesThatAreNotOpen) {
   EXPECT_FALSE(versus->isOpening);
   EXPECT_TRUE(versus->buttons.empty());
   ASSERT_EQ(challenge->buttons.size(), 4u);
-  // No challenge scene is in this version: each says so, and a press tells the player instead of loading.
-  FightMenuButton* adventure = challenge->buttons[0].get();
-  EXPECT_EQ(adventure->noteText->text, "即将开放");
-  adventure->object().GetComponent<Button>()->Press();
-  EXPECT_TRUE(Logged("敬请期待！！"));
-  EXPECT_FALSE(hub->IsLoadState);
+  // The adventure is open; a challenge whose scene is not in this version says so, and a press tells the player
+  // instead of loading.
+  EXPECT_EQ(challenge->buttons[0]->noteText->text, "");
+  FightMenuButton* tower = challenge->buttons[1].get();
+  if (!SceneManager::Exists("TrialTower")) {
+    EXPECT_EQ(tower->noteText->text, "即将开放");
+    tower->object().GetComponent<Button>()->Press();
+    EXPECT_TRUE(Logged("敬请期待！！"));
+    EXPECT_FALSE(hub->IsLoadState);
+  }
 
   menu->BuildAdventureButton();  // its own button again: closed
   Frames(1);

@@ -402,7 +402,7 @@ TEST(AblityEffects, TheRunAbilitiesActOnItsMoneyLevelsAndBag) {
        4, 4},
       {"Ablity_一主一辅", "a fighter and a character assist for the roster",
        [](Fight& f) {
-         const SelectFighterConfig& roster = f.run().fighterGroup;
+         const SelectFighterConfig& roster = f.run().fighterConfig;
          return static_cast<float>(roster.fighters.size() * 100 + roster.charAssisters.size());
        },
        1, 101},
@@ -451,6 +451,8 @@ TEST(AblityEffects, ProgressLinesFollowTheRoundsAndATimedBargainEndsOnce) {
   f.Gain("Ablity_征募");
   f.Gain("Ablity_装备拓印1");
   FighterAblityCtrler& owned = f.run().ablityCtrler;
+  // Every won round's rest grants experience: at the top level it raises no multiplier here.
+  f.run().level = f.run().levelMax;
   const float power = f.run().fighterAttribute.powerMultiplier;
   f.Start();
   EXPECT_EQ(owned.ablities[0]->progress, "剩余回合3");

@@ -155,13 +155,13 @@ TEST(Bag, CountersRolesRewardsAndSales) {
   EXPECT_EQ(w.run().exp(), 8);
   EXPECT_EQ(bag.GetItemNum(5), 0);
 
-  const size_t listed = w.run().fighterGroup.fighters.size();
+  const size_t listed = w.run().fighterConfig.fighters.size();
   bag.AddItem(300, 1);
   bag.AddItem(300, 1);
-  ASSERT_EQ(w.run().fighterGroup.fighters.size(), listed + 2);
-  EXPECT_EQ(w.run().fighterGroup.fighters.back(), "Naruto");
+  ASSERT_EQ(w.run().fighterConfig.fighters.size(), listed + 2);
+  EXPECT_EQ(w.run().fighterConfig.fighters.back(), "Naruto");
   bag.AddItem(302, 1);  // a hole of the block names no role
-  EXPECT_EQ(w.run().fighterGroup.fighters.size(), listed + 2);
+  EXPECT_EQ(w.run().fighterConfig.fighters.size(), listed + 2);
 
   // During a wave fight grants wait in the round's rewards.
   std::vector<std::shared_ptr<Item>> rewards;

@@ -34,6 +34,7 @@
 #include "match/effects/global_volume.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/game_mode.h"
 #include "match/hud/fight_faces.h"
 #include "match/hud/fighter_ui_ctrler.h"
 #include "match/team_vo.h"
@@ -414,6 +415,16 @@ class Player {
       case ScriptLine::Kind::Grant:
         return Grant(line);
       case ScriptLine::Kind::Hp: {
+        // The waves' enemies come and fall one by one: every one standing takes the points, and between two of
+        // them there is nobody to set.
+        GameCtrl* game = GameCtrl::I();
+        TeamVO* team = game ? game->GetTeamData(line.side) : nullptr;
+        if (team && GameMode::IsChallengeMode() && line.side == "P2") {
+          for (FighterMain* enemy : team->GetFighterMains())
+            if (enemy && !enemy->isDie() && enemy->hp() > 0) enemy->SetHp(line.points);
+          game_.RunFor(LabGame::kFrameSeconds);
+          return {};
+        }
         FighterMain* f = LeaderOf(line.side);
         if (!f) return "no leader of " + line.side + " in a fight";
         f->SetHp(line.points);

@@ -826,13 +826,19 @@ Object* FighterUICtrler::CreatFightWaveSettle(int index, int waveNum) {
 }
 
 Object* FighterUICtrler::CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards) {
+  GlobalData* hub = GlobalData::I();
+  const AdventureData* adventure = hub && hub->config ? hub->config->adventureData() : nullptr;
+  return CreatFightAdvSettle(index, std::move(rewards), adventure ? adventure->stage : 1,
+                             adventure ? adventure->round : 1);
+}
+
+Object* FighterUICtrler::CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards, int stage,
+                                             int round) {
   advRewards = rewards;
   Object* made = Create(FightAdvSettle, &object());
   if (auto* screen = made ? made->GetComponent<FightAdventureSettleUI>() : nullptr) {
     screen->isWin = index == 0;
-    GlobalData* hub = GlobalData::I();
-    const AdventureData* adventure = hub ? hub->config->adventureData() : nullptr;
-    screen->SetResultRound(index, adventure ? adventure->stage : 1, adventure ? adventure->round : 1);
+    screen->SetResultRound(index, stage, round);
     screen->items = std::move(rewards);
   }
   return made;

@@ -220,7 +220,10 @@ class FighterUICtrler : public Component {
   Object* CreatFightSettle(std::string_view team, bool isPerfact);
   // Index 0 won, 1 lost.
   Object* CreatFightWaveSettle(int index, int waveNum);
+  // Shows the run's own stage and round.
   Object* CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards);
+  // Shows the stage and round given: a lost fight's, after its run was reset.
+  Object* CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards, int stage, int round);
   Object* CreatFightTrialSettle(int index, int layNum);
 
   // What the duel's result screen shows: the portraits of the team's line-up, the players' names in a LAN match,

@@ -2,10 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "foundation/global_data.h"
 #include "fighter/fighter_main.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/waves/adventure_waves.h"
+#include "progression/adventure/adventure_data.h"
+#include "progression/items/inventory.h"
 
 namespace rift {
 
@@ -33,6 +37,62 @@ Sequence WaveCtrl::EndLessNarutoWave() {
 Sequence WaveCtrl::RelayTeamWave() {
   StartWaves({std::make_shared<Wave_RelayTeam>()});
   co_return;
+}
+
+Sequence WaveCtrl::AdventureWave() {
+  AdventureData* run = AdventureData::Current();
+  std::unique_ptr<RoundWaveData> round = RoundWaveData::ForRound(run ? run->stage : 1, run ? run->round : 1);
+  LoadRound(*round);
+  // Whatever the fight grants from now on, a kill's silver or experience, is paid with the round.
+  Ref<WaveCtrl> self(this);
+  Inventory::SetRoundRewards([self](std::shared_ptr<Item> item) {
+    if (WaveCtrl* ctrl = self.get()) ctrl->AddReward(std::move(item));
+  });
+  StartWaves(std::move(waves));
+  co_return;
+}
+
+void WaveCtrl::LoadRound(RoundWaveData& roundData) {
+  waves = roundData.waves;
+  rewards = roundData.rewards;
+}
+
+Item* WaveCtrl::GetSpareReward(int id) const {
+  for (const auto& entry : rewards)
+    if (entry && entry->id == id && entry->GetRemainStack() > 0) return entry.get();
+  return nullptr;
+}
+
+void WaveCtrl::AddReward(std::shared_ptr<Item> data) {
+  if (!data) return;
+  Item* entry = GetSpareReward(data->id);
+  if (!entry) {
+    rewards.push_back(std::move(data));
+    return;
+  }
+  const int room = std::max(0, entry->stackMax - entry->stack);
+  if (data->stack <= room) {
+    entry->stack += data->stack;
+    return;
+  }
+  entry->stack = entry->stackMax;
+  data->stack -= room;
+  rewards.push_back(std::move(data));
+}
+
+void WaveCtrl::SettleRewards() {
+  AdventureData* run = AdventureData::Current();
+  if (!run) return;
+  const auto list = rewards;
+  for (const auto& item : list)
+    if (item) run->inventory.AddItem(*item);
+}
+
+void WaveCtrl::StopTakingRewards() { Inventory::SetRoundRewards(nullptr); }
+
+void WaveCtrl::OnDestroy() {
+  // A fight left by its pause menu pays nothing, and grants after it reach the bag again.
+  if (GameMode::IsAdventureMode()) StopTakingRewards();
 }
 
 void WaveCtrl::StartWaves(std::vector<std::shared_ptr<Wave>> list) {
@@ -76,10 +136,27 @@ bool WaveCtrl::AdvanceWave() {
     ++spawnRun_;
     return true;
   }
-  // Every wave is cleared: a boss team relay is won here. The adventure's round ending comes with the adventure.
+  // Every wave is cleared: the adventure round and the boss team relay are won here.
   GameCtrl* game = Game();
   FighterMain* player = Player();
-  if (game && player && GameMode::IsBossTeamRelayMode()) {
+  // Only the first time: a later death or spawn run that finds the waves exhausted pays nothing again.
+  const bool ended = game && game->runData && game->runData->runState() == FightRunData::kEnd;
+  if (game && player && !ended && GameMode::IsAdventureMode()) {
+    if (game->runData) game->runData->SetWinnerTeam(player->team.get());
+    if (OnEndRound) OnEndRound();
+    game->DoEndAdventure(true, rewards);
+    AdventureData* run = AdventureData::Current();
+    if (run && game->runData && game->runData->isAoyiFinality)
+      run->fighterAttribute.SetQi(run->fighterAttribute.qi() + 100);
+    SettleRewards();
+    // A new stock after every won fight; a lock holds through this one re-roll only.
+    if (run) {
+      run->store.UpdateGoods();
+      run->store.isLock = false;
+    }
+    // The rewards are in the bag: they are kept even when the player quits at the result screen.
+    if (GlobalData* hub = GlobalData::I()) hub->SaveConfig();
+  } else if (game && player && !ended && GameMode::IsBossTeamRelayMode()) {
     if (game->runData) game->runData->SetWinnerTeam(player->team.get());
     if (OnEndRound) OnEndRound();
     game->DoEndEndless(player->team.get());
@@ -126,6 +203,8 @@ void WaveCtrl::OnEmemyDeath(FighterMain* fighter) {
     if (_currentWave) _currentWave->OnEndWave();
     StartNextWave();
   }
+  if (GameMode::IsAdventureMode())
+    if (AdventureData* run = AdventureData::Current()) run->OnKillEnemy(Player(), fighter);
   if (_currentWave) _currentWave->OnDeath(fighter);
 }
 
@@ -134,7 +213,7 @@ void WaveCtrl::Update() {
   FightRunData* run = game ? game->runData.get() : nullptr;
   if (!run || !run->IsFighting()) return;
   secondTime += Runtime::Get().time.deltaTime;
-  // The adventure's hooks of every second come with the adventure; the excess of a long frame is dropped.
+  // The adventure's whole seconds are counted by its fighter itself; the excess of a long frame is dropped.
   if (secondTime > 1) secondTime = 0;
 }
 

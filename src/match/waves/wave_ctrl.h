@@ -15,6 +15,8 @@ namespace rift {
 
 class FighterMain;
 class GameCtrl;
+class Item;
+class RoundWaveData;
 
 class WaveCtrl : public Component {
  public:
@@ -23,6 +25,8 @@ class WaveCtrl : public Component {
   // (x, height, depth); empty until a wave sequence starts.
   std::vector<glm::vec3> spawnPoints;
   std::vector<std::shared_ptr<Wave>> waves;
+  // What the running adventure round pays when its last wave is cleared.
+  std::vector<std::shared_ptr<Item>> rewards;
   std::shared_ptr<Wave> _currentWave;
   int currentWaveIndex = -1;
   int currentRepeatTime = 0;  // runs of the current wave after its first
@@ -40,6 +44,17 @@ class WaveCtrl : public Component {
   Sequence EndLessNarutoWave();
   // The boss team relay: one wave with the giants' commander, won when he falls.
   Sequence RelayTeamWave();
+  // The adventure round of the run's stage and round; what the fight grants meanwhile joins the round's rewards.
+  Sequence AdventureWave();
+  // Takes the round's waves and rewards.
+  void LoadRound(RoundWaveData& roundData);
+  // Merges a grant into the rewards: onto the first entry of its id with room, the rest as an entry of its own.
+  void AddReward(std::shared_ptr<Item> data);
+  Item* GetSpareReward(int id) const;
+  // Hands the rewards to the adventure's bag.
+  void SettleRewards();
+  // From now on grants go to the bag again.
+  static void StopTakingRewards();
   // Starts `list` from its first wave, on a fresh spawn grid.
   void StartWaves(std::vector<std::shared_ptr<Wave>> list);
   // 48 points on the floor: x from 5 to 19 in steps of 2, depth 0 to -5.
@@ -49,6 +64,7 @@ class WaveCtrl : public Component {
   void OnEmemyDeath(FighterMain* fighter);
 
   void Update() override;
+  void OnDestroy() override;
 
  private:
   // Steps to the next wave, or runs the same one again; false when nothing more runs.

@@ -68,7 +68,7 @@ void Inventory::AddItem(int id, int num) {
     std::shared_ptr<Item> row = database ? database->GetItem(id, 1) : nullptr;
     auto* role = dynamic_cast<RoleItem*>(row.get());
     if (!role || role->roleID.empty() || !run) return;
-    SelectFighterConfig& roster = run->fighterGroup;
+    SelectFighterConfig& roster = run->fighterConfig;
     (ItemDatabase::IsFighter(id)    ? roster.fighters
      : ItemDatabase::IsAssSkill(id) ? roster.skillAssisters
                                     : roster.charAssisters)
