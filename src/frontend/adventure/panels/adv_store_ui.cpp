@@ -298,7 +298,7 @@ void InventoryUI::CreatUI() {
 void InventoryUI::UpdateUI() {
   AdventureData* run = AdventureData::Current();
   if (!run) return;
-  if (ShowFighterUI* view = fighterUI.get()) view->SetConfig(&run->fighterGroup);
+  if (ShowFighterUI* view = fighterUI.get()) view->SetConfig(&run->fighterConfig);
   const auto& bag = run->inventory.items();
   for (size_t k = 0; k < itemFrames.size(); ++k)
     if (ItemFrameUI* frame = itemFrames[k].get()) frame->SetItem(k < bag.size() ? bag[k] : nullptr);
