@@ -2,6 +2,7 @@
 // discount's count, buying and re-rolling from the purse, and what a restart keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "progression/shop/adv_store.h"
@@ -93,7 +94,9 @@ TEST(AdvStore, AReRollLaysOutEightSlotsAndALockKeepsThemAndTheDiscountCount) {
       EXPECT_TRUE(!ware || dynamic_cast<const RoleItem*>(ware)) << k;
     }
     seen[store.goods[3] ? "ware" : "empty"]++;
+    for (int k : {0, 1, 2}) seen["piece " + std::to_string(store.goods[k]->sellData->id)]++;
   }
+  EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](auto& e) { return e.first.rfind("piece ", 0) == 0; }), 10);
   EXPECT_GT(seen["ware"], 0);  // a consumable three times in ten, else an empty slot
   EXPECT_GT(seen["empty"], seen["ware"]);
 
