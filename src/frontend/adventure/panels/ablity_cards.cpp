@@ -1,5 +1,6 @@
 #include "frontend/adventure/panels/ablity_cards.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "engine/core/runtime.h"
@@ -123,13 +124,24 @@ void AblitySelectCardGroup::Start() {
   }
   AblityDatabase* catalogue = AblityDatabase::I();
   if (!cardPrefab || !holder || !catalogue) return;
+  // Three different offers while the tier has that many to give; the placeholder may stand on several cards.
+  std::vector<const Ablity*> offered;
+  auto draw = [&]() {
+    std::shared_ptr<Ablity> pick = catalogue->GetRandomAdvAblity(tier_);
+    for (int tries = 0; tries < 32 && pick != catalogue->nullAblity &&
+                        std::find(offered.begin(), offered.end(), pick.get()) != offered.end();
+         ++tries)
+      pick = catalogue->GetRandomAdvAblity(tier_);
+    offered.push_back(pick.get());
+    return pick;
+  };
   for (int i = 0; i < 3; ++i) {
     Object* made = Runtime::Get().Instantiate(*cardPrefab->root, &holder->object());
     PlaceCard(made, {500.0f * static_cast<float>(i) - 500.0f, 0}, 1);
     auto* card = made ? made->GetComponent<AblityCardUI>() : nullptr;
     if (!card) continue;
     made->SetName(fmt::format("Card{}", i));
-    card->SetData(catalogue->GetRandomAdvAblity(tier_));
+    card->SetData(draw());
     card->onSelect = [this](AblityCardUI& clicked) { Choose(clicked.ablity()); };
     cards.emplace_back(card);
   }
