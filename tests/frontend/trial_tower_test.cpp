@@ -368,6 +368,11 @@ TEST_F(TowerHub, TheRewardWaitsForAHardClimbAndShowsWhenItIsClaimed) {
   EXPECT_FALSE(record->isLocked);
   EXPECT_EQ(Shown(reward->claimText), "已领取");
   EXPECT_FALSE(reward->claimButton->object().activeSelf());
+  // However the fighter was unlocked (a recruit, a purchase), the reward reads as claimed.
+  tower().difficulty_Completed = 0;
+  reward->UpdateData();
+  EXPECT_EQ(Shown(reward->claimText), "已领取");
+  EXPECT_FALSE(reward->claimButton->object().activeSelf());
 }
 
 }  // namespace
