@@ -1,6 +1,8 @@
-// A whole adventure run with the computer at the controls: the shipped roles and waves, every fight of the easy
-// road from 1-1 to the end of stage 5, each pick taken and a ware bought between fights, and the run closed as a
-// completed one. The carried attributes are strengthened, so that the computer's fighter wins every fight.
+// The adventure with the shipped roles, waves and hub: a whole run with the computer at the controls, every fight of
+// the easy road from 1-1 to the end of stage 5, each pick taken and a ware bought between fights, and the run closed
+// as a completed one (the carried attributes are strengthened, so that the computer's fighter wins every fight); and
+// the hub opening what the run needs: the celebration of a completed run, then the fresh run's road, one pick at a
+// time.
 #include <gtest/gtest.h>
 
 #include "control/input/fighter_control.h"
@@ -8,6 +10,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
 #include "fighter/fighter_main.h"
+#include "frontend/adventure/adventure_state.h"
+#include "frontend/adventure/adventure_windows.h"
+#include "frontend/adventure/panels/ablity_cards.h"
 #include "fixtures/linked_assets.h"
 #include "fixtures/save_folder.h"
 #include "foundation/config/game_config.h"
@@ -108,6 +113,46 @@ TEST(AdventureByComputer, AWholeEasyRunReachesItsEndAndIsClosedAsCompleted) {
   EXPECT_EQ(run.difficulty_Completed, 0);
   EXPECT_EQ(run.difficulty, -1);
   EXPECT_EQ(run.GetProgress(), "1-1");
+}
+
+TEST(AdventureHub, ACompletedRunIsCelebratedAndClosedThenTheFreshRunAsksForItsRoad) {
+  ComputerRun c;
+  AdventureData& run = c.Run();
+  run.SetDifficulty(1);
+  run.stage = 8;
+  run.isCompleted = true;
+  SceneManager::LoadScene("Adventure");
+  c.Frames(2);
+  ASSERT_NE(AdventureState::I(), nullptr);
+  ASSERT_TRUE(c.RunUntil([&] { return c.rt.FindObjectOfType<CompleteAdventureUI>() != nullptr; }, 1));
+  // Only the celebration: the run is closed at once, and nothing else opens before it ends.
+  EXPECT_FALSE(run.isCompleted);
+  EXPECT_EQ(run.difficulty_Completed, 1);
+  EXPECT_EQ(run.GetProgress(), "1-1");
+  EXPECT_EQ(c.rt.FindObjectOfType<SelectAdvDifficultyUI>(), nullptr);
+  ASSERT_TRUE(c.RunUntil([&] { return c.rt.FindObjectOfType<SelectAdvDifficultyUI>() != nullptr; }, 2.5));
+  EXPECT_EQ(c.rt.FindObjectOfType<CompleteAdventureUI>(), nullptr);
+}
+
+TEST(AdventureHub, PendingPicksAreOfferedOnePanelAtATime) {
+  ComputerRun c;
+  AdventureData& run = c.Run();
+  run.SetDifficulty(0);
+  run.ablityCtrler.AddGetAblityTime(0);
+  run.ablityCtrler.AddGetAblityTime(1);
+  SceneManager::LoadScene("Adventure");
+  c.Frames(2);
+  auto panels = [&] {
+    int n = 0;
+    for (auto* panel : c.rt.FindObjectsOfType<AblitySelectCardGroup>()) n += panel != nullptr;
+    return n;
+  };
+  ASSERT_TRUE(c.RunUntil([&] { return panels() == 1; }, 1));
+  // A refresh while the pick shows opens no second one.
+  AdventureState::I()->UpdateUI();
+  c.Frames(1);
+  EXPECT_EQ(panels(), 1);
+  ASSERT_FALSE(run.ablityCtrler.canGetAblitys.empty());
 }
 
 }  // namespace
