@@ -1,5 +1,7 @@
 #include "frontend/adventure/adventure_windows.h"
 
+#include <vector>
+
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
 #include "engine/ui/controls/button.h"
@@ -46,6 +48,16 @@ void SelectAdvDifficultyUI::Awake() {
     if (i == 3 && completed <= 1) card->object().SetActive(false);
     const int index = static_cast<int>(i);
     card->onClick.AddListener([this, index] { Choose(index); }, this);
+  }
+  // The cards shown stand centred in the box, the same distance apart as laid out.
+  std::vector<RectTransform*> shown;
+  for (auto& card : cards)
+    if (Button* button = card.get(); button && button->object().activeSelf())
+      if (auto* place = button->object().GetComponent<RectTransform>()) shown.push_back(place);
+  if (shown.size() >= 2 && shown.size() < cards.size()) {
+    const float step = shown[1]->anchoredPosition.x - shown[0]->anchoredPosition.x;
+    const float first = -step * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->anchoredPosition.x = first + step * static_cast<float>(i);
   }
 }
 
