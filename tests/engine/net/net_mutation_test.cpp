@@ -1,14 +1,22 @@
-// Mutated packets through every decoder of LAN play: the game connection on both sides, and discovery. Nothing
-// may crash or read out of bounds (the sanitizer build runs the same test), and the packets they came from still
-// read afterwards.
+// Mutated packets through every decoder of LAN play: the game connection on both sides, discovery and the room
+// status service. Nothing may crash or read out of bounds (the sanitizer build runs the same test), and the packets
+// they came from still read afterwards.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/network_discovery.h"
 #include "engine/net/network_room.h"
+#include "engine/net/room_status.h"
 
 namespace rift::net {
 namespace {
@@ -166,6 +174,105 @@ TEST(NetMutation, MutatedPacketsNeverBreakTheDecoders) {
   finder->HandleReply(reply.data(), reply.size(), "10.0.0.9", 47777);
   EXPECT_EQ(found, before + 1);
   Log::RemoveListener(quiet);
+}
+
+// What askers of the status service send: a plain question, one with ranges and keep-alive, a form post with a
+// body, and a chunked head request of another version.
+const std::vector<std::string> kStatusRequests = {
+    "GET /?verson=1.0.0 HTTP/1.1\r\nHost: 10.77.0.1:8080\r\nUser-Agent: curl/7.88.1\r\nAccept: */*\r\n\r\n",
+    "GET /any/path?verson=1.0.0&x=%E6%B5%8B HTTP/1.1\r\nHost: a\r\nRange: bytes=0-1,2-3,4-5,-1\r\n"
+    "Connection: keep-alive\r\n\r\n",
+    "POST /?verson=1.0.0 HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+    "Content-Length: 9\r\n\r\nverson=1.",
+    "HEAD /?verson=0.9 HTTP/1.0\r\nExpect: 100-continue\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+};
+
+std::string MutateText(const std::string& seed, std::mt19937& rng) {
+  std::vector<uint8_t> m = Mutate(std::vector<uint8_t>(seed.begin(), seed.end()), rng);
+  return std::string(m.begin(), m.end());
+}
+
+bool IsAnswer(const std::string& answer) { return answer.empty() || answer.starts_with("HTTP/1.1 "); }
+
+TEST(NetMutation, AMillionMutatedStatusRequestsThroughTheServicesDecoding) {
+  RoomStatusService service;
+  service.Publish({"1.0.0", false, 1, 4});
+  // The seeds as they stand: the word, the whole of it whatever range was asked, and no body for a head request
+  // (whose asker waits for a "continue" first).
+  const char* words[] = {"available", "available", "available", nullptr};
+  for (size_t i = 0; i < kStatusRequests.size(); ++i) {
+    std::string answer = service.Answer(kStatusRequests[i]);
+    EXPECT_NE(answer.find("HTTP/1.1 200 OK\r\n"), std::string::npos) << answer;
+    if (words[i]) {
+      EXPECT_TRUE(answer.ends_with(std::string("\r\n\r\n") + words[i])) << answer;
+    }
+  }
+  EXPECT_EQ(service.Answer("GET / HTTP/1.1\r\nRange: bytes=9-1\r\n\r\n").find("416"), std::string::npos);
+
+  std::mt19937 rng(20261230);
+  int answered = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    std::string answer = service.Answer(MutateText(kStatusRequests[i % kStatusRequests.size()], rng));
+    ASSERT_TRUE(IsAnswer(answer)) << answer;
+    answered += !answer.empty();
+  }
+  EXPECT_GT(answered, 500000);
+  EXPECT_TRUE(service.Answer(kStatusRequests[0]).ends_with("available"));
+}
+
+// One connection a request, as a stranger on the network would open them: the service answers or drops each at
+// once, none waits for a keep-alive or a time-out, and a plain question is answered afterwards.
+TEST(NetMutation, MutatedStatusRequestsOverLoopbackEndQuickly) {
+  RoomStatusService service;
+  service.Publish({"1.0.0", false, 1, 4});
+  ASSERT_TRUE(service.Start("127.0.0.1", 0));
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(service.port()));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  using Clock = std::chrono::steady_clock;
+  // Sends the bytes, ends its side when `finish`, and reads until the service closes; the seconds that took.
+  auto ask = [&](const std::string& bytes, bool finish, std::string* answer = nullptr) {
+    int sock = socket(AF_INET, SOCK_STREAM, 0);
+    auto start = Clock::now();
+    if (connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+      close(sock);
+      return -1.0;
+    }
+    if (!bytes.empty()) send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (finish) shutdown(sock, SHUT_WR);
+    char buffer[4096];
+    for (pollfd p{sock, POLLIN, 0}; poll(&p, 1, 5000) > 0;) {
+      ssize_t n = recv(sock, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      if (answer) answer->append(buffer, static_cast<size_t>(n));
+    }
+    close(sock);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+
+  std::mt19937 rng(20261231);
+  const int count = 5000;
+  double slowest = 0;
+  auto start = Clock::now();
+  for (int i = 0; i < count; ++i) {
+    double took = ask(MutateText(kStatusRequests[i % kStatusRequests.size()], rng), true);
+    ASSERT_GE(took, 0) << "the service stopped taking connections at request " << i;
+    slowest = std::max(slowest, took);
+  }
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("%d mutated status requests over loopback in %.2f s: %.0f a second, the slowest %.3f s\n", count, seconds,
+              count / seconds, slowest);
+  EXPECT_LT(slowest, 1.0);
+
+  // An asker that sends nothing, or never ends its head, is dropped after the read time-out.
+  EXPECT_LT(ask("", false), 2.0);
+  EXPECT_LT(ask("GET /?verson=1.0.0 HTTP/1.1\r\nHost: a\r\n", false), 2.0);
+  // A head beyond the cap is not waited for either.
+  EXPECT_LT(ask("GET /?verson=" + std::string(3 * RoomStatusService::kRequestCap, 'x'), false), 2.0);
+  std::string answer;
+  ask(kStatusRequests[0], false, &answer);
+  EXPECT_TRUE(answer.ends_with("\r\n\r\navailable")) << answer;
 }
 
 }  // namespace
