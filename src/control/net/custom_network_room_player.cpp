@@ -83,11 +83,6 @@ void CustomNetworkRoomPlayer::Start() {
   if (readyButton) readyButton->SetAction([this] { DoReady(); });
   if (removePlayerButton) removePlayerButton->SetAction([this] { DoRemovePlayer(); });
   PlaceCard();
-  const bool mine = isOwned();
-  if (readyButton) readyButton->object().SetActive(mine && isFighterSeat());
-  if (removePlayerButton)
-    removePlayerButton->object().SetActive(!mine && manager() && manager()->isServerActive() &&
-                                           (index > 0 || !manager()->isHost()));
   if (nameText) nameText->text = Name;
   DrawPlayerReadyState();
 }
@@ -98,10 +93,16 @@ void CustomNetworkRoomPlayer::PlaceCard() {
   // The fighters face each other across the screen; the spectators sit side by side below, smaller.
   float x = index == 0 ? 0.25f : index == 1 ? 0.75f : index == 2 ? 0.35f : index == 3 ? 0.65f : 0.5f;
   rect->anchorMin = rect->anchorMax = {x, 0.5f};
-  rect->anchoredPosition = {0, isFighterSeat() ? 130.0f : -360.0f};
+  rect->anchoredPosition = {0, isFighterSeat() ? 130.0f : -330.0f};
   object().localScale = isFighterSeat() ? glm::vec3(1) : glm::vec3(0.65f, 0.65f, 1);
   if (sideText) sideText->text = index == 0 ? "1P" : index == 1 ? "2P" : "观战";
   object().SetName("Seat" + std::to_string(index));  // "Seat2/Kick" names the kick button of the first spectator
+  // The owner readies a fighting seat; the server may send anyone else away. Both follow the seat's place.
+  const bool mine = isOwned();
+  if (readyButton) readyButton->object().SetActive(mine && isFighterSeat());
+  if (removePlayerButton)
+    removePlayerButton->object().SetActive(!mine && manager() && manager()->isServerActive() &&
+                                           (index > 0 || !manager()->isHost()));
 }
 
 void CustomNetworkRoomPlayer::OnNameChanged(const std::string&, const std::string& now) {

@@ -60,6 +60,7 @@ NetworkRoomPlayer* NetworkRoomManager::SeatOf(int connection) const {
 
 void NetworkRoomManager::OnStartServer() {
   allReady_ = false;
+  joinOrder_.clear();
   if (!roomScene.empty()) ServerChangeScene(roomScene);
 }
 
@@ -67,11 +68,18 @@ void NetworkRoomManager::OnServerReady(int connection, const std::string& scene)
   if (scene == roomScene) {
     refuseNewConnections = false;
     if (SeatOf(connection)) return;
+    if (std::find(joinOrder_.begin(), joinOrder_.end(), connection) == joinOrder_.end())
+      joinOrder_.push_back(connection);
     Object* seat = Make(roomPlayerPrefab);
     if (!seat) return;
-    // A new seat goes after the others, so indices follow the order of joining.
+    // The seat arrives at its place in the order of joining; the ones after it move up once it is in.
     auto* rp = seat->GetComponent<NetworkRoomPlayer>();
-    if (rp) rp->index = static_cast<int>(seats().size());
+    if (rp) {
+      auto before = seats();
+      rp->index = static_cast<int>(std::count_if(before.begin(), before.end(), [&](const NetworkRoomPlayer* s) {
+        return JoinRank(s->ownerConnection()) < JoinRank(connection);
+      }));
+    }
     AddPlayerForConnection(connection, seat, roomPlayerPrefab);
     RecalculateIndices();
     ReadyStatusChanged();
@@ -85,9 +93,17 @@ void NetworkRoomManager::OnServerReady(int connection, const std::string& scene)
   }
 }
 
+std::ptrdiff_t NetworkRoomManager::JoinRank(int connection) const {
+  return std::find(joinOrder_.begin(), joinOrder_.end(), connection) - joinOrder_.begin();
+}
+
 void NetworkRoomManager::RecalculateIndices() {
+  std::vector<NetworkRoomPlayer*> all = seats();
+  std::stable_sort(all.begin(), all.end(), [this](auto* a, auto* b) {
+    return JoinRank(a->ownerConnection()) < JoinRank(b->ownerConnection());
+  });
   int i = 0;
-  for (auto* seat : seats()) seat->SetSync(seat->index, i++, 0x2);
+  for (auto* seat : all) seat->SetSync(seat->index, i++, 0x2);
 }
 
 void NetworkRoomManager::ReadyStatusChanged() {
@@ -104,8 +120,9 @@ void NetworkRoomManager::ReadyStatusChanged() {
   if (now && networkSceneName() == roomScene) OnRoomServerPlayersReady();
 }
 
-void NetworkRoomManager::ConnectionGone(int /*connection*/) {
+void NetworkRoomManager::ConnectionGone(int connection) {
   allReady_ = false;
+  std::erase(joinOrder_, connection);
   RecalculateIndices();
   ReadyStatusChanged();
 }

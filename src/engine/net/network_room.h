@@ -1,5 +1,6 @@
 // A room of seats: every connection gets a seat when its device enters the room scene, with an index in the
-// order of joining and a ready flag only its owner may change. When every fighting seat is ready (and there are at
+// order of joining (kept when the devices come back from a match, whichever arrives first) and a ready flag only its
+// owner may change. When every fighting seat is ready (and there are at
 // least `minPlayers`) the room reports it; starting the game closes the room to newcomers and moves every device to the
 // gameplay scene, where each connection gets its game player. Back in the room scene, it opens again.
 #pragma once
@@ -70,8 +71,11 @@ class NetworkRoomManager : public NetworkManager {
 
  private:
   static Object* Make(const std::string& assetId);
+  // Numbers the seats by the order their connections first entered the room, which a return from a match keeps.
   void RecalculateIndices();
+  std::ptrdiff_t JoinRank(int connection) const;
   bool allReady_ = false;
+  std::vector<int> joinOrder_;  // connections, in the order they first entered the room
 };
 
 }  // namespace rift::net

@@ -591,6 +591,17 @@ TEST_F(Net, SeatsTakeTheirPlacesAndTheRoomReportsWhenAllAreReady) {
   EXPECT_EQ(late->lastDisconnectReason(), DisconnectReason::Refused);
   host->ReturnToRoom();
   EXPECT_FALSE(host->refuseNewConnections);
+
+  // Back from a match the seats are made anew, in whatever order the devices arrive: each takes its old place.
+  for (auto* s : host->seats()) host->Unspawn(&s->object());
+  host->OnServerReady(a->localConnection(), "LANRoom");  // the opponent comes back before the host
+  host->OnServerReady(0, "LANRoom");
+  seats = host->seats();
+  ASSERT_EQ(seats.size(), 2u);
+  EXPECT_EQ(seats[0]->ownerConnection(), 0);
+  EXPECT_EQ(seats[0]->teamId(), "P1");
+  EXPECT_EQ(seats[1]->teamId(), "P2");
+  EXPECT_FALSE(seats[1]->readyToBegin);
 }
 
 }  // namespace
