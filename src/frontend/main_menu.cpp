@@ -88,15 +88,17 @@ void MainMenu::Start() {
   UpdateUI();
   if (linksButton) linksButton->SetActive(AuthorPromoteUI::HasLinks(ServicesConfig::Current().links));
   GlobalData* hub = GlobalData::I();
-  if (hub && hub->config && keyHint) {
-    const auto& keys = hub->config->p1Keys();
-    if (keys.size() > 4)
-      keyHint->text =
-          fmt::format("<color=#F6C352>方向键 / {}{}{}{}</color> 挑选　<color=#F6C352>空格 / 回车 / {}</color> 确认",
-                      NoticeMenu::KeyName(keys[0]), NoticeMenu::KeyName(keys[2]), NoticeMenu::KeyName(keys[1]),
-                      NoticeMenu::KeyName(keys[3]), NoticeMenu::KeyName(keys[4]));
-  }
+  if (std::string hint = KeysHint(); keyHint && !hint.empty()) keyHint->text = hint;
   if (hub && hub->config && hub->config->signInData.IsCanGetReward()) CreatSignInMenu();
+}
+
+std::string MainMenu::KeysHint() {
+  GlobalData* hub = GlobalData::I();
+  if (!hub || !hub->config || hub->config->p1Keys().size() <= 4) return {};
+  const auto& keys = hub->config->p1Keys();
+  return fmt::format("<color=#F6C352>方向键 / {}{}{}{}</color> 挑选　<color=#F6C352>空格 / 回车 / {}</color> 确认",
+                     NoticeMenu::KeyName(keys[0]), NoticeMenu::KeyName(keys[2]), NoticeMenu::KeyName(keys[1]),
+                     NoticeMenu::KeyName(keys[3]), NoticeMenu::KeyName(keys[4]));
 }
 
 void MainMenu::UpdateUI() {

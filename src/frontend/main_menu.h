@@ -30,6 +30,9 @@ class MainMenu final : public Singleton<MainMenu> {
   void FixedUpdate() override;
 
   void UpdateUI();
+  // The menus' key hint for the first player's keys as set: moving the focus, then pressing; empty before the
+  // configuration is read.
+  static std::string KeysHint();
   void CreatSignInMenu();
   // A new box for every press.
   void CreatExitTip();

@@ -225,6 +225,17 @@ void CustomNetworkHUD::DoStopClient() { Leave(&net::NetworkManager::StopClient, 
 
 void CustomNetworkHUD::DoStopServer() { Leave(&net::NetworkManager::StopServer, nullptr); }
 
+void CustomNetworkHUD::DoLeaveRoom() {
+  CustomNetworkRoomManager* room = manager();
+  if (!room) return;
+  if (room->isServerActive() && !room->isClientConnected())
+    DoStopServer();
+  else if (room->isServerActive())
+    DoStopHost();
+  else if (room->isClientActive())
+    DoStopClient();
+}
+
 void CustomNetworkHUD::Connect(const net::ServerResponse& reply) {
   if (reply.verson != GlobalData::Version()) {
     Tip("与房间版本不一致，无法连接！");

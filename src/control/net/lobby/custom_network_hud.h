@@ -66,6 +66,8 @@ class CustomNetworkHUD : public Component {
   void DoStopHost();
   void DoStopClient();
   void DoStopServer();
+  // The room's way out that this device shows: closing the room, the server, or leaving it.
+  void DoLeaveRoom();
   void Connect(const net::ServerResponse& reply);
   const net::ServerResponse& GetRoomInfo() const { return roomInfo; }
   void DiscoverServer();

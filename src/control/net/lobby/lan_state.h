@@ -1,5 +1,5 @@
-// The lobby screen's controller: the player's name, the notice on entry and the way back to the main menu, which
-// takes the room manager with it.
+// The lobby screen's controller: the player's name, the notice on entry, the key hint, and the way back to the main
+// menu (its button or Escape), which takes the room manager with it.
 #pragma once
 #include "engine/core/object.h"
 #include "engine/core/type.h"
@@ -8,6 +8,7 @@ namespace rift {
 
 class CustomNetworkRoomManager;
 class InputField;
+class Text;
 
 class LANState : public Component {
  public:
@@ -15,12 +16,17 @@ class LANState : public Component {
 
   Ref<CustomNetworkRoomManager> manager;
   Ref<InputField> nameText;
+  Ref<Text> keyHint;
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   // The back action: the room manager's object goes, then the main menu loads.
   void LoadMenu();
+
+ private:
+  bool leaving_ = false;
 };
 
 }  // namespace rift

@@ -19,6 +19,7 @@ namespace rift {
 
 void KeyNavigator::Register(Type<KeyNavigator>& type) {
   type.Field("ignore", &KeyNavigator::ignore)
+      .Field("include", &KeyNavigator::include)
       .Field("focusOnOpen", &KeyNavigator::focusOnOpen)
       .Field("first", &KeyNavigator::first);
 }
@@ -135,9 +136,11 @@ void KeyNavigator::OnDisable() {
 
 std::vector<Selectable*> KeyNavigator::Controls() const {
   std::vector<Selectable*> buttons;
-  object().GetComponentsInChildren<Selectable>(buttons);
   std::vector<KeyNavigator*> nested;
-  object().GetComponentsInChildren<KeyNavigator>(nested);
+  for (const Object* root : Roots()) {
+    root->GetComponentsInChildren<Selectable>(buttons);
+    root->GetComponentsInChildren<KeyNavigator>(nested);
+  }
   // A control that covers the whole window is its backdrop, there for the pointer only.
   const RectTransform* own = object().GetComponent<RectTransform>();
   const Rect window = own ? own->ScreenRect() : Rect{};
@@ -158,6 +161,13 @@ std::vector<Selectable*> KeyNavigator::Controls() const {
     if (!skip) out.push_back(b);
   }
   return out;
+}
+
+std::vector<const Object*> KeyNavigator::Roots() const {
+  std::vector<const Object*> roots{&object()};
+  for (const Ref<Object>& o : include)
+    if (o && !Under(o.get(), &object())) roots.push_back(o.get());
+  return roots;
 }
 
 Selectable* KeyNavigator::FirstControl(const std::vector<Selectable*>& controls) const {
@@ -233,7 +243,7 @@ void KeyNavigator::Update() {
     if (c->currentState() == SelectionState::Highlighted || c->currentState() == SelectionState::Pressed) hovered = c;
   if (hovered && hovered != hovered_.get() && hovered != focused_.get()) Focus(hovered);
   hovered_ = hovered;
-  if (Input::Exists()) {
+  if (Input::Exists() && !Input::Get().isTextInputActive()) {
     std::vector<KeyCode> up{KeyCode::UpArrow}, down{KeyCode::DownArrow}, left{KeyCode::LeftArrow},
         right{KeyCode::RightArrow}, press{KeyCode::Space};
     GlobalData* hub = GlobalData::I();

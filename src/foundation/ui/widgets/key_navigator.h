@@ -5,6 +5,8 @@
 // coming onto a control gives it the focus. A control may have a child named "Focus": it shows while the control
 // has the focus.
 //
+// While a text field takes typing, the keys are its own and move nothing.
+//
 // Navigators stack: only the one enabled last takes keys (a window over the menu, a tip box over the window), and
 // the one below takes over again, with its old focus, when that one goes.
 #pragma once
@@ -40,6 +42,8 @@ class KeyNavigator final : public Component {
 
   // Controls to leave out (a backdrop that closes the window when clicked).
   std::vector<Ref<Object>> ignore;
+  // Other roots whose controls are this screen's too (a panel that stays through several scenes).
+  std::vector<Ref<Object>> include;
   // Focus a control as soon as the navigator opens (else at the first key).
   bool focusOnOpen = true;
   // The control focused first; the first one under the navigator when unset.
@@ -47,6 +51,7 @@ class KeyNavigator final : public Component {
 
  private:
   void ShowFocusMarks();
+  std::vector<const Object*> Roots() const;
   Selectable* FirstControl(const std::vector<Selectable*>& controls) const;
   Ref<Selectable> focused_;
   Ref<Selectable> hovered_;
