@@ -193,6 +193,13 @@ TEST_F(Menu, KeysMoveRowByRowTurnChoosersAndOnlyTheTopWindowListens) {
   Press(KeyCode::RightArrow);
   EXPECT_FLOAT_EQ(panel->timeChoose->number, time + 30);
   EXPECT_EQ(nav->focused(), panel->timeChoose->leftButton->button.get());  // turning keeps the row
+  // While a text field takes typing, its letters and Space are text, not moves or presses.
+  Input::Get().StartTextInput();
+  Press(KeyCode::S);
+  Press(KeyCode::Space);
+  EXPECT_EQ(nav->focused(), panel->timeChoose->leftButton->button.get());
+  EXPECT_FLOAT_EQ(panel->timeChoose->number, time + 30);
+  Input::Get().StopTextInput();
 
   // A window opened over the panel takes the keys; the panel's focus waits.
   Object* notice = Make("Prefabs/UI/Menu/Notice");
