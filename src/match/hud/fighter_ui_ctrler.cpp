@@ -804,9 +804,17 @@ FighterUICtrler::SettleView FighterUICtrler::GetSettleView(std::string_view team
   return view;
 }
 
+Object* FighterUICtrler::CreateSettle(const std::shared_ptr<Template>& screen) {
+  // A result screen ends the fight: an open pause menu goes, and Escape no longer opens one over the result, whose
+  // own keys lead on.
+  if (DyPauseMenu && DyPauseMenu->activeSelf()) EnablePauseMenu(false);
+  isAllowShiftPause = false;
+  return Create(screen, &object());
+}
+
 Object* FighterUICtrler::CreatFightSettle(std::string_view team, bool isPerfact) {
   settleView = GetSettleView(team, isPerfact);
-  Object* made = Create(FightSettle, &object());
+  Object* made = CreateSettle(FightSettle);
   if (auto* screen = made ? made->GetComponent<FightDuelSettleUI>() : nullptr) {
     screen->SetImages(settleView.portraits);
     if (GameMode::IsNetworkMode())
@@ -817,7 +825,7 @@ Object* FighterUICtrler::CreatFightSettle(std::string_view team, bool isPerfact)
 }
 
 Object* FighterUICtrler::CreatFightWaveSettle(int index, int waveNum) {
-  Object* made = Create(FightWaveSettle, &object());
+  Object* made = CreateSettle(FightWaveSettle);
   if (auto* screen = made ? made->GetComponent<FightWaveSettleUI>() : nullptr) {
     screen->isWin = index == 0;
     screen->SetResultWave(index, waveNum);
@@ -835,7 +843,7 @@ Object* FighterUICtrler::CreatFightAdvSettle(int index, std::vector<std::shared_
 Object* FighterUICtrler::CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards, int stage,
                                              int round) {
   advRewards = rewards;
-  Object* made = Create(FightAdvSettle, &object());
+  Object* made = CreateSettle(FightAdvSettle);
   if (auto* screen = made ? made->GetComponent<FightAdventureSettleUI>() : nullptr) {
     screen->isWin = index == 0;
     screen->SetResultRound(index, stage, round);
@@ -845,7 +853,7 @@ Object* FighterUICtrler::CreatFightAdvSettle(int index, std::vector<std::shared_
 }
 
 Object* FighterUICtrler::CreatFightTrialSettle(int index, int layNum) {
-  Object* made = Create(FightTrialSettle, &object());
+  Object* made = CreateSettle(FightTrialSettle);
   if (auto* screen = made ? made->GetComponent<FightTrialSettleUI>() : nullptr) {
     screen->isWin = index == 0;
     screen->SetResult(index, layNum);

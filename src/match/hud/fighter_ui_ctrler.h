@@ -259,6 +259,8 @@ class FighterUICtrler : public Component {
   // still standing) and hides while there is none.
   void FollowWaveEnemy();
   Object* Create(const std::shared_ptr<Template>& what, Object* parent, bool keepName = true);
+  // A result screen, with the pause menu closed and shut off for the rest of the fight.
+  Object* CreateSettle(const std::shared_ptr<Template>& screen);
   Component* FindInUIList(std::string_view typeName) const;
   void CreatFrontRect();
   static inline Ref<FighterUICtrler> instance_;
