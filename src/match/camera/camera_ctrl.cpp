@@ -1,11 +1,13 @@
 #include "match/camera/camera_ctrl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/body/base_fighter.h"
 #include "fighter/fighter_main.h"
 #include "foundation/utils.h"
 #include "match/game_ctrl.h"
@@ -146,6 +148,15 @@ float CameraCtrl::StageTop() const {
   return stageTop_;
 }
 
+float CameraCtrl::HeightOf(Object& fighter) {
+  // A giant is his drawing scaled up: the head reaches as far above the feet as the drawing is tall.
+  Object* body = &fighter;
+  if (auto* shell = fighter.GetComponent<BaseFighter>(); shell && shell->FighterObject)
+    body = shell->FighterObject.get();
+  const Object* drawing = body->Find("Sprite");
+  return kFighterHeight * (drawing ? std::max(1.0f, std::abs(drawing->WorldScale2().y)) : 1.0f);
+}
+
 float CameraCtrl::RestingY() const {
   Camera* main = mainCamera();
   if (!main) return 0;
@@ -154,10 +165,18 @@ float CameraCtrl::RestingY() const {
   for (const Ref<Object>& leader : {P1Fighter, P2Fighter})
     if (Object* f = leader.get()) {
       float y = f->WorldPosition().y;
-      head = std::max(head, y + kFighterHeight);
+      head = std::max(head, y + HeightOf(*f));
       feet = std::min(feet, y);
     }
   if (feet > head) return 0;
+  // A wave fight follows the player alone: the enemies in view keep their heads under the bars too.
+  if (!P2Fighter)
+    if (GameCtrl* game = GameCtrl::I()) {
+      const float x = object().WorldPosition().x, halfWidth = half * main->aspect();
+      for (const Ref<BaseFighter>& other : game->FighterList)
+        if (BaseFighter* f = other.get(); f && std::abs(f->object().WorldPosition().x - x) < halfWidth)
+          head = std::max(head, f->object().WorldPosition().y + HeightOf(f->object()));
+    }
   float rise = head + 2 * half * kTopShare - half;
   rise = std::min(rise, feet - 2 * half * kBottomShare + half);
   rise = std::min(rise, StageTop() - half);

@@ -56,6 +56,8 @@ class CameraCtrl : public BaseCamera {
   // How far above its feet a fighter's head reaches, and the share of the view's height that the bars cover at
   // its top and that is kept free under the feet at its bottom.
   static constexpr float kFighterHeight = 5.6f;
+  // That reach for one fighter: more for one drawn larger than life.
+  static float HeightOf(Object& fighter);
   static constexpr float kTopShare = 0.13f;
   static constexpr float kBottomShare = 0.04f;
 

@@ -136,6 +136,35 @@ TEST(FightCamera, RisesWithAJuggledLeaderButKeepsTheOtherLeadersFeetAndStaysUnde
   }
 }
 
+// A giant is drawn larger than life: his head, not a man's, is kept under the bars, whether he leads the other side
+// or, in a wave fight that follows the player alone, merely stands in view.
+TEST(FightCamera, ATallFighterInViewKeepsHisHeadUnderTheBars) {
+  constexpr float kGiant = 2.4f;
+  const float giantRest = 5.6f * kGiant + 2.21f - 8.5f;
+  struct Case {
+    const char* what;
+    bool giantLeads;
+    float giantX, rest;
+  } cases[] = {
+      {"the other side's leader", true, 2, giantRest},
+      {"an enemy in view of a wave fight", false, 6, giantRest},
+      {"an enemy far out of view", false, 40, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s(-60, 60);
+    auto sky = std::make_shared<Sprite>();
+    sky->rect = {0, 0, 4000, 3000};
+    s.layers.back()->GetComponent<SpriteRenderer>()->sprite = sky;
+    s.camera->orthographicSize = 8.5f;
+    FighterMain* player = s.AddFighter("P1", -2);
+    FighterMain* giant = s.AddFighter("P2", c.giantX);
+    giant->FighterObject->Find("Sprite")->localScale = {kGiant, kGiant, 1};
+    s.view->InitialTarget(player->gameObject(), c.giantLeads ? giant->gameObject() : nullptr);
+    EXPECT_NEAR(s.view->RestingY(), c.rest, 1e-4);
+  }
+}
+
 TEST(FightCamera, LimitsComeFromTheArenaAtTheViewSizeOfTheCall) {
   Stage s(-30, 40);
   s.map->CameraBottomOffsetX = {1, -2};
