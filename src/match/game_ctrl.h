@@ -218,6 +218,10 @@ class GameCtrl : public Component {
   Sequence EnterNextRound();
   // The new leaders get their hooks and screens, drop in, and the round starts.
   Sequence BringInLeaders(bool isReload = false);
+  // A fight made quickly is ready while the scene switch's own loading screen still covers it: this waits for that
+  // screen to go (with `untilWiped`, for the black bar's wipe to leave too), and a moment more, so that the
+  // fighters' entrance is seen.
+  Sequence WaitLoadingCover(bool untilWiped);
   // The loading screen with both sides' ids, this round's (or, at a round's end, the next round's).
   LoadFightStage* CreatLoadStage(bool nextRound);
   void SetLoadProgress(float goal);

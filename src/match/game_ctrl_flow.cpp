@@ -13,6 +13,7 @@
 #include "fighter/net/fighter_net.h"
 #include "foundation/global_data.h"
 #include "foundation/ui/widgets/fps_show.h"
+#include "foundation/ui/an_transition.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "frontend/loading_state.h"
 #include "frontend/main_game.h"
@@ -170,7 +171,7 @@ Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
   TeamVO* p1 = GetTeam("P1");
   if (!run || !p1) co_return;
   FighterMain* fighter =
-      AddFighter("P1", true, run->p1FighterGroup.GetCurrentPrefab("Fighter"), true, glm::vec3(0), true);
+      AddFighter("P1", true, run->p1FighterGroup.GetCurrentPrefab("Fighter"), true, glm::vec3(0), false);
   if (!fighter) {
     Log::Error("没有可出战的人物，离开战斗");
     QuitGameSense();
@@ -183,12 +184,6 @@ Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
     if (GameMode::IsEndlessMode()) DoEndEndless(dead ? dead->team.get() : nullptr);
     if (GameMode::IsAdventureMode()) DoEndAdventure(false, {});
   };
-  if (WaveCtrl* waves = waveCtrl.get()) {
-    if (GameMode::IsEndlessMode()) waves->StartSequence(waves->EndLessNarutoWave());
-    if (GameMode::IsAdventureMode()) waves->StartSequence(waves->AdventureWave());
-  } else {
-    Log::Error("战斗场景没有波数控制");
-  }
   run->InheritFighterState("P1");
   OnCreatInitialFighter(fighter, nullptr);
   Log::Info("人物初始化完成！");
@@ -199,6 +194,17 @@ Sequence GameCtrl::InitialFightAdventure(std::string mapid) {
   }
   if (CameraCtrl* camera = CameraCtrl::I()) camera->InitialCamera(&fighter->object(), &fighter->object(), nullptr);
   if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
+  // The fighter comes in, and the first wave after him, once the loading screen has gone.
+  const Ref<FighterMain> player(fighter);
+  co_await WaitLoadingCover(true);
+  if (!player) co_return;
+  player->DoAppearAction(false);
+  if (WaveCtrl* waves = waveCtrl.get()) {
+    if (GameMode::IsEndlessMode()) waves->StartSequence(waves->EndLessNarutoWave());
+    if (GameMode::IsAdventureMode()) waves->StartSequence(waves->AdventureWave());
+  } else {
+    Log::Error("战斗场景没有波数控制");
+  }
   EnableAllTeamCtrl(true);
   run->isRenderTime = true;
   run->SetRunState(FightRunData::kFighting, "战斗开始！");
@@ -221,7 +227,10 @@ Sequence GameCtrl::InitialFightAdventureRelayTeam(std::string mapid) {
     QuitGameSense();
     co_return;
   }
-  // The three come in side by side; the two behind step back out before the fight starts.
+  co_await WaitLoadingCover(true);
+  if (!members[0]) co_return;
+  // The three come in side by side, once the loading screen has gone; the two behind step back out before the
+  // fight starts.
   members[0]->DoAppearAction(false);
   const float depth[3] = {0, -2, 2};
   for (int place = 1; place < 3; ++place)
@@ -632,21 +641,26 @@ Sequence GameCtrl::BringInLeaders(bool isReload) {
   if (isReload && runData && runData->currentMode.IsTraining())
     if (TrainToolUI* tool = TrainToolUI::I()) tool->Render();
   if (GlobalData* hub = GlobalData::I()) hub->config->SetFightFps();
-  // A fight made quickly is ready while the scene switch's own loading screen still covers it. The sides' screen
-  // then waits for that one's wipe to go and gives the players a moment to read who meets whom.
-  auto covered = [] {
-    UIUtilsCtrler* ui = UIUtilsCtrler::I();
-    return ui && ui->loading.get();
-  };
-  if (covered()) {
-    co_await WaitWhile{covered};
-    co_await WaitSeconds{0.5f};
-  }
+  // The sides' screen comes once the scene switch's loading screen has gone (it still covers the field while the
+  // wipe leaves), and gives the players a moment to read who meets whom.
+  co_await WaitLoadingCover(false);
   if (LoadFightStage* stage = loadStage_.get()) co_await stage->EndStage();
   if (l1) l1->DoAppearAction(false);
   if (l2) l2->DoAppearAction(false);
   co_await WaitSeconds{1};
   DoStartRound();
+}
+
+Sequence GameCtrl::WaitLoadingCover(bool untilWiped) {
+  auto covered = [untilWiped] {
+    UIUtilsCtrler* ui = UIUtilsCtrler::I();
+    if (ui && ui->loading.get()) return true;
+    AN_Transition* transition = untilWiped ? AN_Transition::I() : nullptr;
+    return transition && transition->IsWiping();
+  };
+  if (!covered()) co_return;
+  co_await WaitWhile{covered};
+  co_await WaitSeconds{untilWiped ? 0.25f : 0.5f};
 }
 
 // ---- Endings ----

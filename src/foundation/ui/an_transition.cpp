@@ -124,6 +124,13 @@ void AN_Transition::FadeOutBlackBar() {
   StartSequence(DeleteAfter(Ref<Object>(&bar->object()), speed));
 }
 
+bool AN_Transition::IsWiping() const {
+  if (IsInvoking("FadeOutBlackBar")) return true;
+  for (const auto& layer : object().children())
+    if (layer->name() == "BlackBar" && layer->activeSelf()) return true;
+  return false;
+}
+
 Sequence AN_Transition::DeleteAfter(Ref<Object> obj, float delay) {
   co_await WaitSeconds{delay};
   if (Object* o = obj.get()) Runtime::Get().Destroy(o);

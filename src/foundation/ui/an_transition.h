@@ -31,6 +31,8 @@ class AN_Transition final : public Component {
   // A black bar wipes in from the left and, with `isFadeOut`, out to the right.
   void FadeInBlackBar(float time = 1, bool isFadeOut = true);
   void FadeOutBlackBar();
+  // A black bar is on its way in or out, or waits to go out.
+  bool IsWiping() const;
   // The overlay's reference resolution (width, height).
   glm::vec2 GetScale() const;
   Sequence DeleteAfter(Ref<Object> obj, float delay);
