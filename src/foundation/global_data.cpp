@@ -42,6 +42,11 @@ RIFT_REGISTER(GlobalData, Component);
 
 GlobalData* GlobalData::I() { return FindSingleInstance(g_instance); }
 
+GameConfig* GlobalData::Config() {
+  GlobalData* hub = I();
+  return hub ? hub->config.get() : nullptr;
+}
+
 std::string GlobalData::Version() { return RIFT_VERSION; }
 
 float GlobalData::MatchValueForScreen(glm::vec2 screen) {

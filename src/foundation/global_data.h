@@ -21,6 +21,8 @@ class GlobalData : public Component {
  public:
   static void Register(Type<GlobalData>& type);
   static GlobalData* I();
+  // The saved configuration of the running game, or none before the hub exists.
+  static GameConfig* Config();
 
   static constexpr bool isEncryptConfig = true;
   static std::string Version();

@@ -14,15 +14,6 @@
 
 namespace rift {
 
-namespace {
-
-GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
-
-}  // namespace
-
 // ---- A key's button ----
 
 void KeyCodeSetButtonCtrler::Register(Type<KeyCodeSetButtonCtrler>& type) {
@@ -87,7 +78,7 @@ void KeySetting::Start() {
 }
 
 void KeySetting::UpdateKey() {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (!config) return;
   RenderKeys(p1Buttons, config->EditP1Keys());
   RenderKeys(p2Buttons, config->EditP2Keys());
@@ -136,7 +127,7 @@ bool KeySetting::CheckKeyIsRepeat(const std::vector<KeyCode>& keys) {
 }
 
 void KeySetting::SetDefaultKey() {
-  if (GameConfig* config = Config()) config->SetDefaultKey();
+  if (GameConfig* config = GlobalData::Config()) config->SetDefaultKey();
   UpdateKey();
   Tip("已重置为默认键位");
 }
@@ -149,7 +140,7 @@ void KeySetting::Destroy() { Runtime::Get().Destroy(&object()); }
 
 void KeySetting::OnDestroy() {
   SetFighterControl(true);
-  if (GameConfig* config = Config()) config->UpdateKeys();
+  if (GameConfig* config = GlobalData::Config()) config->UpdateKeys();
 }
 
 KeyCode KeySetting::PressedKey() {

@@ -44,11 +44,6 @@ namespace {
 
 constexpr float kPanelTime = 0.5f;
 
-GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub && hub->config ? hub->config.get() : nullptr;
-}
-
 }  // namespace
 
 float FightConfigUI::Step(float value, float step, float low, float high) {
@@ -96,7 +91,7 @@ void FightConfigUI::SetGameIndex(int index) {
 
 void FightConfigUI::Start() {
   GlobalData* hub = GlobalData::I();
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   auto wire = [](ChooseColumnUI* chooser, auto left, auto right) {
     if (!chooser) return;
     chooser->SetLeftAction(left);

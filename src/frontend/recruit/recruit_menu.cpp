@@ -17,14 +17,6 @@
 #include "frontend/recruit/recruit_show_ui.h"
 
 namespace rift {
-namespace {
-
-GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
-
-}  // namespace
 
 void RecruitInterface::Register(Type<RecruitInterface>& type) {
   type.Field("id", &RecruitInterface::id)
@@ -50,7 +42,7 @@ void RecruitMenu::Register(Type<RecruitMenu>& type) {
 RIFT_REGISTER(RecruitMenu, Component);
 
 void RecruitMenu::Start() {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (config && !config->recruitPoolDataGroup.recruitPoolDatas.empty())
     Show(config->recruitPoolDataGroup.recruitPoolDatas.front().id);
   for (size_t i = 0; i < interfacesButton.size() && i < recruitInterfaces.size(); ++i) {
@@ -66,7 +58,7 @@ void RecruitMenu::Start() {
 }
 
 RecruitPoolData* RecruitMenu::pool() const {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   return config ? config->recruitPoolDataGroup.GetPoolData(poolID) : nullptr;
 }
 
@@ -77,7 +69,7 @@ RecruitInterface* RecruitMenu::GetRecruitInterface(const std::string& id) const 
 }
 
 void RecruitMenu::Show(const std::string& id) {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (!config || !config->recruitPoolDataGroup.GetPoolData(id)) {
     Log::Warning("不存在id为 {} 的召唤池", id);
     return;
@@ -98,7 +90,7 @@ void RecruitMenu::Show(const std::string& id) {
 }
 
 void RecruitMenu::UpdateUI() {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (!config) return;
   if (Text* coins = coinText.get()) coins->text = std::to_string(config->coin);
   RecruitPoolData* shownPool = pool();
@@ -130,7 +122,7 @@ void RecruitMenu::RecruitOnce() { Confirm("确定消耗168金币进行一次招�
 void RecruitMenu::RecruitTenTimes() { Confirm("确定消耗1680金币进行十连招募？", 10); }
 
 void RecruitMenu::Recruit(int time) {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   // Without a pool or a result window nothing could be drawn, so nothing is charged.
   if (!config || time <= 0 || !pool() || !recruitShowUIPrefab || !recruitShowUIPrefab->GetComponent<RecruitShowUI>())
     return;

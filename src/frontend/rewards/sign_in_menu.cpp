@@ -24,10 +24,6 @@ void Tip(const std::string& text) {
   if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
 }
 
-GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
 }  // namespace
 
 void SignInFrameUI::Register(Type<SignInFrameUI>& type) {
@@ -73,7 +69,7 @@ void SignInMenu::RecordClaim(SignInData& data) {
 void SignInMenu::Start() {
   if (blockRect) blockRect->SetActive(false);
   UpdateUI();
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   const int week = config ? config->signInData.signInCountInWeek : 0;
   for (int i = 0; i < static_cast<int>(signInFrames.size()); ++i) {
     SignInFrameUI* frame = signInFrames[i].get();
@@ -86,13 +82,13 @@ void SignInMenu::Start() {
 }
 
 void SignInMenu::UpdateUI() {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (dayText && config)
     dayText->text = fmt::format("当前已累计签到<color=#FF9E00>{}</color>天", config->signInData.signInCountInWeek);
 }
 
 void SignInMenu::OnClaimReward(int index) {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (!config || claimed_) return;
   if (const char* refusal = Refusal(config->signInData, index)) {
     Tip(refusal);
@@ -109,7 +105,7 @@ void SignInMenu::OnClaimReward(int index) {
 }
 
 void SignInMenu::GiveReward(int index) {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (!config || index < 0 || index >= static_cast<int>(coins.size())) return;
   config->coin += coins[index];
   if (ItemDatabase* items = ItemDatabase::I())

@@ -72,10 +72,7 @@ void BaseSetting::Register(Type<BaseSetting>& type) {
 }
 RIFT_REGISTER(BaseSetting, Component);
 
-GameConfig* BaseSetting::Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
+GameConfig* BaseSetting::Config() { return GlobalData::Config(); }
 
 std::vector<glm::vec2> BaseSetting::OfferedSizes(const std::vector<glm::vec2>& supported) {
   std::vector<glm::vec2> offered;

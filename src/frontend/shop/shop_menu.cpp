@@ -15,11 +15,6 @@
 namespace rift {
 namespace {
 
-GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
-
 const RoleItem* RoleOf(const Goods& goods) { return dynamic_cast<const RoleItem*>(goods.sellData.get()); }
 
 }  // namespace
@@ -44,7 +39,7 @@ void SellItemShopFrameUI::UpdateData() {
   }
   if (ItemFrameUI* frame = itemFrameUI.get()) frame->SetItem(goods.sellData);
   if (Text* name = nameText.get()) name->text = item->name;
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   const RoleItem* role = RoleOf(goods);
   const RoleSaveData* record = role && config && config->roleSaveDataGroup
                                    ? config->roleSaveDataGroup->GetData(role->roleType, role->roleID)
@@ -66,7 +61,7 @@ void SellItemShopFrameUI::Sell() {
     } else {
       if (ui) ui->CreatTip("购买成功！");
       goods.RemoveCurrency(goods.buyCount);
-      GameConfig* config = Config();
+      GameConfig* config = GlobalData::Config();
       if (const RoleItem* role = RoleOf(goods); role && config && config->roleSaveDataGroup)
         config->roleSaveDataGroup->UnlockFighter(role->roleID);
     }
@@ -118,7 +113,7 @@ void ShopMenu::Start() {
 }
 
 void ShopMenu::UpdateUI() {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (Text* coins = coinText.get(); coins && config) coins->text = std::to_string(config->coin);
 }
 

@@ -52,13 +52,8 @@ EffectCtrl* EffectCtrl::I() { return FindSingleInstance(instance_); }
 
 namespace {
 
-GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
-
 float ShakeValue() {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   return config ? config->fightShakeValue : 1.0f;
 }
 
@@ -337,7 +332,7 @@ Sequence EffectCtrl::CreatAoyiFinality() {
   Ref<Object> picture = Runtime::Get().Instantiate(*AoyiFinality->root, ui->gameObject());
   // Its sting plays at the sound setting.
   if (AudioSource* sting = picture->GetComponent<AudioSource>())
-    if (GameConfig* config = Config()) sting->volume = config->SoundValue();
+    if (GameConfig* config = GlobalData::Config()) sting->volume = config->SoundValue();
   if (GameCtrl* game = GameCtrl::I()) game->PauseAllFighter(false, true);
   Ref<Animator> animator = picture->GetComponent<Animator>();
   co_await WaitFrame{};  // its clip starts with the animator's first frame
@@ -374,7 +369,7 @@ HitEffectDisplay* EffectCtrl::AddHitEffect(int HitID, BaseFighter* target) {
 namespace {
 
 bool NumbersOn(int Num) {
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   return Num > 0 && (!config || config->isDisplayDamageNumber);
 }
 

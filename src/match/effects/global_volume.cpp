@@ -16,13 +16,8 @@ void GlobalVolume::Register(Type<GlobalVolume>& type) {
 
 namespace {
 
-const GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
-
 bool CompatibilityMode() {
-  const GameConfig* config = Config();
+  const GameConfig* config = GlobalData::Config();
   return config && config->isCompatibilityMode;
 }
 
@@ -31,7 +26,7 @@ bool CompatibilityMode() {
 PostVolume* GlobalVolume::volume() const { return GetComponent<PostVolume>(); }
 
 bool GlobalVolume::PulsesAllowed() {
-  const GameConfig* config = Config();
+  const GameConfig* config = GlobalData::Config();
   // Without the hub (a bare fight) the settings are the defaults.
   return !config || (config->effectVisibleLevel > 0 && !config->isCompatibilityMode);
 }
@@ -50,7 +45,7 @@ void GlobalVolume::Awake() {
     }
   }
   DisableAllVolume();
-  const GameConfig* config = Config();
+  const GameConfig* config = GlobalData::Config();
   if (bloom) bloom->active = (!config || config->isEnableBloom) && !CompatibilityMode();
 }
 
@@ -62,7 +57,7 @@ void GlobalVolume::DisableAllVolume() {
 }
 
 void GlobalVolume::ApplySettings() {
-  const GameConfig* config = Config();
+  const GameConfig* config = GlobalData::Config();
   if (bloom) bloom->active = (!config || config->isEnableBloom) && !CompatibilityMode();
   EnableMotionBlue(config && config->isEnableMotionBlur);
 }

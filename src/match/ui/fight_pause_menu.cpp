@@ -23,11 +23,6 @@ void SetShown(const Ref<Button>& button, bool shown) {
   if (Button* b = button.get()) b->object().SetActive(shown);
 }
 
-GameConfig* Config() {
-  GlobalData* hub = GlobalData::I();
-  return hub ? hub->config.get() : nullptr;
-}
-
 }  // namespace
 
 void FightPauseMenu::Register(Type<FightPauseMenu>& type) {
@@ -123,7 +118,7 @@ void FightPauseMenu::LoadSelect() {
 
 void FightPauseMenu::AskToPay(const char* poorTip, const char* askText, void (FightPauseMenu::*confirm)()) {
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
-  GameConfig* config = Config();
+  GameConfig* config = GlobalData::Config();
   if (!ui || leaving_) return;
   if (!config || config->coin < kLeaveCost) {
     ui->CreatTip(poorTip);
@@ -148,14 +143,14 @@ void FightPauseMenu::BackTrialEvent() {
 
 void FightPauseMenu::LoadAdv() {
   if (leaving_) return;
-  if (GameConfig* config = Config()) config->coin -= kLeaveCost;
+  if (GameConfig* config = GlobalData::Config()) config->coin -= kLeaveCost;
   PrepareLoad();
   StartSequence(RenderLoad(Exit::Adventure));
 }
 
 void FightPauseMenu::LoadTrial() {
   if (leaving_) return;
-  if (GameConfig* config = Config()) config->coin -= kLeaveCost;
+  if (GameConfig* config = GlobalData::Config()) config->coin -= kLeaveCost;
   PrepareLoad();
   StartSequence(RenderLoad(Exit::Trial));
 }
@@ -183,7 +178,7 @@ Sequence FightPauseMenu::RenderLoad(Exit exit) {
       MainGame::LoadTrialTower();
       break;
   }
-  if (GameConfig* config = Config()) config->SetNormalFps();
+  if (GameConfig* config = GlobalData::Config()) config->SetNormalFps();
   co_await WaitSeconds{1};
   Destroy();
 }

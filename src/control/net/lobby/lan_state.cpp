@@ -25,15 +25,8 @@ void LANState::Register(Type<LANState>& type) {
       .Event("LoadMenu", &LANState::LoadMenu);
 }
 
-namespace {
-GameConfig* Config() {
-  GlobalData* data = GlobalData::I();
-  return data && data->config ? data->config.get() : nullptr;
-}
-}  // namespace
-
 void LANState::Awake() {
-  if (GameConfig* config = Config(); config && nameText) nameText->SetTextWithoutNotify(config->Name);
+  if (GameConfig* config = GlobalData::Config(); config && nameText) nameText->SetTextWithoutNotify(config->Name);
   if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->FinishLoad();
 }
 
@@ -55,7 +48,7 @@ void LANState::Start() {
 }
 
 void LANState::Update() {
-  if (GameConfig* config = Config(); config && nameText) config->Name = nameText->text;
+  if (GameConfig* config = GlobalData::Config(); config && nameText) config->Name = nameText->text;
 }
 
 void LANState::FixedUpdate() {
