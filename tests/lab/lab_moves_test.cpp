@@ -44,7 +44,7 @@ TEST(LabMoves, AnEventIsUnusedWhenNoClipCallsIt) {
 
 // Every fighter and wave enemy of the catalogue plays its whole move list with control coming back after each
 // move, and lists its damaging records. Records that miss the dummy and unused events are the role's to mend; they
-// are shown here and make `rift-lab moves` itself fail.
+// are shown here and make `rift-lab moves` itself fail, which a wave enemy may not.
 TEST(LabMoves, EveryFighterOfTheCatalogueGetsThroughItsMoveList) {
   auto roster = Lab("roster");
   ASSERT_EQ(roster.status, 0);
@@ -61,6 +61,10 @@ TEST(LabMoves, EveryFighterOfTheCatalogueGetsThroughItsMoveList) {
       int missed = 0;
       for (const auto& r : result["records"]) missed += r["landed"].get<bool>() ? 0 : 1;
       EXPECT_EQ(run.status == 0, missed == 0 && result["unusedEvents"].empty()) << id;
+      // The wave enemies are all ours to keep clean: every record lands and every event is fired.
+      if (kind == "Enemy") {
+        EXPECT_EQ(run.status, 0) << id << ": " << run.out;
+      }
       if (run.status != 0)
         std::printf("%s: %d records missed the dummy; unused events %s\n", id.c_str(), missed,
                     result["unusedEvents"].dump().c_str());

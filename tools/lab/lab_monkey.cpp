@@ -30,6 +30,7 @@
 #include "foundation/global_data.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "progression/adventure/adventure_data.h"
 #include "lab_game.h"
 
 namespace rift::lab {
@@ -239,8 +240,10 @@ class Monkey {
     GlobalData* hub = GlobalData::I();
     const GameConfig* config = hub && hub->isLoaded() ? hub->config.get() : nullptr;
     if (!config) return {};
+    const AdventureData* run = config->adventureData();
     for (auto [name, balance] :
-         {std::pair{"copper", config->copper}, std::pair{"silver", config->silver}, std::pair{"coin", config->coin}})
+         {std::pair{"copper", config->copper}, std::pair{"silver", config->silver}, std::pair{"coin", config->coin},
+          std::pair{"silver fragments", run ? run->silverFragment() : 0}})
       if (balance < 0) return std::string("a balance went below zero: ") + name + " " + std::to_string(balance);
     return {};
   }
