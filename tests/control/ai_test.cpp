@@ -168,7 +168,7 @@ TEST(AIStates, AMonsterThatWandersIntoAWallTurnsIdleAfterHalfItsTime) {
   EXPECT_NEAR(steps, 100, 1);  // half of its 4 s, give or take the float crumbs of the step sum
 }
 
-TEST(AIKeyRules, TheAttackBoxPressesAtOnceButAWeakComputerJugglesOnlyNowAndThen) {
+TEST(AIKeyRules, TheAttackBoxPressesAtOnceButAWeakComputerJugglesOnlyNowAndThenAndAWaveEnemyNot) {
   AIFight strong(1);
   strong.Box("attack");
   strong.target->SetActionState(kStateHurtFly);
@@ -179,6 +179,16 @@ TEST(AIKeyRules, TheAttackBoxPressesAtOnceButAWeakComputerJugglesOnlyNowAndThen)
   EXPECT_EQ(weak.Presses("attack", 10), 10);  // a standing opponent
   weak.target->SetActionState(kStateHurtFly);
   EXPECT_EQ(weak.Presses("attack", 120), 1);  // once the 1.2 s press delay has run
+
+  // A wave's enemy lets a launched or downed fighter get up, so that a pack cannot keep it in the air.
+  AIFight monster(5);
+  monster.control->AIType = 1;
+  monster.Box("attack");
+  EXPECT_EQ(monster.Presses("attack", 10), 10);
+  for (int state : {kStateHurtFly, kStateDown}) {
+    monster.target->SetActionState(state);
+    EXPECT_EQ(monster.Presses("attack", 120), 0) << state;
+  }
 }
 
 TEST(AIKeyRules, AgainstAProtectedTargetOnlyArmouredOrUntouchableSkillsPressAndOnlyWhileItAttacks) {

@@ -446,11 +446,14 @@ bool FighterControl::Wish(const FighterAIRect& rect, FighterMain& t) {
   bool targetLocked = tc && tc->Action.IsInRock();
   const int level = AILevel_;
 
-  // The basic chain: always, but a weak computer keeps up a juggle only now and then.
+  // The basic chain: always, but a weak computer keeps up a juggle only now and then, and a wave's enemy lets a
+  // fighter in the air or on the ground get up: several of them round one fighter would otherwise keep it in the
+  // air between them until it fell.
   bool b = false;
   if (name == "attack") {
-    b = true;
-    if (level == 0 && (t.actionState() == kStateHurtFly || t.actionState() == kStateDown)) b = IsFinishDelay("attack");
+    const bool juggled = t.actionState() == kStateHurtFly || t.actionState() == kStateDown;
+    b = !(juggled && AIType == 1);
+    if (level == 0 && juggled) b = IsFinishDelay("attack");
   }
 
   if (rect.IsNormalSkill()) {
