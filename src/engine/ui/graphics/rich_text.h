@@ -1,8 +1,8 @@
 // The rich-text tags of the game's texts and their conversion to Pango markup.
 //
-// Tags: <color=#RRGGBB>, <color=#RRGGBBAA> or a colour name, <size=N> (canvas units), <b>, <i>, <s> (struck through), each closed by its
-// </tag>. Anything else is text: a stray '<' shows as itself, an unknown tag shows literally, unclosed tags end
-// with the text and stray closers are dropped.
+// Tags: <color=#RRGGBB>, <color=#RRGGBBAA> or a colour name, <size=N> (canvas units), <b>, <i>, <s> (struck through),
+// each closed by its </tag>. Anything else is text: a stray '<' shows as itself, an unknown tag shows literally,
+// unclosed tags end with the text and stray closers are dropped.
 #pragma once
 #include <string>
 #include <string_view>
