@@ -45,6 +45,8 @@ constexpr double kStaySeconds = 400;
 constexpr int kHomeSteps = 40;
 constexpr int kHomeStepFrames = 45;
 constexpr double kHomeSeconds = 180;
+// The longest a fight with no way out is left to run on the way home, in game time.
+constexpr double kFightOutSeconds = 300;
 // A loading screen that stays longer than this never ends.
 constexpr double kLoadingSeconds = 60;
 constexpr double kBootSeconds = 60;
@@ -197,6 +199,11 @@ class Monkey {
   }
 
   static std::string Scene() { return SceneManager::activeSceneName(); }
+  // A fight still under way.
+  static bool InFight() {
+    GameCtrl* fight = GameCtrl::I();
+    return fight && fight->runData && fight->runData->runState() == FightRunData::kFighting;
+  }
 
   std::string Boot() {
     game_ = std::make_unique<LabGame>(options_, draw_);
@@ -476,6 +483,7 @@ class Monkey {
     double spent = 0;
     int steps = 0;
     std::map<std::string, int> tries;
+    bool foughtOut = false;
     while (spent < kHomeSeconds) {
       if (quit_) return {};  // the game was quit: the next part starts it again
       if (std::string error = CheckLoading(); !error.empty()) return error;
@@ -490,7 +498,24 @@ class Monkey {
         spent += 0.5;
         continue;
       }
-      if (steps == kHomeSteps) break;
+      if (steps == kHomeSteps) {
+        if (!InFight()) break;
+        // A challenge's fight may offer no way out before its end (the tower's, or the adventure's without the
+        // coins for its camp; other fights were left by their pause menu before the presses ran out): the player
+        // lets it be fought out and goes on from its result, or, should it not end, closes the window.
+        if (!foughtOut) {
+          foughtOut = true;
+          Note("home: the fight is fought out");
+          for (double waited = 0; waited < kFightOutSeconds && InFight(); waited += 0.5) Frames(30);
+          steps = 0;
+          tries.clear();
+          continue;
+        }
+        Note("home: the fight did not end, the window is closed");
+        Runtime::Get().Quit();
+        Frames(2);
+        return {};
+      }
       ++steps;
       // The way out tried least so far, the most wanted among those, Escape last: a button that changes nothing
       // (an option that happens to say 关闭) is not pressed again and again.
