@@ -45,13 +45,6 @@ struct Adventure : OwnFolder, test::Duel {
     game = GameCtrl::I();
     waves = game ? game->waveCtrl.get() : nullptr;
   }
-  std::vector<FighterMain*> Enemies() {
-    std::vector<FighterMain*> list;
-    for (auto& ref : game->FighterList)
-      if (auto* f = dynamic_cast<FighterMain*>(ref.get()); f && f->team && f->team->Name == "P2" && !f->isDie())
-        list.push_back(f);
-    return list;
-  }
   // Clears every wave of the round as the enemies come.
   bool ClearRound(double seconds) {
     return RunUntil(

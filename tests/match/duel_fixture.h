@@ -2,6 +2,7 @@
 // that lists it, the global hub with a mode and both sides' selections, and the scene "FightDuel" loaded.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -59,6 +60,14 @@ class Duel {
   }
   bool RunUntilState(std::string_view state, double seconds = 60) {
     return RunUntil([&] { return game && game->runData->runState() == state; }, seconds);
+  }
+  // The second side's fighters still standing: a wave fight's enemies on the field.
+  std::vector<FighterMain*> Enemies() {
+    std::vector<FighterMain*> list;
+    for (auto& ref : game->FighterList)
+      if (auto* f = dynamic_cast<FighterMain*>(ref.get()); f && f->team && f->team->Name == "P2" && !f->isDie())
+        list.push_back(f);
+    return list;
   }
   // Knocks the side's leader out.
   void KnockOut(const char* side) {

@@ -30,13 +30,6 @@ struct Challenge : test::Duel {
     game = GameCtrl::I();
     waves = game ? game->waveCtrl.get() : nullptr;
   }
-  std::vector<FighterMain*> Enemies() {
-    std::vector<FighterMain*> list;
-    for (auto& ref : game->FighterList)
-      if (auto* f = dynamic_cast<FighterMain*>(ref.get()); f && f->team && f->team->Name == "P2" && !f->isDie())
-        list.push_back(f);
-    return list;
-  }
   void KillAll() {
     for (FighterMain* f : Enemies()) f->AddHp(-f->hpMax());
   }
