@@ -19,6 +19,7 @@
 #include "engine/puppet/puppet_frames.h"
 #include "engine/puppet/puppet_sprite.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
 #include "fighter/fighter_main.h"
 #include "foundation/roles/base_role_data.h"
 #include "foundation/global_data.h"
@@ -209,7 +210,16 @@ nlohmann::ordered_json RepeatedHalf(const LabOptions& options) {
   for (int i = 0; i < kRepeatedMatches; ++i) {
     DuelDriver duel(setup);
     if (!game.RunUntil([&] { return duel.Frame(); }, kTimeout)) return Fail("a match did not end");
+    // The result screen leaves for the mode's select screen, and its back button for the main menu.
     if (GameCtrl* fight = GameCtrl::I()) fight->QuitGameSense();
+    if (!game.RunUntil(
+            [] {
+              GlobalData* data = GlobalData::I();
+              return data && SceneManager::activeSceneName() == "SelectFighter" && !data->IsLoadState;
+            },
+            kTimeout))
+      return Fail("the select screen did not come after a match");
+    MainGame::LoadMenu();
     if (std::string error = ToMainMenu(game); !error.empty()) return Fail(error);
     (i == 0 ? first : last) = ResidentMb();
   }
