@@ -354,7 +354,12 @@ class Monkey {
         Note("click at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + " (nothing to press)");
         Click(at, 0);
       } else {
-        const UiControlInfo& c = Pick(controls);
+        // Half the time a control not pressed before, when the screen has one: so the run goes on into windows
+        // and hubs that lie a few presses deep instead of pressing the first screen's buttons over and over.
+        std::vector<UiControlInfo> fresh;
+        for (const UiControlInfo& c : controls)
+          if (!pressed_.count(Scene() + ":" + PathOf(c.object.get()))) fresh.push_back(c);
+        const UiControlInfo& c = !fresh.empty() && Dice(2) == 0 ? Pick(fresh) : Pick(controls);
         pressed_.insert(Scene() + ":" + PathOf(c.object.get()));
         Note("click " + Describe(c));
         Click(PointOn(c), 0);
