@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
@@ -28,8 +29,12 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_query.h"
 #include "foundation/global_data.h"
+#include "frontend/loading_state.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "foundation/ui/widgets/escape_layer.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/game_mode.h"
 #include "progression/adventure/adventure_data.h"
 #include "lab_game.h"
 
@@ -112,9 +117,28 @@ bool FightScreensHidden() {
   return fight && fight->Canvas && !fight->Canvas->activeSelf();
 }
 
+// A loading screen is up: from the switch until its cover has faded and gone, which is a little after the hub
+// lets the next switch through.
 bool Loading() {
   GlobalData* hub = GlobalData::I();
-  return hub && hub->IsLoadState;
+  UIUtilsCtrler* ui = UIUtilsCtrler::I();
+  return (hub && hub->IsLoadState) || (ui && ui->loading);
+}
+
+// What a select screen or a fight is for, in the counts: the challenges by name, other modes by their number.
+std::string ModeName() {
+  switch (GameMode::GetMode()) {
+    case 30:
+      return "adventure";
+    case 31:
+      return "endless";
+    case 32:
+      return "tower";
+    case 33:
+      return "boss relay";
+    default:
+      return std::to_string(GameMode::GetMode());
+  }
 }
 
 class Monkey {
@@ -150,6 +174,7 @@ class Monkey {
     for (; fault.empty() && !quit_ && done < events_; ++done) {
       if (done == trapAt_) Trap();
       Event(first_ + done);
+      NoteWindows();
       if (fault = CheckLoading(); !fault.empty()) break;
       if (fault = CheckBalances(); !fault.empty()) break;
       const bool due = (first_ + done + 1) % homeEvery_ == 0 || done + 1 == events_;
@@ -163,6 +188,8 @@ class Monkey {
                                       {"gameSeconds", gameSeconds_},
                                       {"home", homes_},
                                       {"scenes", scenes_},
+                                      {"modes", modes_},
+                                      {"windows", windows_},
                                       {"pressed", pressed},
                                       {"errorLines", errors_},
                                       {"result", !fault.empty() ? "fault"
@@ -228,6 +255,7 @@ class Monkey {
         lastScene_ = scene;
         sceneSeconds_ = 0;
         ++scenes_[scene];
+        if (scene.rfind("Fight", 0) == 0 || scene == "SelectFighter") ++modes_[scene + " " + ModeName()];
       } else {
         sceneSeconds_ += LabGame::kFrameSeconds;
       }
@@ -261,6 +289,21 @@ class Monkey {
     const int coins = Number("coins", -1);
     GlobalData* hub = GlobalData::I();
     if (coins >= 0 && hub && hub->config) hub->config->coin = coins;
+  }
+
+  // Counts each window that opened since the last look: every one that Escape closes has its layer.
+  void NoteWindows() {
+    std::vector<Ref<Object>> open;
+    for (EscapeLayer* layer : Runtime::Get().FindObjectsOfType<EscapeLayer>()) {
+      Object* window = &layer->object();
+      open.emplace_back(window);
+      if (std::none_of(openWindows_.begin(), openWindows_.end(), [&](const Ref<Object>& w) { return w == window; })) {
+        std::string name = window->name();
+        if (auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+        ++windows_[name];
+      }
+    }
+    openWindows_ = std::move(open);
   }
 
   void Note(const std::string& what) {
@@ -490,9 +533,11 @@ class Monkey {
     int steps = 0;
     std::map<std::string, int> tries;
     bool foughtOut = false;
+    std::string pressedIn = from;
     while (spent < kHomeSeconds) {
       if (quit_) return {};  // the game was quit: the next part starts it again
       if (std::string error = CheckLoading(); !error.empty()) return error;
+      NoteWindows();
       if (AtHome()) {
         ++homes_;
         sceneSeconds_ = 0;
@@ -503,6 +548,12 @@ class Monkey {
         Frames(30);
         spent += 0.5;
         continue;
+      }
+      // A screen that was left gets no more presses: the next one has its own, within the way home's time.
+      if (Scene() != pressedIn) {
+        pressedIn = Scene();
+        steps = 0;
+        tries.clear();
       }
       if (steps == kHomeSteps) {
         if (!InFight()) break;
@@ -595,7 +646,8 @@ class Monkey {
   std::string lastScene_;
   double sceneSeconds_ = 0, loadingSeconds_ = 0, gameSeconds_ = 0;
   int homes_ = 0;
-  std::map<std::string, int> scenes_;
+  std::map<std::string, int> scenes_, modes_, windows_;
+  std::vector<Ref<Object>> openWindows_;
   std::set<std::string> pressed_;
   std::map<std::string, int> errors_;
   std::deque<std::string> trail_;
@@ -645,7 +697,7 @@ int DriveParts(const LabOptions& options) {
   const auto began = std::chrono::steady_clock::now();
   int sent = 0, homes = 0, restarts = 0;
   double gameSeconds = 0;
-  std::map<std::string, int> scenes, errors;
+  std::map<std::string, int> scenes, modes, windows, errors;
   std::set<std::string> pressed;
   std::string result = "ok", fault;
   nlohmann::json last;
@@ -667,6 +719,8 @@ int DriveParts(const LabOptions& options) {
     homes += last.value("home", 0);
     gameSeconds += last.value("gameSeconds", 0.0);
     AddCounts(last, "scenes", scenes);
+    AddCounts(last, "modes", modes);
+    AddCounts(last, "windows", windows);
     AddCounts(last, "errorLines", errors);
     if (auto it = last.find("pressed"); it != last.end() && it->is_array())
       for (const auto& p : *it) pressed.insert(p.get<std::string>());
@@ -693,10 +747,12 @@ int DriveParts(const LabOptions& options) {
     ++restarts;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  nlohmann::ordered_json summary = {
-      {"seed", options.seed}, {"events", sent},       {"wallSeconds", wall}, {"gameSeconds", gameSeconds},
-      {"home", homes},        {"restarts", restarts}, {"scenes", scenes},    {"controlsPressed", pressed.size()},
-      {"errorLines", errors}, {"result", result}};
+  nlohmann::ordered_json summary = {{"seed", options.seed}, {"events", sent},
+                                    {"wallSeconds", wall},  {"gameSeconds", gameSeconds},
+                                    {"home", homes},        {"restarts", restarts},
+                                    {"scenes", scenes},     {"modes", modes},
+                                    {"windows", windows},   {"controlsPressed", pressed.size()},
+                                    {"errorLines", errors}, {"result", result}};
   if (!fault.empty()) {
     summary["fault"] = fault;
     for (const char* key : {"timeScale", "runState", "shot"})
