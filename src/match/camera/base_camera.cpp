@@ -33,7 +33,9 @@ void BaseCamera::Register(Type<BaseCamera>& type) {
 }
 
 glm::vec2 BaseCamera::CameraBottomX() const {
-  return isAllowIgnoreBottomX ? glm::vec2(kOpenLimit, -kOpenLimit) : _CameraBottomX;
+  if (isAllowIgnoreBottomX) return {kOpenLimit, -kOpenLimit};
+  const float narrow = _bottomReach * (_viewWiden - 1);
+  return {_CameraBottomX.x - narrow, _CameraBottomX.y + narrow};
 }
 
 Camera* BaseCamera::mainCamera() const { return GetComponent<Camera>(); }
@@ -101,7 +103,8 @@ void BaseCamera::ResetCameraBottomX() {
   MapMain* map = MapMain::I();
   Camera* main = mainCamera();
   if (!map || !main) return;
-  float reach = main->orthographicSize * BottomRatio * main->rect.z;
+  float reach = main->orthographicSize / _viewWiden * BottomRatio * main->rect.z;
+  _bottomReach = reach;
   _CameraBottomX = {map->Map_RightBottom - reach + map->CameraBottomOffsetX.x + 6,
                     map->Map_LeftBottom + reach + map->CameraBottomOffsetX.y - 6};
 }

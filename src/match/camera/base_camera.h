@@ -42,7 +42,10 @@ class BaseCamera : public Component {
   float zoom() const { return _zoom; }
   void SetZoom(float value) { _zoom = value; }
   // x = right limit (largest camera x), y = left limit (smallest camera x); open while the limits are ignored.
+  // A widened view keeps its wider edges inside the arena too.
   glm::vec2 CameraBottomX() const;
+  // How much wider than its zoom asks the view is drawn (1 for the plain view).
+  float viewWiden() const { return _viewWiden; }
   void SetCameraBottomX(glm::vec2 limits) { _CameraBottomX = limits; }
 
   // The camera on this object, the one that draws the fight.
@@ -77,6 +80,9 @@ class BaseCamera : public Component {
 
   float _zoom = defaultZoom;
   glm::vec2 _CameraBottomX{kOpenLimit, -kOpenLimit};
+  // The half-width the limits were measured with, at the plain view's size.
+  float _bottomReach = 0;
+  float _viewWiden = 1;
 };
 
 }  // namespace rift

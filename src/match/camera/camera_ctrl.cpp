@@ -92,11 +92,17 @@ Sequence CameraCtrl::RenderZoom(float zoomDuration, float zoomAmount) {
   SetZoom(zoomAmount);
 }
 
+float CameraCtrl::PlainHalfHeight(float zoomAmount) const {
+  Camera* main = mainCamera();
+  if (!main) return zoomAmount;
+  float s = FOVWidth * 0.5f / main->aspect() / defaultZoom;
+  return std::max(s, 1.0f) * zoomAmount;
+}
+
 void CameraCtrl::RenderCameraZoom() {
   Camera* main = mainCamera();
   if (!main) return;
-  float s = FOVWidth * 0.5f / main->aspect() / defaultZoom;
-  main->orthographicSize = std::max(s, 1.0f) * (shakeZoom + zoom());
+  main->orthographicSize = PlainHalfHeight(shakeZoom + zoom()) * _viewWiden;
   if (Camera* post = PostProcessingCamera.get()) post->orthographicSize = main->orthographicSize;
 }
 
@@ -119,33 +125,60 @@ void CameraCtrl::RenderDefaultCamera() {
   self.SetWorldPosition(pos);
 }
 
-float CameraCtrl::StageTop() const {
+const CameraCtrl::Backdrop& CameraCtrl::MeasuredBackdrop() const {
   MapMain* map = MapMain::I();
-  if (!map) return 0;
-  if (measuredMap_.get() == map) return stageTop_;
+  if (!map) {
+    backdrop_ = {};
+    measuredMap_ = nullptr;
+    return backdrop_;
+  }
+  if (measuredMap_.get() == map) return backdrop_;
   measuredMap_ = map;
+  backdrop_ = {};
   // The farthest layer is the one that moves most with the camera.
-  Object* backdrop = nullptr;
+  Object* layer = nullptr;
   float farthest = -1e9f;
   for (size_t i = 0; i < map->Lays.size(); ++i)
-    if (Object* layer = map->Lays[i].get(); layer && map->LayerFactor(i) > farthest) {
+    if (Object* l = map->Lays[i].get(); l && map->LayerFactor(i) > farthest) {
       farthest = map->LayerFactor(i);
-      backdrop = layer;
+      layer = l;
     }
-  stageTop_ = 0;
-  if (!backdrop) return stageTop_;
+  if (!layer) return backdrop_;
+  backdrop_.factor = farthest;
   std::vector<SpriteRenderer*> pictures;
-  backdrop->GetComponentsInChildren(pictures, true);
-  bool any = false;
+  layer->GetComponentsInChildren(pictures, true);
+  const float layerX = layer->WorldPosition().x;
   for (SpriteRenderer* r : pictures) {
     glm::vec4 b = r->LocalBounds();
     if (b.w <= b.y) continue;
-    float scale = r->object().WorldScale2().y;
-    float top = r->object().WorldPosition().y + std::max(b.y * scale, b.w * scale);
-    stageTop_ = any ? std::max(stageTop_, top) : top;
-    any = true;
+    glm::vec2 scale = r->object().WorldScale2();
+    glm::vec3 at = r->object().WorldPosition();
+    float top = at.y + std::max(b.y * scale.y, b.w * scale.y);
+    float left = at.x - layerX + std::min(b.x * scale.x, b.z * scale.x);
+    float right = at.x - layerX + std::max(b.x * scale.x, b.z * scale.x);
+    if (!backdrop_.any) backdrop_ = {top, left, right, farthest, true};
+    backdrop_.top = std::max(backdrop_.top, top);
+    backdrop_.left = std::min(backdrop_.left, left);
+    backdrop_.right = std::max(backdrop_.right, right);
   }
-  return stageTop_;
+  return backdrop_;
+}
+
+float CameraCtrl::StageTop() const { return MeasuredBackdrop().top; }
+
+float CameraCtrl::BackdropHalfWidth() const {
+  // The backdrop trails the camera by its layer's factor, so it covers less of the view the farther the camera
+  // goes from the arena's middle: the narrowest cover between the camera's limits is what the view may show.
+  const Backdrop& sky = MeasuredBackdrop();
+  if (!sky.any) return kOpenLimit;
+  auto coverAt = [&](float x) {
+    float lag = (1 - sky.factor) * x;
+    return std::min(sky.right - lag, lag - sky.left);
+  };
+  float left = _CameraBottomX.y, right = _CameraBottomX.x;
+  if (left > right || std::abs(left) >= kOpenLimit || std::abs(right) >= kOpenLimit)
+    return coverAt(object().WorldPosition().x);
+  return std::min(coverAt(left), coverAt(right));
 }
 
 float CameraCtrl::HeightOf(Object& fighter) {
@@ -155,6 +188,34 @@ float CameraCtrl::HeightOf(Object& fighter) {
     body = shell->FighterObject.get();
   const Object* drawing = body->Find("Sprite");
   return kFighterHeight * (drawing ? std::max(1.0f, std::abs(drawing->WorldScale2().y)) : 1.0f);
+}
+
+template <class Visit>
+void CameraCtrl::ForEachEnemyInView(Visit visit) const {
+  // A wave fight follows the player alone; the enemies it sends stand in the list of the fight's fighters.
+  Camera* main = mainCamera();
+  GameCtrl* game = GameCtrl::I();
+  if (P2Fighter || !main || !game) return;
+  const float x = object().WorldPosition().x, halfWidth = main->orthographicSize * main->aspect();
+  for (const Ref<BaseFighter>& other : game->FighterList)
+    if (BaseFighter* f = other.get(); f && std::abs(f->object().WorldPosition().x - x) < halfWidth) visit(f->object());
+}
+
+float CameraCtrl::WantedWiden() const {
+  float tallest = 0;
+  for (const Ref<Object>& leader : {P1Fighter, P2Fighter})
+    if (Object* f = leader.get()) tallest = std::max(tallest, HeightOf(*f));
+  ForEachEnemyInView([&](Object& f) { tallest = std::max(tallest, HeightOf(f)); });
+  // The view that holds the tallest one standing on the floor, its head under the bars and the floor still well
+  // above the bottom edge; past the widest view the camera rises for the rest, as it does for a leap.
+  // The widest view is also bounded by the backdrop, which must still fill it to the sides and above.
+  Camera* main = mainCamera();
+  const float plain = PlainHalfHeight(zoom());
+  if (!main || plain <= 0) return 1;
+  const float needed = tallest / (2 * (1 - kTopShare - kWidenedFloorShare));
+  float most = std::min(kMostWiden, BackdropHalfWidth() / (plain * main->aspect()));
+  if (MeasuredBackdrop().any) most = std::min(most, StageTop() / plain);
+  return std::clamp(needed / plain, 1.0f, std::max(1.0f, most));
 }
 
 float CameraCtrl::RestingY() const {
@@ -169,14 +230,8 @@ float CameraCtrl::RestingY() const {
       feet = std::min(feet, y);
     }
   if (feet > head) return 0;
-  // A wave fight follows the player alone: the enemies in view keep their heads under the bars too.
-  if (!P2Fighter)
-    if (GameCtrl* game = GameCtrl::I()) {
-      const float x = object().WorldPosition().x, halfWidth = half * main->aspect();
-      for (const Ref<BaseFighter>& other : game->FighterList)
-        if (BaseFighter* f = other.get(); f && std::abs(f->object().WorldPosition().x - x) < halfWidth)
-          head = std::max(head, f->object().WorldPosition().y + HeightOf(f->object()));
-    }
+  // The enemies in view keep their heads under the bars too.
+  ForEachEnemyInView([&](Object& f) { head = std::max(head, f.WorldPosition().y + HeightOf(f)); });
   float rise = head + 2 * half * kTopShare - half;
   rise = std::min(rise, feet - 2 * half * kBottomShare + half);
   rise = std::min(rise, StageTop() - half);
@@ -184,6 +239,7 @@ float CameraCtrl::RestingY() const {
 }
 
 void CameraCtrl::FixedUpdate() {
+  _viewWiden = Utils::Num_Attract(WantedWiden(), _viewWiden, kWidenPerSecond * TimeState::kStep);
   BaseCamera::FixedUpdate();
   if (Object* focus = currentfocusTarget.get())
     RenderCamera(focus, isDyDirect);

@@ -1,6 +1,6 @@
 // The fight scene's camera: it knows both sides' leaders, picks the default focus by mode, shows the midpoint of
-// the two leaders when nothing is focused, scales the view to a fixed world width, and goes back to the default
-// view once a timed zoom has run out.
+// the two leaders when nothing is focused, scales the view to a fixed world width (wider while a giant is in view),
+// and goes back to the default view once a timed zoom has run out.
 #pragma once
 #include <string_view>
 
@@ -52,6 +52,8 @@ class CameraCtrl : public BaseCamera {
   float RestingY() const override;
   // The top of the shown arena's farthest layer, the sky behind everything.
   float StageTop() const;
+  // Half the widest view that this backdrop still fills at every place the camera may go.
+  float BackdropHalfWidth() const;
 
   // How far above its feet a fighter's head reaches, and the share of the view's height that the bars cover at
   // its top and that is kept free under the feet at its bottom.
@@ -60,17 +62,34 @@ class CameraCtrl : public BaseCamera {
   static float HeightOf(Object& fighter);
   static constexpr float kTopShare = 0.13f;
   static constexpr float kBottomShare = 0.04f;
+  // A fighter too tall for the plain view widens it, at most this much, so that the player keeps this share of the
+  // view under its feet instead of the camera rising until the floor sinks to the bottom edge.
+  static constexpr float kMostWiden = 1.5f;
+  static constexpr float kWidenedFloorShare = 0.25f;
+  static constexpr float kWidenPerSecond = 1.0f;
+  // The width the view eases towards: 1 while everyone in view fits the plain view.
+  float WantedWiden() const;
 
   void FixedUpdate() override;
   void Update() override;
 
  private:
   Sequence RenderZoom(float zoomDuration, float zoomAmount);
+  // The view's half-height at a zoom, before any widening.
+  float PlainHalfHeight(float zoomAmount) const;
+  template <class Visit>
+  void ForEachEnemyInView(Visit visit) const;
 
   Ref<Object> _defaultFocusTarget;
-  // The arena whose backdrop top was measured last, and that top.
+  // The farthest layer's pictures: their top, and their sides from the layer's own x.
+  struct Backdrop {
+    float top = 0, left = 0, right = 0, factor = 0;
+    bool any = false;
+  };
+  const Backdrop& MeasuredBackdrop() const;
+  // The arena whose backdrop was measured last, and what was found.
   mutable Ref<MapMain> measuredMap_;
-  mutable float stageTop_ = 0;
+  mutable Backdrop backdrop_;
   bool _isResetZoom = false;
   float _resetTime = 0;
   SequenceHandle zoomCoroutine_;

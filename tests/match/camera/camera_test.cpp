@@ -165,6 +165,47 @@ TEST(FightCamera, ATallFighterInViewKeepsHisHeadUnderTheBars) {
   }
 }
 
+// Rising alone for a giant sinks the player's floor to the screen's bottom edge: the view widens instead, as far as
+// keeps a quarter of it under the player's feet and the giant's head under the bars, and no wider than the backdrop
+// still fills; the arena's limits draw in by the wider edges.
+TEST(FightCamera, AGiantInViewWidensTheViewWithinTheBackdrop) {
+  constexpr float kGiant = 2.4f;
+  const float widened = 5.6f * kGiant / (2 * (1 - 0.13f - 0.25f)) / 8.5f;
+  struct Case {
+    const char* what;
+    float giantX, skyHalfWidth, widen;
+  } cases[] = {
+      {"a giant in view", 6, 40, widened},
+      {"a giant far out of view", 40, 40, 1},
+      // The camera may go to 13.25 either side, where this backdrop trails it by a fifth of that.
+      {"a backdrop that covers a little more than the plain view", 6, 28, (28 - 0.8f * 13.25f) / (8.5f * 16 / 9)},
+      {"a backdrop that covers no more than the plain view", 6, 20, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s(-20, 20);
+    auto sky = std::make_shared<Sprite>();
+    sky->rect = {0, 0, 200 * c.skyHalfWidth, 3000};
+    s.layers.back()->GetComponent<SpriteRenderer>()->sprite = sky;
+    s.camera->orthographicSize = 8.5f;
+    s.view->ResetCameraBottomX();
+    const glm::vec2 plainLimits = s.view->CameraBottomX();
+    FighterMain* player = s.AddFighter("P1", -2);
+    FighterMain* giant = s.AddFighter("P2", c.giantX);
+    giant->FighterObject->Find("Sprite")->localScale = {kGiant, kGiant, 1};
+    s.view->InitialTarget(player->gameObject(), nullptr);
+    s.Seconds(1);
+    EXPECT_NEAR(s.camera->orthographicSize, 8.5f * c.widen, 1e-3);
+    const float narrowed = 8.5f * 1.5f * (c.widen - 1);  // the limits' reach at the plain size, times the widening
+    EXPECT_NEAR(s.view->CameraBottomX().x, plainLimits.x - narrowed, 1e-3);
+    EXPECT_NEAR(s.view->CameraBottomX().y, plainLimits.y + narrowed, 1e-3);
+    if (c.widen == widened) {
+      const float half = s.camera->orthographicSize, bottom = s.view->RestingY() - half;
+      EXPECT_NEAR(-bottom / (2 * half), 0.25f, 1e-3) << "the share of the view under the player's feet";
+    }
+  }
+}
+
 TEST(FightCamera, LimitsComeFromTheArenaAtTheViewSizeOfTheCall) {
   Stage s(-30, 40);
   s.map->CameraBottomOffsetX = {1, -2};
