@@ -331,12 +331,18 @@ TEST_F(TowerHub, PickerSlotsRunSevenToALine) {
   EXPECT_EQ(picker->frames()[6]->rectTransform()->anchoredPosition, glm::vec2(720, 0));
   EXPECT_EQ(picker->frames()[7]->rectTransform()->anchoredPosition, glm::vec2(0, -120));
   EXPECT_EQ(picker->currentRoleData()->id, "Ichigo");
-  // Only empty ids: no slot, nothing considered, and a confirmation does nothing.
+  EXPECT_FALSE(picker->emptyText->object().activeSelf());
+  // Only empty ids: no slot, nothing considered, and a confirmation does nothing; the grid says what is missing.
   SelectFighterConfig empty{3};
   Object* other = Make("Prefabs/UI/Challenge/SelectRole");
   auto* blank = other->GetComponent<AdvSelectRoleUI>();
+  blank->gainHint = "招募";
   blank->Intial("AssChar", &empty);
   EXPECT_TRUE(blank->frames().empty());
+  ASSERT_TRUE(blank->emptyText);
+  EXPECT_TRUE(blank->emptyText->object().activeSelf());
+  EXPECT_NE(blank->emptyText->text.find("还没有可用的支援"), std::string::npos);
+  EXPECT_NE(blank->emptyText->text.find("招募"), std::string::npos);
   EXPECT_EQ(blank->currentRoleData(), nullptr);
   blank->Confirm();
   EXPECT_EQ(empty.charAssisters, std::vector<std::string>(3));

@@ -1,5 +1,7 @@
 #include "frontend/challenge/adv_select_role_ui.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
@@ -25,6 +27,12 @@ const char* TitleOf(const std::string& type) {
   if (type == "AssChar") return "支援库";
   return "人物库";
 }
+
+const char* NoneOf(const std::string& type) {
+  if (type == "AssSkill") return "还没有可用的秘术";
+  if (type == "AssChar") return "还没有可用的支援";
+  return "还没有可用的斗士";
+}
 }  // namespace
 
 RIFT_REGISTER(AdvSelectRoleUI, Component);
@@ -38,6 +46,7 @@ void AdvSelectRoleUI::Register(Type<AdvSelectRoleUI>& type) {
       .Field("nameText", &AdvSelectRoleUI::nameText)
       .Field("confirmButton", &AdvSelectRoleUI::confirmButton)
       .Field("destroyButton", &AdvSelectRoleUI::destroyButton)
+      .Field("emptyText", &AdvSelectRoleUI::emptyText)
       .Event("Confirm", &AdvSelectRoleUI::Confirm)
       .Event("Destroy", &AdvSelectRoleUI::Destroy)
       .Event("SetClickDestroy", &AdvSelectRoleUI::SetClickDestroy);
@@ -90,6 +99,12 @@ void AdvSelectRoleUI::Intial(const std::string& type, SelectFighterConfig* confi
             this);
       roleFrames.emplace_back(frame);
     }
+  if (Text* empty = emptyText.get()) {
+    empty->object().SetActive(roleFrames.empty());
+    // The missing kind stands out as a heading; how to gain one follows in the body's size.
+    empty->text = fmt::format("<size=48><color=#F6C352>{}</color></size>", NoneOf(type));
+    if (!gainHint.empty()) empty->text += "\n" + gainHint;
+  }
   Select(list && !list->empty() ? GetRoleDataByID(list->front()) : nullptr);
 }
 

@@ -51,6 +51,9 @@ class AdvSelectRoleUI : public Component {
   Ref<Text> nameText;
   Ref<ButtonCtrler> confirmButton;
   Ref<Button> destroyButton;
+  // Shown in place of the slots when the run owns no role of the kind: what is missing, then `gainHint`.
+  Ref<Text> emptyText;
+  std::string gainHint;
   std::function<void()> onConfirm;
 
  private:

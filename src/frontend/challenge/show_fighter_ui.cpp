@@ -20,6 +20,7 @@ void ShowFighterUI::Register(Type<ShowFighterUI>& type) {
       .Field("skillRole", &ShowFighterUI::skillRole)
       .Field("charRole", &ShowFighterUI::charRole)
       .Field("SelectUIPrefab", &ShowFighterUI::SelectUIPrefab)
+      .Field("gainHint", &ShowFighterUI::gainHint)
       .Event("SelectFighter", &ShowFighterUI::SelectFighter)
       .Event("SelectAssSkill", &ShowFighterUI::SelectAssSkill)
       .Event("SelectAssChar", &ShowFighterUI::SelectAssChar);
@@ -71,6 +72,7 @@ AdvSelectRoleUI* ShowFighterUI::OpenPicker(const char* type) {
   AdvSelectRoleUI* picker = made ? made->GetComponent<AdvSelectRoleUI>() : nullptr;
   if (!picker) return nullptr;
   picker->onConfirm = onConfirm;
+  picker->gainHint = gainHint;
   picker->Intial(type, selectFighterConfig);
   return picker;
 }

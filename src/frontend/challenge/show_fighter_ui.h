@@ -44,6 +44,8 @@ class ShowFighterUI : public Component {
   SelectFighterConfig* selectFighterConfig = nullptr;
   // Runs after the picker moved its choice to the front of the list.
   std::function<void()> onConfirm;
+  // How this run gains more roles, for a picker that has none of its kind to list.
+  std::string gainHint;
 
  private:
   AdvSelectRoleUI* OpenPicker(const char* type);

@@ -227,5 +227,49 @@ idle: {frames: [placeholder 1], loop: loop}
   EXPECT_EQ(preview->image->sprite, preview->nullSprite);
 }
 
+// A long weapon must not be cut off by a narrow view: the widest frame seen is centred in the view and made smaller
+// about the feet until it fits beside and above them; a frame that fits keeps the size its data asks for.
+TEST(Frames, ShowPreviewKeepsTheFighterInsideANarrowView) {
+  struct Case {
+    const char* what;
+    int width, height;
+    glm::vec2 pivot;
+    float fit;
+  } cases[] = {
+      {"a fighter that fits", 100, 200, {0.5f, 0}, 1},
+      {"a blade held far behind", 400, 200, {0.8f, 0}, 200 * 0.92f / 400},
+      {"a blade raised high", 100, 600, {0.5f, 0}, (400 * 0.96f - 50) / 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Runtime rt;
+    Object* screen = rt.CreateObject("Screen");
+    screen->AddComponent<RectTransform>()->sizeDelta = {1000, 1000};
+    Object* view = rt.CreateObject("View", screen);
+    auto* viewRect = view->AddComponent<RectTransform>();
+    viewRect->sizeDelta = {200, 400};
+    Object* o = rt.CreateObject("Preview", view);
+    // The feet stand 50 above the view's bottom, a little off its middle.
+    o->AddComponent<RectTransform>()->anchoredPosition = {30, -150};
+    auto* preview = o->AddComponent<ShowFighterAnimation>();
+    preview->Spr = rt.CreateObject("Body", o)->AddComponent<SpriteRenderer>();
+    preview->image = Picture(rt, o, "Image");
+    preview->fitInto = viewRect;
+    auto* hero = rt.CreateObject("Hero")->AddComponent<FighterData>();
+    preview->SetFighterData(hero);
+    std::vector<uint8_t> pixels(static_cast<size_t>(c.width) * c.height * 4, 255);
+    preview->Spr->sprite = Sprite::Whole(Texture::FromPixels(c.width, c.height, pixels.data(), false), 100, c.pivot);
+    rt.Frame(0.02);
+    rt.Frame(0.02);
+    const Rect shown = preview->image->rectTransform()->ScreenRect(), room = viewRect->ScreenRect();
+    EXPECT_NEAR(preview->image->object().localScale.x, c.fit, 1e-3);
+    EXPECT_NEAR(shown.center().x, room.center().x, 1e-2) << "centred in the view";
+    EXPECT_GE(shown.x, room.x - 1e-2);
+    EXPECT_LE(shown.x + shown.width, room.x + room.width + 1e-2);
+    EXPECT_LE(shown.y + shown.height, room.y + room.height + 1e-2);
+    EXPECT_NEAR(shown.y, room.y + 50, 1e-2) << "the feet stay where they stand";
+  }
+}
+
 }  // namespace
 }  // namespace rift

@@ -1,5 +1,8 @@
 #include "foundation/ui/frames/show_fighter_animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/puppet/puppet_sprite.h"
@@ -18,7 +21,8 @@ void ShowFighterAnimation::Register(Type<ShowFighterAnimation>& type) {
       .Field("image", &ShowFighterAnimation::image)
       .Field("Spr", &ShowFighterAnimation::Spr)
       .Field("nullSprite", &ShowFighterAnimation::nullSprite)
-      .Field("puppetScale", &ShowFighterAnimation::puppetScale);
+      .Field("puppetScale", &ShowFighterAnimation::puppetScale)
+      .Field("fitInto", &ShowFighterAnimation::fitInto);
 }
 RIFT_REGISTER(ShowFighterAnimation, Component);
 
@@ -34,7 +38,39 @@ void ShowFighterAnimation::LateUpdate() {
   if (!picture->sprite) return;
   picture->SetNativeSize();
   // The picture turns about the sprite's own pivot (a fighter's feet), so frames of other sizes stand still.
-  if (RectTransform* rect = picture->rectTransform()) rect->pivot = picture->sprite->pivot;
+  if (RectTransform* rect = picture->rectTransform()) {
+    rect->pivot = picture->sprite->pivot;
+    KeepInsideView(*picture, *rect);
+  }
+}
+
+void ShowFighterAnimation::KeepInsideView(Image& picture, RectTransform& rect) {
+  RectTransform* view = fitInto.get();
+  RectTransform* parent = rect.parentRect();
+  const Rect frame = rect.rect();
+  if (!view || !parent || frame.width <= 0 || placedScale_ == 0) return;
+  // Only ever larger: the fighter settles once its widest frames have shown, instead of breathing in size.
+  seenLeft_ = std::min(seenLeft_, frame.x);
+  seenRight_ = std::max(seenRight_, frame.x + frame.width);
+  seenTop_ = std::max(seenTop_, frame.y + frame.height);
+  const Affine2 toScreen = rect.LocalToScreen(), parentToScreen = parent->LocalToScreen();
+  const glm::vec2 pivot = Apply(toScreen, {0, 0});
+  // Screen pixels per unit of the picture as its data places it; signed, so a mirrored picture counts right to left.
+  const float perUnitX = (Apply(toScreen, {1, 0}).x - pivot.x) / fit_;
+  const float perUnitY = (Apply(toScreen, {0, 1}).y - pivot.y) / fit_;
+  const float parentPerUnit = Apply(parentToScreen, {1, 0}).x - Apply(parentToScreen, {0, 0}).x;
+  if (perUnitX == 0 || perUnitY <= 0 || parentPerUnit == 0) return;
+  const float left = seenLeft_ * perUnitX, right = seenRight_ * perUnitX;
+  const Rect shown = view->ScreenRect();
+  // The feet stay where they stand: the picture shrinks about them to fit the width and the room above them.
+  const float roomWide = shown.width * (1 - 2 * kFitMargin);
+  const float roomAbove = shown.y + shown.height * (1 - kFitMargin) - pivot.y;
+  fit_ = std::min(
+      {1.0f, roomWide / std::max(std::abs(right - left), 1e-3f), roomAbove / std::max(seenTop_ * perUnitY, 1e-3f)});
+  const float placedPivotX = pivot.x - shift_ * parentPerUnit;
+  shift_ = (shown.center().x - (left + right) * 0.5f * fit_ - placedPivotX) / parentPerUnit;
+  picture.object().localScale = {placedScale_ * fit_, placedScale_ * fit_, 0};
+  rect.anchoredPosition.x = placedX_ + shift_;
 }
 
 void ShowFighterAnimation::SetFighterData(FighterData* data) {
@@ -50,6 +86,11 @@ void ShowFighterAnimation::SetFighterData(FighterData* data) {
     const float s = data->GetSpriteScale();
     picture->object().localScale = {s, s, 0};
     if (RectTransform* rect = picture->rectTransform()) rect->anchoredPosition = {data->HeadPos.x, data->showTouchPos};
+    placedX_ = data->HeadPos.x;
+    placedScale_ = s;
+    seenLeft_ = seenRight_ = seenTop_ = 0;
+    fit_ = 1;
+    shift_ = 0;
   }
   UseFighterTemplate(*data);
   SetAnimation(data->ShowAnimation);

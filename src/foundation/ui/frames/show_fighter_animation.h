@@ -15,6 +15,7 @@ namespace rift {
 class Animator;
 class FighterData;
 class Image;
+class RectTransform;
 class Sprite;
 class SpriteRenderer;
 
@@ -34,6 +35,10 @@ class ShowFighterAnimation final : public Component {
 
   // Pixels per puppet unit that a drawn fighter is painted at.
   float puppetScale = 1.4f;
+  // A narrow view the fighter must stay inside: the widest frames shown so far are centred in it, and made smaller
+  // when they would not fit, so that a long weapon is not cut off at its edge. Unset, the fighter stands where its
+  // data places it.
+  Ref<RectTransform> fitInto;
 
   Ref<Animator> animator;
   Ref<Image> image;
@@ -43,6 +48,13 @@ class ShowFighterAnimation final : public Component {
  private:
   // Takes the look and the states of the fighter's own template, when it is a drawn fighter.
   void UseFighterTemplate(const FighterData& data);
+  void KeepInsideView(Image& picture, RectTransform& rect);
+  // The share of the view's width left free at either side of a fitted fighter.
+  static constexpr float kFitMargin = 0.04f;
+  // What the fighter's data asks for, and the widest frame seen since, in the picture's own units about its pivot.
+  float placedX_ = 0, placedScale_ = 1;
+  float seenLeft_ = 0, seenRight_ = 0, seenTop_ = 0;
+  float fit_ = 1, shift_ = 0;
   std::string look_;
   std::shared_ptr<const ClipLibrary> fighterClips_;
   // The animator's own states, with the placeholder still in "idle"; every clip replaces it in a copy of these.
