@@ -136,6 +136,37 @@ TEST_F(Gallery, ChoosingAFighterShowsItsRecruitStateLevelAndKeepsTheChosenView) 
   EXPECT_TRUE(menu->portraitUI->face->enabled());
 }
 
+// A mode's rules may run far longer than the box was drawn for: the box grows about its middle to hold them, up
+// to its tallest, and past that the text shrinks rather than run out of the box.
+TEST_F(Gallery, ADescriptionBoxGrowsForALongTextAndShrinksOneLongerStill) {
+  struct Case {
+    const char* what;
+    int paragraphs;
+    bool grows, atTallest;
+  } cases[] = {
+      {"a short text", 1, false, false}, {"a mode's rules", 5, true, false}, {"a wall of text", 60, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text;
+    for (int i = 0; i < c.paragraphs; ++i) text += "商店会售卖各种各样的货物，每回合将会进行一次货物刷新。\n";
+    DescriptionBox* box = ui->CreatDescriptionBox("冒险模式", text);
+    ASSERT_NE(box, nullptr);
+    RectTransform* frame = box->rectBox.get();
+    RectTransform* area = box->contentText->rectTransform();
+    const float grown = frame->sizeDelta.y - 460;
+    EXPECT_EQ(grown > 0, c.grows);
+    EXPECT_FLOAT_EQ(area->sizeDelta.y - 300, grown) << "the text area grows with the box";
+    EXPECT_FLOAT_EQ(box->titleText->rectTransform()->anchoredPosition.y - 150, grown / 2)
+        << "the title rises with its top";
+    EXPECT_EQ(frame->sizeDelta.y == box->tallestBox, c.atTallest);
+    EXPECT_EQ(box->contentText->overflow == TextOverflow::Shrink, c.atTallest);
+    if (!c.atTallest) {
+      EXPECT_GE(area->sizeDelta.y, box->contentText->PreferredHeightFor(area->sizeDelta.x));
+    }
+    rt.Destroy(&box->object());
+  }
+}
+
 TEST_F(Gallery, OnlyASkillWithATextOpensItsDescription) {
   Fighter("Blade");
   Fighter("Fox");

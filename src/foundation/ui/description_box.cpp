@@ -1,5 +1,7 @@
 #include "foundation/ui/description_box.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
 #include "engine/render/texture.h"
@@ -22,6 +24,7 @@ void DescriptionBox::Register(Type<DescriptionBox>& type) {
       .Field("titleText", &DescriptionBox::titleText)
       .Field("contentText", &DescriptionBox::contentText)
       .Field("destroyButton", &DescriptionBox::destroyButton)
+      .Field("tallestBox", &DescriptionBox::tallestBox)
       .Event("Destroy", &DescriptionBox::Destroy)
       .Event("Intial", &DescriptionBox::Intial);
 }
@@ -45,6 +48,22 @@ RectTransform* DescriptionBox::rectTransform() const { return object().GetCompon
 void DescriptionBox::SetDescription(const std::string& title, const std::string& content) {
   if (titleText) titleText->text = title;
   if (contentText) contentText->text = content;
+  FitContent();
+}
+
+void DescriptionBox::FitContent() {
+  RectTransform* box = rectBox.get();
+  Text* content = contentText.get();
+  RectTransform* area = content ? content->rectTransform() : nullptr;
+  if (!box || !area || tallestBox <= 0) return;
+  const float needed = content->PreferredHeightFor(area->sizeDelta.x);
+  const float grow = std::clamp(needed - area->sizeDelta.y, 0.0f, std::max(0.0f, tallestBox - box->sizeDelta.y));
+  if (grow <= 0) return;
+  // The box grows about its middle: the text area grows with it, and the title rises with the box's top.
+  box->sizeDelta.y += grow;
+  area->sizeDelta.y += grow;
+  if (RectTransform* title = titleText ? titleText->rectTransform() : nullptr) title->anchoredPosition.y += grow / 2;
+  if (needed > area->sizeDelta.y) content->overflow = TextOverflow::Shrink;
 }
 
 void DescriptionBox::SetBoxPos(glm::vec2 pos) {

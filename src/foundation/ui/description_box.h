@@ -37,8 +37,12 @@ class DescriptionBox : public Component {
   Ref<Text> titleText;
   Ref<Text> contentText;
   Ref<Button> destroyButton;
+  // The box grows downwards and upwards for a long text, up to this height; a text longer still shrinks to fit.
+  // 0 keeps the box's own size.
+  float tallestBox = 0;
 
  private:
+  void FitContent();
   Sequence RenderDestroy();
   bool closing_ = false;
 };
