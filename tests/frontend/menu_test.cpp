@@ -19,6 +19,7 @@
 #include "foundation/ui/scroll/drag_ctrler.h"
 #include "foundation/ui/scroll/scroll_and_drag_ctrler.h"
 #include "foundation/ui/tip_box_ctrler.h"
+#include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/choose_column_ui.h"
 #include "foundation/ui/widgets/key_navigator.h"
@@ -216,6 +217,28 @@ TEST_F(Menu, KeysMoveRowByRowTurnChoosersAndOnlyTheTopWindowListens) {
   Press(KeyCode::J);  // the first player's attack key presses it
   Seconds(0.7f);
   EXPECT_EQ(hub->GameMode, 11);
+}
+
+TEST_F(Menu, KeysGoBackToTheWindowBeneathAsSoonAsATipBoxStartsClosing) {
+  FightConfigUI* panel = Panel(FightConfigUI::kVsCPU);
+  ASSERT_NE(panel, nullptr);
+  auto* nav = panel->object().GetComponent<KeyNavigator>();
+  const float mode = panel->fightModeChoose->number;
+  TipBoxCtrler* box = UIUtilsCtrler::I()->CreatTipBox("局域网联机目前仍为实验阶段。");
+  ASSERT_NE(box, nullptr);
+  box->InitialTipBoxButton({}, false, true);  // a notice with one button, as the LAN lobby shows on entry
+  Seconds(0.3f);
+  ASSERT_NE(KeyNavigator::Top(), nav);
+
+  // Space presses the box's button; the same press does not also turn the panel's focused chooser.
+  Press(KeyCode::Space);
+  EXPECT_EQ(KeyNavigator::Top(), nav);
+  EXPECT_FLOAT_EQ(panel->fightModeChoose->number, mode);
+  // The first arrow while the box shrinks away moves the panel's focus.
+  Press(KeyCode::DownArrow);
+  EXPECT_EQ(nav->focused(), panel->timeChoose->leftButton->button.get());
+  Seconds(0.6f);
+  EXPECT_EQ(rt.FindObjectOfType<TipBoxCtrler>(), nullptr);
 }
 
 TEST_F(Menu, EscapeClosesTheWindowOnTopAndAsksToQuitOnlyOverTheBareMenu) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "foundation/ui/widgets/key_navigator.h"
 
 namespace rift {
 
@@ -45,6 +46,9 @@ EscapeLayer* EscapeLayer::Top() {
 
 void EscapeLayer::Release(Object& window) {
   if (EscapeLayer* layer = window.GetComponent<EscapeLayer>()) layer->SetEnabled(false);
+  // Its keys go back to the screen beneath at once too: a closing window has nothing left to focus, and an arrow
+  // pressed while it shrinks away would otherwise be lost.
+  if (KeyNavigator* keys = window.GetComponent<KeyNavigator>()) keys->SetEnabled(false);
 }
 
 bool EscapeLayer::TakesEscape() { return AnyOpen() || g_taken.IsNow(); }

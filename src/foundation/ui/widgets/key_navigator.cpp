@@ -33,6 +33,20 @@ std::vector<Ref<KeyNavigator>>& Stack() {
   return stack;
 }
 
+// The frame (of which runtime) in which a navigator opened or closed. That frame's key presses were meant for the
+// screen that was on top when they were made: the Enter that closes a tip box must not also press the focused
+// button of the lobby beneath it.
+struct StackChange {
+  const Runtime* runtime = nullptr;
+  long frame = -1;
+  bool IsNow() const {
+    return Runtime::Exists() && runtime == &Runtime::Get() && frame == Runtime::Get().time.frameCount;
+  }
+  void Mark() {
+    if (Runtime::Exists()) runtime = &Runtime::Get(), frame = Runtime::Get().time.frameCount;
+  }
+} g_stackChange;
+
 bool Under(const Object* object, const Object* root) {
   for (const Object* o = object; o; o = o->parent())
     if (o == root) return true;
@@ -120,6 +134,7 @@ KeyNavigator* KeyNavigator::Top() {
 
 void KeyNavigator::OnEnable() {
   Stack().emplace_back(this);
+  g_stackChange.Mark();
   // A control of the screen below must not take Enter while this one is up.
   if (Runtime::Exists()) EventSystem::current().SetSelectedGameObject(nullptr);
 }
@@ -128,6 +143,7 @@ void KeyNavigator::OnDisable() {
   auto& stack = Stack();
   std::erase_if(stack, [this](const Ref<KeyNavigator>& n) { return !n || n.get() == this; });
   if (!Runtime::Exists()) return;
+  g_stackChange.Mark();
   if (KeyNavigator* below = Top(); below && below->focused_)
     EventSystem::current().SetSelectedGameObject(&below->focused_->object());
   else
@@ -243,7 +259,7 @@ void KeyNavigator::Update() {
     if (c->currentState() == SelectionState::Highlighted || c->currentState() == SelectionState::Pressed) hovered = c;
   if (hovered && hovered != hovered_.get() && hovered != focused_.get()) Focus(hovered);
   hovered_ = hovered;
-  if (Input::Exists() && !Input::Get().isTextInputActive()) {
+  if (Input::Exists() && !Input::Get().isTextInputActive() && !g_stackChange.IsNow()) {
     std::vector<KeyCode> up{KeyCode::UpArrow}, down{KeyCode::DownArrow}, left{KeyCode::LeftArrow},
         right{KeyCode::RightArrow}, press{KeyCode::Space};
     GlobalData* hub = GlobalData::I();
