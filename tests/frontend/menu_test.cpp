@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/input/interface_forwarding.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -239,6 +240,31 @@ TEST_F(Menu, KeysGoBackToTheWindowBeneathAsSoonAsATipBoxStartsClosing) {
   EXPECT_EQ(nav->focused(), panel->timeChoose->leftButton->button.get());
   Seconds(0.6f);
   EXPECT_EQ(rt.FindObjectOfType<TipBoxCtrler>(), nullptr);
+}
+
+TEST_F(Menu, TheMouseGivesTheFocusWhenItMovesNotWhenAWindowOpensUnderIt) {
+  auto mouseOnto = [this](ButtonCtrler* control) {
+    const glm::vec2 at = control->object().GetComponent<RectTransform>()->ScreenRect().center();
+    input.InjectMouseMove({at.x, static_cast<float>(Canvas::screenSize().y) - at.y});
+    Frames(2);
+  };
+  ForwardInputToInterface(input, rt);  // the mouse reaches the controls, as in the game
+  FightConfigUI* panel = Panel(FightConfigUI::kVsCPU);
+  ASSERT_NE(panel, nullptr);
+  Seconds(0.6f);  // grown
+  mouseOnto(panel->readyButton.get());
+  EXPECT_EQ(panel->object().GetComponent<KeyNavigator>()->focused(), panel->readyButton->button.get());
+
+  // A second panel opens with its own start button under the resting mouse: its first row keeps the focus.
+  FightConfigUI* over = Panel(FightConfigUI::kVsCPU);
+  ASSERT_NE(over, nullptr);
+  Seconds(0.6f);
+  auto* nav = over->object().GetComponent<KeyNavigator>();
+  EXPECT_EQ(nav->focused(), over->fightModeChoose->leftButton->button.get());
+  Press(KeyCode::DownArrow);
+  EXPECT_EQ(nav->focused(), over->timeChoose->leftButton->button.get());
+  mouseOnto(over->fightModeChoose->rightButton.get());
+  EXPECT_EQ(nav->focused(), over->fightModeChoose->rightButton->button.get());
 }
 
 TEST_F(Menu, EscapeClosesTheWindowOnTopAndAsksToQuitOnlyOverTheBareMenu) {

@@ -134,6 +134,7 @@ KeyNavigator* KeyNavigator::Top() {
 
 void KeyNavigator::OnEnable() {
   Stack().emplace_back(this);
+  if (Input::Exists()) hoverPointer_ = Input::Get().mousePosition();
   g_stackChange.Mark();
   // A control of the screen below must not take Enter while this one is up.
   if (Runtime::Exists()) EventSystem::current().SetSelectedGameObject(nullptr);
@@ -253,11 +254,16 @@ void KeyNavigator::Update() {
   if (focusOnOpen && !focused_)
     if (auto controls = Controls(); !controls.empty()) Focus(FirstControl(controls));
   // A control the pointer comes onto takes the focus, so keys go on from where the mouse was; a pointer that
-  // stays where it is does not take the focus back from the keys.
+  // stays where it is does not take the focus back from the keys, nor does a control that opens under it (the
+  // card of a window beneath the icon that opened it).
   Selectable* hovered = nullptr;
   for (Selectable* c : Controls())
     if (c->currentState() == SelectionState::Highlighted || c->currentState() == SelectionState::Pressed) hovered = c;
-  if (hovered && hovered != hovered_.get() && hovered != focused_.get()) Focus(hovered);
+  if (hovered != hovered_.get()) {
+    const glm::vec2 pointer = Input::Exists() ? Input::Get().mousePosition() : glm::vec2(0);
+    if (hovered && hovered != focused_.get() && pointer != hoverPointer_) Focus(hovered);
+    hoverPointer_ = pointer;
+  }
   hovered_ = hovered;
   if (Input::Exists() && !Input::Get().isTextInputActive() && !g_stackChange.IsNow()) {
     std::vector<KeyCode> up{KeyCode::UpArrow}, down{KeyCode::DownArrow}, left{KeyCode::LeftArrow},

@@ -2,7 +2,7 @@
 // the nearest control in that direction; Space and the first player's attack key press it (Enter does too, through
 // the event system). On a chooser the left and right keys turn its arrows instead, and on a slider they move it a
 // tenth of its range. A control inside a scrolling page is scrolled into view when it takes the focus. The pointer
-// coming onto a control gives it the focus. A control may have a child named "Focus": it shows while the control
+// moving onto a control gives it the focus. A control may have a child named "Focus": it shows while the control
 // has the focus.
 //
 // While a text field takes typing, the keys are its own and move nothing.
@@ -55,6 +55,7 @@ class KeyNavigator final : public Component {
   Selectable* FirstControl(const std::vector<Selectable*>& controls) const;
   Ref<Selectable> focused_;
   Ref<Selectable> hovered_;
+  glm::vec2 hoverPointer_{0};  // where the mouse was when the hovered control last changed
 };
 
 }  // namespace rift
