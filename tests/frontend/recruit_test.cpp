@@ -90,6 +90,8 @@ TEST_F(Recruit, DrawsArePaidAfterTheConfirmationAndRevealedOneCardAfterAnother) 
   Confirm();
   EXPECT_EQ(config().coin, 0);
   EXPECT_EQ(config().statisticalData.summonLotteryTime, 10);
+  // The question does not shrink away over the cards: it is gone at once.
+  EXPECT_EQ(Box(), nullptr);
   // The page shows the counters after the draws at once: nine times +2, then the pity's +5.
   RecruitInterface* page = menu->showRecruitInterface.get();
   EXPECT_EQ(page->timeText->text, "当前已抽取<color=#FF9E00>10</color>次");
@@ -169,7 +171,13 @@ TEST_F(Recruit, ShortCoinsAreRefusedAndADrawThatGrantsNothingCostsNothing) {
       EXPECT_EQ(config().statisticalData.summonLotteryTime, draws);
       EXPECT_NE(card->numText->text.find("尚未开放"), std::string::npos);
     }
+    EXPECT_FALSE(show->noteText->object().activeSelf());  // not over the cards while they turn
     Seconds(1.0f);
+    // The coins given back are said under the cards once all are shown.
+    EXPECT_EQ(show->noteText->object().activeSelf(), std::string(c.prize) == "Naruto_xx");
+    if (std::string(c.prize) == "Naruto_xx") {
+      EXPECT_EQ(show->noteText->text, "有1次招募的斗士尚未开放，已返还168金币");
+    }
     show->Close();
     Seconds(0.6f);
     EXPECT_FALSE(menu->recruitShowUI);

@@ -97,6 +97,12 @@ void TipBoxCtrler::Destroy() {
   StartSequence(RenderDestroy());
 }
 
+void TipBoxCtrler::DestroyAtOnce() {
+  if (!closing_) EscapeLayer::Release(object());
+  closing_ = true;
+  Runtime::Get().Destroy(&object());
+}
+
 Sequence TipBoxCtrler::RenderDestroy() {
   Object& o = object();
   Tween::Scale(&o, {0, 0, o.localScale.z}, kCloseSeconds).SetUpdate(true);

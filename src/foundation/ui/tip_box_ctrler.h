@@ -26,6 +26,8 @@ class TipBoxCtrler final : public Component {
   void InitialTipBoxButton(std::function<void()> call, bool isAllowCancel = true, bool isAllowUseAirButton = true);
   ButtonCtrler* CreatButton(glm::vec2 pos);
   void Destroy();
+  // Gone without shrinking away: for a question whose answer opens a window in its place.
+  void DestroyAtOnce();
   // Escape answers as the box's way out does: its cancel button, else a click outside it. A box that can only be
   // confirmed keeps the key, so that no window beneath it closes.
   void Escape();

@@ -109,7 +109,10 @@ void RecruitMenu::Confirm(const char* text, int time) {
   TipBoxCtrler* box = ui ? ui->CreatTipBox(text) : nullptr;
   if (!box) return;
   Ref<RecruitMenu> self(this);
-  box->InitialTipBoxButton([self, time] {
+  Ref<TipBoxCtrler> question(box);
+  box->InitialTipBoxButton([self, question, time] {
+    // The cards take the screen at once: the question does not shrink away over them.
+    if (TipBoxCtrler* asked = question.get()) asked->DestroyAtOnce();
     if (RecruitMenu* menu = self.get()) {
       menu->Recruit(time);
       menu->UpdateUI();
@@ -142,8 +145,9 @@ void RecruitMenu::Recruit(int time) {
   if (const int empty = show->Initial(poolID, time); empty > 0) {
     config->coin += empty * kPrice;
     config->statisticalData.summonLotteryTime -= empty;
-    if (UIUtilsCtrler* ui = UIUtilsCtrler::I())
-      ui->CreatTip(fmt::format("有{}次招募的斗士尚未开放，已返还{}金币", empty, empty * kPrice));
+    // Said under the cards once they are all shown, where it covers none of them.
+    const std::string note = fmt::format("有{}次招募的斗士尚未开放，已返还{}金币", empty, empty * kPrice);
+    if (UIUtilsCtrler* ui = UIUtilsCtrler::I(); ui && !show->SetNote(note)) ui->CreatTip(note);
   }
 }
 

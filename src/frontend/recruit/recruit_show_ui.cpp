@@ -106,6 +106,7 @@ void RecruitShowUI::Register(Type<RecruitShowUI>& type) {
       .Field("progressSprite", &RecruitShowUI::progressSprite)
       .Field("missingSprite", &RecruitShowUI::missingSprite)
       .Field("showAudio", &RecruitShowUI::showAudio)
+      .Field("noteText", &RecruitShowUI::noteText)
       .Event("Close", &RecruitShowUI::Close);
 }
 RIFT_REGISTER(RecruitShowUI, Component);
@@ -175,8 +176,18 @@ Sequence RecruitShowUI::RenderInitial() {
   }
   co_await WaitSeconds{kExitDelay};
   revealed_ = true;
+  if (Text* note = noteText.get(); note && !note_.empty()) {
+    note->text = note_;
+    note->object().SetActive(true);
+  }
   if (TransitionalUI* transition = transitionalUI.get())
     if (Button* exit = transition->exitButton.get()) exit->object().SetActive(true);
+}
+
+bool RecruitShowUI::SetNote(const std::string& text) {
+  if (!noteText) return false;
+  note_ = text;
+  return true;
 }
 
 void RecruitShowUI::Close() {

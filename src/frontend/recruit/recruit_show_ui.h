@@ -64,6 +64,9 @@ class RecruitShowUI final : public Component {
   // The way out once every card is shown (its exit button, Escape); ignored during the reveal.
   void Close();
   bool revealed() const { return revealed_; }
+  // A line under the cards, shown once they all are (the coins given back); false when the window has no place
+  // for one.
+  bool SetNote(const std::string& text);
 
   Ref<TransitionalUI> transitionalUI;
   std::shared_ptr<Template> showBarPrefab;
@@ -72,9 +75,11 @@ class RecruitShowUI final : public Component {
   std::shared_ptr<Sprite> progressSprite;
   std::shared_ptr<Sprite> missingSprite;  // a fighter still to come
   std::shared_ptr<AudioClip> showAudio;
+  Ref<Text> noteText;
 
  private:
   bool revealed_ = false;
+  std::string note_;
 };
 
 }  // namespace rift
