@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/input/interface_forwarding.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
@@ -16,6 +17,7 @@
 #include "fixtures/menu_screens.h"
 #include "foundation/global_data.h"
 #include "foundation/ui/scroll/drag_ctrler.h"
+#include "foundation/ui/widgets/key_navigator.h"
 #include "frontend/main_menu.h"
 #include "frontend/rewards/achieve_ui.h"
 #include "frontend/rewards/exchange_menu.h"
@@ -110,6 +112,56 @@ TEST_F(Rewards, TheGiftCodeFieldRedeemsACodeOnce) {
   input->ActivateInputField();
   input->OnTextInput("星河入梦");
   EXPECT_EQ(input->text, "星河入梦");
+}
+
+TEST_F(Rewards, TheGiftCodeWindowWorksByKeysAlone) {
+  ForwardInputToInterface(input, rt);  // Enter and typing reach the field, as in the game
+  config().coin = 0;
+  config().exchangeDataGroup.Load();
+  Ref<Object> window = Make("Prefabs/UI/Rewards/GiftCode");
+  Seconds(0.6f);
+  auto* nav = window->GetComponent<KeyNavigator>();
+  auto* input = window->Find("Box/inputField")->GetComponent<InputField>();
+  Button* submit = window->GetComponent<ExchangeMenu>()->submitButton.get();
+  // The field has the focus and shows it, but takes no typing until it is pressed.
+  EXPECT_EQ(nav->focused(), input);
+  EXPECT_TRUE(window->Find("Box/inputField/Focus")->activeSelf());
+  EXPECT_FALSE(input->isFocused());
+  Press(KeyCode::Return);
+  EXPECT_TRUE(input->isFocused());
+  input->OnTextInput("青灯夜读");
+  Press(KeyCode::S);  // a letter while typing moves nothing
+  EXPECT_EQ(nav->focused(), input);
+  // Enter ends the typing, and the same press does not start it again.
+  Press(KeyCode::Return);
+  Frames(2);
+  EXPECT_FALSE(input->isFocused());
+  Press(KeyCode::DownArrow);
+  EXPECT_EQ(nav->focused(), submit);
+  Press(KeyCode::Space);
+  EXPECT_EQ(config().coin, 514);
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"确实帅！？", "兑换成功！"}));
+}
+
+TEST_F(Rewards, TheArrowsWalkTheAchievementCardsAndScrollTheGrid) {
+  AchievementDataGroup& g = config().achievementDataGroup;
+  g.achievements.clear();
+  for (int i = 0; i < 12; ++i)
+    g.achievements.push_back({.id = "a" + std::to_string(i), .title = "卡", .targetValue = 1, ._isUnlocked = true});
+  Ref<Object> screen = Make("Prefabs/UI/Rewards/Achieve");
+  Seconds(0.6f);
+  auto* ui = screen->GetComponent<AchieveUI>();
+  auto* nav = screen->GetComponent<KeyNavigator>();
+  const float top = ui->boxRect->anchoredPosition.y;
+  Press(KeyCode::DownArrow);  // from the back button to the first card
+  EXPECT_EQ(nav->focused(), ui->achievementUIs[0]->object().GetComponent<Button>());
+  for (int row = 1; row < 4; ++row) Press(KeyCode::DownArrow);
+  Press(KeyCode::RightArrow);
+  EXPECT_EQ(nav->focused(), ui->achievementUIs[10]->object().GetComponent<Button>());
+  // The fourth row was scrolled into view, within the grid's range.
+  EXPECT_GT(ui->boxRect->anchoredPosition.y, top);
+  EXPECT_LE(ui->boxRect->anchoredPosition.y, ui->dragCtrler->limitRangeY.y);
+  EXPECT_TRUE(ui->achievementUIs[10]->object().Find("Focus")->activeSelf());
 }
 
 TEST_F(Rewards, TheAchievementScreenShowsUnlockedCardsThreeToARow) {

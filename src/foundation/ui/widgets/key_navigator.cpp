@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/event_system.h"
@@ -170,7 +171,7 @@ std::vector<Selectable*> KeyNavigator::Controls() const {
   };
   std::vector<Selectable*> out;
   for (Selectable* b : buttons) {
-    if (!dynamic_cast<Button*>(b) && !dynamic_cast<Slider*>(b)) continue;
+    if (!dynamic_cast<Button*>(b) && !dynamic_cast<Slider*>(b) && !dynamic_cast<InputField*>(b)) continue;
     if (!b->enabled() || !b->object().activeInHierarchy() || !b->IsInteractable() || covers(b)) continue;
     bool skip = false;
     for (auto& o : ignore) skip = skip || (o && Under(&b->object(), o.get()));
@@ -197,7 +198,12 @@ Selectable* KeyNavigator::FirstControl(const std::vector<Selectable*>& controls)
 void KeyNavigator::Focus(Selectable* control) {
   focused_ = control;
   if (!control || Top() != this) return;
-  control->Select();
+  // A text field only shows the focus: typing starts when it is pressed, so that the arrows can pass over it.
+  if (auto* field = dynamic_cast<InputField*>(control)) {
+    if (!field->isFocused()) EventSystem::current().SetSelectedGameObject(nullptr);
+  } else {
+    control->Select();
+  }
   ScrollIntoView(*control, object());
 }
 
@@ -247,6 +253,7 @@ void KeyNavigator::Press() {
   Selectable* control = focused_.get();
   if (!control) return;
   if (auto* button = dynamic_cast<Button*>(control)) button->Press();
+  if (auto* field = dynamic_cast<InputField*>(control)) field->ActivateInputField();
 }
 
 void KeyNavigator::Update() {
@@ -259,15 +266,22 @@ void KeyNavigator::Update() {
   Selectable* hovered = nullptr;
   for (Selectable* c : Controls())
     if (c->currentState() == SelectionState::Highlighted || c->currentState() == SelectionState::Pressed) hovered = c;
+  // Nor while a field takes typing: passing over a button must not end it.
+  const bool typing = Input::Exists() && Input::Get().isTextInputActive();
   if (hovered != hovered_.get()) {
     const glm::vec2 pointer = Input::Exists() ? Input::Get().mousePosition() : glm::vec2(0);
-    if (hovered && hovered != focused_.get() && pointer != hoverPointer_) Focus(hovered);
+    if (hovered && hovered != focused_.get() && pointer != hoverPointer_ && !typing) Focus(hovered);
     hoverPointer_ = pointer;
   }
   hovered_ = hovered;
-  if (Input::Exists() && !Input::Get().isTextInputActive() && !g_stackChange.IsNow()) {
+  // The Enter that ends typing in a field must not start it again.
+  const bool typed = wasTyping_;
+  wasTyping_ = typing;
+  if (Input::Exists() && !typing && !typed && !g_stackChange.IsNow()) {
     std::vector<KeyCode> up{KeyCode::UpArrow}, down{KeyCode::DownArrow}, left{KeyCode::LeftArrow},
         right{KeyCode::RightArrow}, press{KeyCode::Space};
+    // Enter reaches a button through the event system; a field that only shows the focus takes it here.
+    if (dynamic_cast<InputField*>(focused_.get())) press.insert(press.end(), {KeyCode::Return, KeyCode::KeypadEnter});
     GlobalData* hub = GlobalData::I();
     if (hub && hub->config && hub->config->p1Keys().size() > 4) {
       const auto& keys = hub->config->p1Keys();

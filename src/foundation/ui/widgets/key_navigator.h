@@ -5,7 +5,8 @@
 // moving onto a control gives it the focus. A control may have a child named "Focus": it shows while the control
 // has the focus.
 //
-// While a text field takes typing, the keys are its own and move nothing.
+// A text field is one of the controls: the focus only marks it, and pressing it (Enter too) starts typing. While a
+// text field takes typing, the keys are its own and move nothing; Enter or Escape ends it.
 //
 // Navigators stack: only the one enabled last takes keys (a window over the menu, a tip box over the window), and
 // the one below takes over again, with its old focus, when that one goes.
@@ -30,8 +31,8 @@ class KeyNavigator final : public Component {
 
   // The navigator that takes keys now, or null.
   static KeyNavigator* Top();
-  // The controls it moves between: active, interactable buttons and sliders under it, minus the ignored ones and those
-  // of a navigator nested inside it.
+  // The controls it moves between: active, interactable buttons, sliders and text fields under it, minus the ignored
+  // ones and those of a navigator nested inside it.
   std::vector<Selectable*> Controls() const;
   Selectable* focused() const { return focused_.get(); }
   void Focus(Selectable* control);
@@ -56,6 +57,7 @@ class KeyNavigator final : public Component {
   Ref<Selectable> focused_;
   Ref<Selectable> hovered_;
   glm::vec2 hoverPointer_{0};  // where the mouse was when the hovered control last changed
+  bool wasTyping_ = false;     // a text field took typing in the last frame
 };
 
 }  // namespace rift
