@@ -164,6 +164,12 @@ TEST_F(Recruit, ShortCoinsAreRefusedAndADrawThatGrantsNothingCostsNothing) {
     if (std::string(c.prize) == "Luffy") {
       EXPECT_FALSE(config().roleSaveDataGroup->GetData("Fighter", "Luffy")->isLocked);
       EXPECT_NE(rt.FindObjectOfType<GetNewRoleUI>(), nullptr);
+      // The new fighter's panel lies over the cards and is the first that Escape closes.
+      Seconds(0.6f);
+      Press(KeyCode::Escape);
+      Seconds(1.1f);  // shrunk and removed
+      EXPECT_EQ(rt.FindObjectOfType<GetNewRoleUI>(), nullptr);
+      EXPECT_TRUE(menu->recruitShowUI);
       EXPECT_TRUE(card->signImage->object().activeSelf());
       EXPECT_EQ(config().statisticalData.summonLotteryTime, draws + 1);
     } else if (std::string(c.prize) == "Naruto_xx") {
