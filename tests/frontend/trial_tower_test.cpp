@@ -22,6 +22,7 @@
 #include "foundation/ui/frames/role_frame_ui.h"
 #include "foundation/ui/tip_box_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
+#include "foundation/ui/widgets/key_navigator.h"
 #include "frontend/challenge/adv_select_role_ui.h"
 #include "frontend/challenge/fighter_attribute_ui.h"
 #include "frontend/challenge/show_fighter_ui.h"
@@ -319,6 +320,26 @@ TEST_F(TowerHub, ThePickerMakesItsChoiceTheRunsAndTheHubShowsIt) {
   EXPECT_EQ(tower().fighterDatabase.skillAssisters.front(), second);
   EXPECT_EQ(tower().selectFighter.skillAssisters.front(), second);
   EXPECT_EQ(view->skillRole->data()->id, second);
+}
+
+TEST_F(TowerHub, ThePickerTakesTheKeysAndShowsWhereTheyAre) {
+  tower().SetDifficulty(0);
+  tower().Load();
+  TrialTowerState* state = Open();
+  ASSERT_NE(state, nullptr);
+  state->showFighterUI->skillRole->button->onClick.Invoke();
+  Seconds(1);
+  auto* picker = Find<AdvSelectRoleUI>();
+  ASSERT_NE(picker, nullptr);
+  auto* keys = picker->GetComponent<KeyNavigator>();
+  ASSERT_EQ(KeyNavigator::Top(), keys);
+  ASSERT_NE(keys->focused(), nullptr);
+  EXPECT_EQ(&keys->focused()->object(), &picker->confirmButton->object());
+  EXPECT_TRUE(picker->confirmButton->object().Find("Focus")->activeSelf());
+  ASSERT_TRUE(keys->Move(KeyNavigator::Direction::Left));
+  Seconds(0.1f);
+  EXPECT_FALSE(picker->confirmButton->object().Find("Focus")->activeSelf());
+  EXPECT_TRUE(keys->focused()->object().Find("Focus")->activeSelf()) << "a role's slot shows the keys too";
 }
 
 TEST_F(TowerHub, PickerSlotsRunSevenToALine) {
