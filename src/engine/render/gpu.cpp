@@ -2,12 +2,16 @@
 
 #include <epoxy/gl.h>
 
+#include <cstring>
+
 #include "engine/core/log.h"
 
 namespace rift::Gpu {
 namespace {
 bool available = false;
 int generation = 0;
+int softwareGeneration = -1;
+bool software = false;
 }  // namespace
 
 bool Available() { return available; }
@@ -16,6 +20,16 @@ void SetAvailable(bool value) {
   available = value;
 }
 int Generation() { return generation; }
+
+bool Software() {
+  if (!available) return false;
+  if (softwareGeneration != generation) {
+    softwareGeneration = generation;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+  }
+  return software;
+}
 
 bool CheckError(std::string_view where) {
   if (!available) return false;

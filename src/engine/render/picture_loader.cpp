@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -22,7 +23,55 @@ struct DecodedPicture {
   YAML::Node sidecar;
   glm::vec4 visible{0, 0, 1, 1};  // as Sprite::visible, for the whole picture
   bool opaque = false;
+  glm::vec4 core{0, 0, 0, 0};  // as Sprite::core
 };
+
+// The opaque core of a picture that is not opaque to its edges (see Sprite::core), in pixels from the top left:
+// the visible rectangle shrunk, one edge line at a time, by the line with the largest share of pixels that are not
+// opaque, until every pixel inside is opaque; then by one more pixel a side, which the filtering mixes with what
+// lies outside. Empty when that is under a quarter of the visible part or under kLeastCore pixels a side.
+glm::ivec4 OpaqueCore(const DecodedPicture& picture, int left, int top, int right, int bottom) {
+  constexpr int kLeastCore = 32;
+  const int w = picture.width;
+  auto alpha = [&](int x, int y) { return picture.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
+  auto rowShare = [&](int y, int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) n += alpha(x, y) != 255;
+    return float(n) / float(x1 - x0 + 1);
+  };
+  auto columnShare = [&](int x, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y) n += alpha(x, y) != 255;
+    return float(n) / float(y1 - y0 + 1);
+  };
+  const int visibleArea = (right - left + 1) * (bottom - top + 1);
+  int l = left, t = top, r = right, b = bottom;
+  while (l <= r && t <= b) {
+    const std::array<float, 4> share{rowShare(t, l, r), rowShare(b, l, r), columnShare(l, t, b), columnShare(r, t, b)};
+    const auto worst = std::max_element(share.begin(), share.end());
+    if (*worst == 0) break;
+    switch (worst - share.begin()) {
+      case 0:
+        ++t;
+        break;
+      case 1:
+        --b;
+        break;
+      case 2:
+        ++l;
+        break;
+      default:
+        --r;
+        break;
+    }
+  }
+  ++l, ++t, --r, --b;
+  if (r - l + 1 < kLeastCore || b - t + 1 < kLeastCore || 4 * (r - l + 1) * (b - t + 1) < visibleArea) return {};
+  // The edges are opaque; a clear hole inside leaves the picture without a core.
+  for (int y = t; y <= b; ++y)
+    if (rowShare(y, l, r) > 0) return {};
+  return {l, t, r, b};
+}
 
 // The smallest rectangle that holds every pixel that is not clear, and whether the whole picture is opaque.
 void MeasureCoverage(DecodedPicture& picture) {
@@ -55,6 +104,10 @@ void MeasureCoverage(DecodedPicture& picture) {
                      1.0f - float(top) / float(h)};
   // Only a picture opaque to its edges: inside clear margins, filtering mixes clear texels into the edge pixels.
   picture.opaque = opaque && picture.visible == glm::vec4(0, 0, 1, 1);
+  if (picture.opaque) return;
+  if (glm::ivec4 c = OpaqueCore(picture, left, top, right, bottom); c != glm::ivec4(0))
+    picture.core = {float(c.x) / float(w), 1.0f - float(c.w + 1) / float(h), float(c.z + 1) / float(w),
+                    1.0f - float(c.y) / float(h)};
 }
 
 std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
@@ -149,6 +202,7 @@ const bool registered [[maybe_unused]] = [] {
         if (sprite->rect == glm::vec4(0, 0, picture.width, picture.height)) {
           sprite->visible = picture.visible;
           sprite->opaque = picture.opaque;
+          sprite->core = picture.core;
         }
         return sprite;
       },

@@ -39,6 +39,10 @@ constexpr int kMinLevelSide = 4;
 constexpr float kStillPixels = 0.5f;
 constexpr float kCutShare = 0.25f;
 constexpr int kMaxMotionTaps = 8;
+// The glow is laid over the view in cells of this many texels of its first level a side, only where it adds light.
+constexpr int kGlowCell = 16;
+// Beyond this share of lit cells, one quad over the whole view is cheaper than the cells.
+constexpr float kGlowCellsMost = 0.8f;
 
 // The filter values at rest.
 constexpr float kRestGray = 1;
@@ -97,6 +101,8 @@ struct PostPipeline::Impl {
   std::shared_ptr<RenderTexture> source, half, blurred, grab;
   std::array<std::shared_ptr<RenderTexture>, kMaxLevels> levels;
   std::vector<CameraHistory> history;
+  // The first level read back, and its lit cells, kept between frames.
+  std::vector<uint8_t> texels, lit;
   long frame = 0;
   Report* report = nullptr;
 
@@ -125,17 +131,28 @@ struct PostPipeline::Impl {
     return it->second.get();
   }
 
-  // One full-target quad with `material` into `framebuffer` at `viewport`, reading `texture`.
+  // The quad over the part (lo..hi, fractions of the target) of a full-target pass.
+  static void AddQuad(std::vector<Vertex>& out, glm::vec2 lo, glm::vec2 hi) {
+    const glm::vec4 white(1.0f);
+    Vertex a{lo * 2.0f - 1.0f, lo, white}, b{glm::vec2(hi.x, lo.y) * 2.0f - 1.0f, {hi.x, lo.y}, white},
+        c{hi * 2.0f - 1.0f, hi, white}, d{glm::vec2(lo.x, hi.y) * 2.0f - 1.0f, {lo.x, hi.y}, white};
+    out.insert(out.end(), {a, b, c, a, c, d});
+  }
+
+  // One full-target quad with `material` into `framebuffer` at `viewport`, reading `texture`; or only the parts
+  // that `quads` covers, when given.
   void Pass(const Material& material, const Texture* texture, unsigned framebuffer, glm::ivec4 viewport,
-            BlendMode blend = BlendMode::Alpha, const MaterialPropertyBlock* properties = nullptr) {
+            BlendMode blend = BlendMode::Alpha, const MaterialPropertyBlock* properties = nullptr,
+            const std::vector<Vertex>* quads = nullptr) {
     DrawCommand command;
     command.texture = texture;
     command.material = &material;
     command.properties = properties;
     command.blend = blend;
-    const glm::vec4 white(1.0f);
-    Vertex a{{-1, -1}, {0, 0}, white}, b{{1, -1}, {1, 0}, white}, c{{1, 1}, {1, 1}, white}, d{{-1, 1}, {0, 1}, white};
-    command.vertices = {a, b, c, a, c, d};
+    if (quads)
+      command.vertices = *quads;
+    else
+      AddQuad(command.vertices, {0, 0}, {1, 1});
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     renderer.DrawCommands({&command}, glm::mat4(1.0f), viewport, glm::vec2(1.0f));
     ++report->passes;
@@ -170,6 +187,53 @@ struct PostPipeline::Impl {
     for (int i = count - 1; i > 0; --i)
       PassInto(SetChain(kUp, *levels[i]), levels[i].get(), *levels[i - 1], BlendMode::Additive);
     return true;
+  }
+
+  // The parts of the view where the finished glow adds light to an 8-bit target once multiplied by `gain`: runs of
+  // cells of the first level that hold such a texel, or of whose neighbouring texel the filtering reads. Empty
+  // when nothing shows; one quad over everything when most cells show.
+  std::vector<Vertex> GlowCells(float gain) {
+    std::vector<Vertex> quads;
+    const RenderTexture& level = *levels[0];
+    const int w = level.width(), h = level.height();
+    texels.resize(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // The smallest byte that still rounds to a step of the target.
+    const int least = static_cast<int>(std::ceil(0.5f / std::max(gain, 1e-6f)));
+    const int columns = (w + kGlowCell - 1) / kGlowCell, rows = (h + kGlowCell - 1) / kGlowCell;
+    lit.assign(static_cast<size_t>(columns) * rows, 0);
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* row = texels.data() + static_cast<size_t>(y) * w * 4;
+      for (int x = 0; x < w; ++x) {
+        if (std::max({row[x * 4], row[x * 4 + 1], row[x * 4 + 2]}) < least) continue;
+        // A texel lights its own cell and the cells whose edge pixels filter it in.
+        for (int cy = std::max(0, (y - 1) / kGlowCell); cy <= std::min(rows - 1, (y + 1) / kGlowCell); ++cy)
+          for (int cx = std::max(0, (x - 1) / kGlowCell); cx <= std::min(columns - 1, (x + 1) / kGlowCell); ++cx)
+            lit[static_cast<size_t>(cy) * columns + cx] = 1;
+      }
+    }
+    const auto count = std::count(lit.begin(), lit.end(), 1);
+    if (count == 0) return quads;
+    if (static_cast<float>(count) > kGlowCellsMost * static_cast<float>(lit.size())) {
+      AddQuad(quads, {0, 0}, {1, 1});
+      return quads;
+    }
+    const glm::vec2 cell(float(kGlowCell) / float(w), float(kGlowCell) / float(h));
+    for (int cy = 0; cy < rows; ++cy)
+      for (int cx = 0; cx < columns;) {
+        if (!lit[static_cast<size_t>(cy) * columns + cx]) {
+          ++cx;
+          continue;
+        }
+        int end = cx;
+        while (end < columns && lit[static_cast<size_t>(cy) * columns + end]) ++end;
+        AddQuad(quads, glm::vec2(cx, cy) * cell, glm::min(glm::vec2(end, cy + 1) * cell, glm::vec2(1.0f)));
+        cx = end;
+      }
+    return quads;
   }
 
   // The screen blur: rings of taps `radius` (share of the view height) around each pixel of a quarter size copy.
@@ -296,8 +360,21 @@ void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 
     m.Pass(f, m.source.get(), framebuffer, viewport);
   } else if (bloomBuilt) {
     Material& composite = *m.chain[kComposite];
-    composite.SetVector("_BloomTint", bloom->tint * bloom->intensity);
-    m.Pass(composite, m.levels[0].get(), framebuffer, viewport, BlendMode::Additive);
+    const glm::vec4 tint = bloom->tint * bloom->intensity;
+    composite.SetVector("_BloomTint", tint);
+    // A processor rasteriser pays for every pixel of the pass, and most of the view gets no glow.
+    if (glowByCells && Gpu::Software()) {
+      const std::vector<Vertex> cells = m.GlowCells(std::max({tint.r, tint.g, tint.b}));
+      if (!cells.empty())
+        m.Pass(composite, m.levels[0].get(), framebuffer, viewport, BlendMode::Additive, nullptr, &cells);
+      float area = 0;
+      for (size_t i = 0; i + 2 < cells.size(); i += 6)
+        area += (cells[i + 2].uv.x - cells[i].uv.x) * (cells[i + 2].uv.y - cells[i].uv.y);
+      report.glowShare = std::max(report.glowShare, area);
+    } else {
+      m.Pass(composite, m.levels[0].get(), framebuffer, viewport, BlendMode::Additive);
+      report.glowShare = 1;
+    }
   }
   MaterialPropertyBlock layerValues;
   layerValues.SetVector("_ViewSize", {view.x, view.y, 0, 0});

@@ -40,8 +40,12 @@ class PostPipeline {
     bool motionBlur = false;
     bool blur = false;
     int layers = 0;
-    int passes = 0;  // drawn passes and copies, bloom's chain included
+    int passes = 0;       // drawn passes and copies, bloom's chain included
+    float glowShare = 0;  // the share of the view the glow was laid over
   };
+  // On a processor rasteriser, lay the glow only over the cells of the view that it lights, rather than over all
+  // of it; the picture is the same.
+  bool glowByCells = true;
   // Summed over the cameras of the last frame; cleared when the renderer starts a frame.
   Report report;
   void BeginFrame();

@@ -58,8 +58,24 @@ void SpriteRenderer::Collect(std::vector<DrawCommand>& out) {
   DrawCommand command;
   command.texture = sprite->texture.get();
   Stamp(command);
-  command.opaque = sprite->opaque && color.a >= 1.0f && !command.material && !command.properties &&
-                   command.blend == BlendMode::Alpha && drawMode != SpriteDrawMode::Sliced;
+  const bool plain = color.a >= 1.0f && !command.material && !command.properties && command.blend == BlendMode::Alpha &&
+                     drawMode != SpriteDrawMode::Sliced;
+  command.opaque = sprite->opaque && plain;
+  // A plain picture with an opaque core: cut like a nine-slice, the middle cell drawn without blending.
+  const glm::vec4 core = sprite->core;
+  const bool split = plain && !command.opaque && core.z > core.x && core.w > core.y;
+  if (split) {
+    glm::vec4 v = sprite->visible;
+    // The core in fractions of the visible part, which lo..hi and uv0..uv1 now span.
+    glm::vec2 from = (glm::vec2(core.x, core.y) - glm::vec2(v.x, v.y)) / glm::vec2(v.z - v.x, v.w - v.y);
+    glm::vec2 to = (glm::vec2(core.z, core.w) - glm::vec2(v.x, v.y)) / glm::vec2(v.z - v.x, v.w - v.y);
+    glm::vec2 extent = hi - lo, uvExtent = uv1 - uv0;
+    xs = {lo.x, lo.x + extent.x * from.x, lo.x + extent.x * to.x, hi.x};
+    ys = {lo.y, lo.y + extent.y * from.y, lo.y + extent.y * to.y, hi.y};
+    us = {uv0.x, uv0.x + uvExtent.x * from.x, uv0.x + uvExtent.x * to.x, uv1.x};
+    vs = {uv0.y, uv0.y + uvExtent.y * from.y, uv0.y + uvExtent.y * to.y, uv1.y};
+    cells = 3;
+  }
   command.vertices.reserve(static_cast<size_t>(cells) * cells * 6);
   auto corner = [&](int i, int j) {
     int xi = cells == 1 ? i * 3 : i;
@@ -71,11 +87,23 @@ void SpriteRenderer::Collect(std::vector<DrawCommand>& out) {
     glm::vec4 w = world * glm::vec4(p, 0.0f, 1.0f);
     return Vertex{glm::vec2(w), glm::vec2(us[xi], vs[yj]), premultiplied};
   };
+  std::vector<Vertex> middle;
   for (int j = 0; j < cells; ++j)
     for (int i = 0; i < cells; ++i) {
       Vertex a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
-      command.vertices.insert(command.vertices.end(), {a, b, c, a, c, d});
+      auto& into = split && i == 1 && j == 1 ? middle : command.vertices;
+      into.insert(into.end(), {a, b, c, a, c, d});
     }
+  if (split) {
+    // The frame and the core share their cut lines, so they meet without a seam; they do not overlap, so
+    // their order does not matter.
+    DrawCommand frame = command;
+    command.vertices = std::move(middle);
+    command.opaque = true;
+    out.push_back(std::move(command));
+    out.push_back(std::move(frame));
+    return;
+  }
   out.push_back(std::move(command));
 }
 

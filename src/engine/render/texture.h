@@ -59,6 +59,10 @@ class Sprite : public Resource {
   // pictures are drawn without blending.
   glm::vec4 visible{0, 0, 1, 1};
   bool opaque = false;
+  // For a picture that is not opaque to its edges, a rectangle inside `visible` (the same fractions) whose pixels
+  // are all opaque, away from the edge by a pixel; empty when there is none worth drawing apart. A plain sprite
+  // draws it without blending, and only the frame around it blended.
+  glm::vec4 core{0, 0, 0, 0};
   static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100,
                                        glm::vec2 pivot = {0.5f, 0.5f});
   glm::vec2 sizeInUnits() const { return glm::vec2(rect.z, rect.w) / pixelsPerUnit; }

@@ -40,6 +40,42 @@ TEST_F(RenderTest, PicturesLoadAsTexturesAndSpritesWithTheirSidecar) {
   EXPECT_TRUE(Near(WorldPixel(image, 6.2f, 6.2f), {0, 0, 0, 255}));
 }
 
+// A picture opaque but for its margins is drawn in two parts, its opaque core without blending and the frame around
+// it blended, and looks as it does drawn whole.
+TEST_F(RenderTest, APictureWithAnOpaqueCoreIsDrawnInTwoPartsThatLookAsOne) {
+  auto backdrop = Resources::Load<Sprite>("Art/Test/backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_FALSE(backdrop->opaque);
+  // 160x100: soft ends a pixel wide and 20 rows of mist over the top, then a pixel more on each side.
+  const glm::vec4 core = backdrop->core * glm::vec4(160, 100, 160, 100);
+  EXPECT_NEAR(core.x, 2, 1);
+  EXPECT_NEAR(core.z, 158, 1);
+  EXPECT_NEAR(core.y, 1, 0.5);
+  EXPECT_NEAR(core.w, 79, 1);
+  // A clear pane inside leaves no core, and a picture opaque to its edges needs none.
+  auto frame = Resources::Load<Sprite>("Art/Test/window_frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->core, glm::vec4(0));
+
+  AddCamera({0.6f, 0.2f, 0.3f, 1});
+  Object* o = rt.CreateObject("Backdrop");
+  o->localScale = {15, 15, 1};  // 1.6 by 1 units, drawn 24 by 15
+  o->localRotation = 20;
+  auto* sprite = o->AddComponent<SpriteRenderer>();
+  sprite->sprite = backdrop;
+  FrameImage split = Draw();
+  EXPECT_EQ(renderer->stats().commands, 2);
+  auto whole = std::make_shared<Sprite>(*backdrop);
+  whole->core = {};
+  sprite->sprite = whole;
+  FrameImage one = Draw();
+  EXPECT_EQ(renderer->stats().commands, 1);
+  int most = 0;
+  for (size_t i = 0; i < split.rgba.size(); ++i) most = std::max(most, std::abs(int(split.rgba[i]) - int(one.rgba[i])));
+  EXPECT_LE(most, 1);
+  EXPECT_TRUE(Near(WorldPixel(split, 0, -4.5f), {0x4E, 0x6B, 0x3A, 255}));
+}
+
 TEST_F(RenderTest, PicturesNobodyHoldsAreLetGoAtASceneChangeAndPaintedOnesStay) {
   auto held = Resources::Load<Sprite>("Art/Test/panel");
   std::weak_ptr<Sprite> dropped = Resources::Load<Sprite>("Art/Test/rune_disc");

@@ -2,6 +2,7 @@
 // picture the way it should.
 #include <filesystem>
 
+#include "engine/render/gpu.h"
 #include "engine/render/material.h"
 #include "engine/render/post_overlay.h"
 #include "engine/render/post_pipeline.h"
@@ -93,6 +94,29 @@ TEST_F(PostTest, BloomGlowsAroundBrightThingsOnlyWhileOn) {
   EXPECT_GT(WorldPixel(on, 1.6f, 0).r, 10);  // a glow just outside the white square
   EXPECT_TRUE(Near(WorldPixel(on, 11.6f, 0), {0, 0, 0, 255}, 3));
   EXPECT_TRUE(Near(WorldPixel(on, 10, 0), WorldPixel(off, 10, 0), 3));
+}
+
+// Laid only over the cells of the view that it lights, the glow gives the picture it gives laid over everything.
+TEST_F(PostTest, TheGlowOverItsCellsIsTheGlowOverTheWholeView) {
+  volume->profile.bloom->threshold = 0.5f;
+  volume->profile.bloom->active = true;
+  AddSprite({1, 1, 1, 1}, {-12, 3, 0}, 2);
+  AddSprite({1, 0.8f, 0.3f, 1}, {9, -6, 0}, 1);
+  AddSprite({0.3f, 0.3f, 0.3f, 1}, {0, 0, 0}, 6);  // too dark to glow
+  renderer->post().glowByCells = false;
+  FrameImage whole = Draw();
+  EXPECT_EQ(report().glowShare, 1);
+  renderer->post().glowByCells = true;
+  FrameImage cells = Draw();
+  if (!Gpu::Software()) GTEST_SKIP() << "the glow is laid by cells only on a processor rasteriser";
+  EXPECT_GT(report().glowShare, 0.05f);
+  EXPECT_LT(report().glowShare, 0.6f);
+  ASSERT_EQ(cells.rgba.size(), whole.rgba.size());
+  int most = 0;
+  for (size_t i = 0; i < cells.rgba.size(); ++i)
+    most = std::max(most, std::abs(int(cells.rgba[i]) - int(whole.rgba[i])));
+  EXPECT_LE(most, 1);
+  EXPECT_GT(WorldPixel(cells, -10.4f, 3).r, 10);  // the glow is there, just outside the white square
 }
 
 TEST_F(PostTest, FilterOverlaysGrayAndInvertWhatTheCameraDrew) {
