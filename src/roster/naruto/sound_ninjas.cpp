@@ -41,7 +41,7 @@ void SetUp(FighterDisplay& script, float speed, Define define) {
 
 void Fighter_SoundNinja::Start() {
   SetUp(*this, kSpeed, [](HitModel& m) {
-    Light(m, "k1", 250, 10, 10);
+    Light(m, "k1", 250, 6, 10);
     VillageChain(m);
   });
 }

@@ -43,7 +43,7 @@ const std::vector<EnemyCase>& Cases() {
        {0},
        {"k1", "k2", "k3", "k4"},
        {},
-       {{.id = "k1", .power = 250, .level = 1, .hitX = 10, .airY = 10, .hurt = 0.55f, .sweep = false},
+       {{.id = "k1", .power = 250, .level = 1, .hitX = 6, .airY = 10, .hurt = 0.55f, .sweep = false},
         {.id = "k2", .power = 200, .level = 1, .hitX = 6, .airY = 12, .hurt = 0.55f, .sweep = false},
         {.id = "k4", .power = 250, .level = 1, .hitX = 6, .hitY = 20, .hurt = 0.55f, .sweep = false}}},
       {"SoundNinja_Big",
