@@ -72,8 +72,9 @@ const std::vector<std::string> kHeldKeys = {"W",          "A",       "S",       
                                             "RightArrow", "Keypad1", "Keypad2", "Space"};
 const std::vector<std::string> kTexts = {"a", "7", "测试", "RIFT-2024", " ", "裂界斗士"};
 // What a player presses to get out, most wanted first: a label or an object's name.
-const std::vector<std::string> kWayOut = {"返回主菜单", "返回营地", "取消", "Close",   "Back",
-                                          "关闭",       "返回",     "继续", "开始游戏"};
+// A ready seat of a LAN room must be given up before the room can be closed or left.
+const std::vector<std::string> kWayOut = {"返回主菜单", "返回营地", "取消", "取消准备", "关闭房间", "离开房间",
+                                          "Close",      "Back",     "关闭", "返回",     "继续",     "开始游戏"};
 
 std::string PathOf(Object* o) {
   std::string path;
