@@ -20,11 +20,11 @@ void StoreMode(int mode) {
   if (GlobalData* data = GlobalData::I()) data->GameMode = mode;
 }
 
-void Load(const char* scene) {
+bool Load(const char* scene) {
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
   if (!ui) {
     Log::Error("没有界面工具，无法切换场景：{}", scene);
-    return;
+    return false;
   }
   // The challenge hubs and the LAN lobby come in later versions; until a scene is there, the main menu stands in
   // for it.
@@ -32,47 +32,47 @@ void Load(const char* scene) {
     Log::Warning("场景尚未开放：{}，回到主菜单", scene);
     scene = "MainMenu";
   }
-  ui->CreatLoadState(scene);
+  return ui->CreatLoadState(scene) != nullptr;
 }
 
 }  // namespace
 
-void MainGame::LoadSelect(int mode) {
+bool MainGame::LoadSelect(int mode) {
   StoreMode(mode);
-  Load("SelectFighter");
+  return Load("SelectFighter");
 }
 
-void MainGame::LoadAdventure() {
+bool MainGame::LoadAdventure() {
   StoreMode(kModeAdventure);
-  Load("Adventure");
+  return Load("Adventure");
 }
 
-void MainGame::LoadTrialTower() {
+bool MainGame::LoadTrialTower() {
   StoreMode(kModeTrialTower);
-  Load("TrialTower");
+  return Load("TrialTower");
 }
 
-void MainGame::LoadEndless() { Load("Endless"); }
+bool MainGame::LoadEndless() { return Load("Endless"); }
 
-void MainGame::LoadBossTeam() {
+bool MainGame::LoadBossTeam() {
   StoreMode(kModeBossTeam);
-  Load("SelectFighter");
+  return Load("SelectFighter");
 }
 
-void MainGame::LoadFightAgainst(int mode) {
+bool MainGame::LoadFightAgainst(int mode) {
   StoreMode(mode);
-  Load("FightDuel");
+  return Load("FightDuel");
 }
 
-void MainGame::LoadFightChallenge(int mode) {
+bool MainGame::LoadFightChallenge(int mode) {
   StoreMode(mode);
-  Load("FightChallenge");
+  return Load("FightChallenge");
 }
 
-void MainGame::LoadMenu() { Load("MainMenu"); }
-void MainGame::LoadLANLobby() { Load("LANLobby"); }
-void MainGame::LoadLANRoom() { Load("LANRoom"); }
-void MainGame::LoadProductionTeam() { Load("ProductionTeam"); }
+bool MainGame::LoadMenu() { return Load("MainMenu"); }
+bool MainGame::LoadLANLobby() { return Load("LANLobby"); }
+bool MainGame::LoadLANRoom() { return Load("LANRoom"); }
+bool MainGame::LoadProductionTeam() { return Load("ProductionTeam"); }
 
 void MainGame::ExitGame() { Runtime::Get().Quit(); }
 

@@ -21,11 +21,13 @@
 #include "foundation/roles/base_role_data.h"
 #include "foundation/ui/frames/role_frame_ui.h"
 #include "foundation/ui/tip_box_ctrler.h"
+#include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/key_navigator.h"
 #include "frontend/challenge/adv_select_role_ui.h"
 #include "frontend/challenge/fighter_attribute_ui.h"
 #include "frontend/challenge/show_fighter_ui.h"
+#include "frontend/loading_state.h"
 #include "frontend/tower/trial_panels.h"
 #include "frontend/tower/trial_tower_state.h"
 #include "progression/records/role_save_data_group.h"
@@ -266,6 +268,28 @@ TEST_F(TowerHub, StartingNeedsAWholeSelectionAndSetsBothSides) {
   ASSERT_EQ(p2->fighters.size(), 1u);
   EXPECT_FALSE(p2->fighters[0].empty());
   EXPECT_EQ(p2->charAssisters, std::vector<std::string>{""});
+}
+
+// Escape pressed while a hub's loading screen still covers it is refused with the switch; it must not lock the way out
+// once the cover has gone.
+TEST_F(TowerHub, AHubLeftWhileItsLoadingScreenIsUpCanBeLeftOnceItIsGone) {
+  for (const char* scene : {"TrialTower", "Endless", "Adventure"}) {
+    SCOPED_TRACE(scene);
+    SceneManager::LoadScene(scene);
+    Seconds(0.3f);
+    ASSERT_EQ(SceneManager::activeSceneName(), scene);
+    UIUtilsCtrler* ui = UIUtilsCtrler::I();
+    ASSERT_NE(ui, nullptr);
+    hub->IsLoadState = true;
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(ui->loading);
+    hub->IsLoadState = false;
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(ui->loading);
+    if (LoadingState* screen = ui->loading.get()) rt.Destroy(&screen->object());
+    hub->IsLoadState = false;
+    Frames(2);
+  }
 }
 
 TEST_F(TowerHub, OpponentsAreTheGuardiansOnTheirLayersAndNeverSuperFromLayerFifty) {

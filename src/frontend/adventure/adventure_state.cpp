@@ -198,9 +198,8 @@ void AdventureState::ResetData() {
 }
 
 void AdventureState::Back() {
-  if (isLeaving_) return;
-  isLeaving_ = true;
-  MainGame::LoadMenu();
+  // Refused while a loading screen is still up (a key pressed as the hub's cover leaves): it can be asked again.
+  if (!isLeaving_) isLeaving_ = MainGame::LoadMenu();
 }
 
 Object* AdventureState::CreatUnder(const std::shared_ptr<Template>& templ) {

@@ -104,9 +104,8 @@ Sequence EndlessState::RunDelayed(float time, std::function<void()> action) {
 }
 
 void EndlessState::Back() {
-  if (isLeaving_) return;
-  isLeaving_ = true;
-  MainGame::LoadMenu();
+  // Refused while a loading screen is still up (a key pressed as the hub's cover leaves): it can be asked again.
+  if (!isLeaving_) isLeaving_ = MainGame::LoadMenu();
 }
 
 }  // namespace rift

@@ -212,7 +212,8 @@ TrialOpponent TrialTowerState::OpponentFor(int layer) {
 bool TrialTowerState::StartGame() {
   TrialTowerData* tower = TrialTowerData::Current();
   GlobalData* hub = GlobalData::I();
-  if (!tower || !hub || isLeaving_) return false;
+  // Nothing is set up for a fight that a loading screen still up would refuse.
+  if (!tower || !hub || isLeaving_ || hub->IsLoadState) return false;
   Resources::UnloadUnused();
   const SelectFighterConfig& chosen = tower->selectFighter;
   const std::string& fighter = First(chosen.fighters);
@@ -245,9 +246,8 @@ bool TrialTowerState::StartGame() {
     p2->AddData(opponent.fighter, opponent.assSkill, "");
   }
   hub->LoadConfigSelectToFight();
-  isLeaving_ = true;
-  MainGame::LoadFightAgainst(kTrialMode);
-  return true;
+  isLeaving_ = MainGame::LoadFightAgainst(kTrialMode);
+  return isLeaving_;
 }
 
 void TrialTowerState::ResetDataUI() {
@@ -279,9 +279,8 @@ void TrialTowerState::RefrashBuff() {
 void TrialTowerState::OpenReward() { CreatPanel(rewardPrefab); }
 
 void TrialTowerState::Back() {
-  if (isLeaving_) return;
-  isLeaving_ = true;
-  MainGame::LoadMenu();
+  // Refused while a loading screen is still up (a key pressed as the hub's cover leaves): it can be asked again.
+  if (!isLeaving_) isLeaving_ = MainGame::LoadMenu();
 }
 
 }  // namespace rift

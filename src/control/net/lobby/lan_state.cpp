@@ -57,7 +57,9 @@ void LANState::FixedUpdate() {
 }
 
 void LANState::LoadMenu() {
-  if (leaving_) return;
+  // Nothing is torn down for a switch that a loading screen still up would refuse: the key can be pressed again.
+  GlobalData* hub = GlobalData::I();
+  if (leaving_ || (hub && hub->IsLoadState)) return;
   leaving_ = true;
   if (manager) Runtime::Get().Destroy(&manager->object());
   MainGame::LoadMenu();
