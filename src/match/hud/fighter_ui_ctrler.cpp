@@ -24,6 +24,7 @@
 #include "foundation/singleton.h"
 #include "foundation/ui/ui_utils.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "frontend/loading_state.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/utils_icon_button.h"
 #include "foundation/utils.h"
@@ -867,10 +868,11 @@ void FighterUICtrler::ShiftPauseMenu() { EnablePauseMenu(!(DyPauseMenu && DyPaus
 
 void FighterUICtrler::EnablePauseMenu(bool enable) {
   if (!isAllowPause()) return;
+  // Not while a loading screen is up, its fade included: a pause that stops time under the cover would hold it there.
   GlobalData* hub = GlobalData::I();
-  if (hub && hub->IsLoadState) return;  // a loading screen is up
-  if (GameCtrl* game = GameCtrl::I(); enable && game) game->ShowScreens();
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
+  if ((hub && hub->IsLoadState) || (ui && ui->loading)) return;
+  if (GameCtrl* game = GameCtrl::I(); enable && game) game->ShowScreens();
   if (!PauseMenu || !PauseMenu->root) {
     Log::Warning("未设置暂停菜单!");
     return;

@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/ui/core/rect_transform.h"
+#include "foundation/ui/ui_utils_ctrler.h"
+#include "frontend/loading_state.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "fighter/fighter_main_ctrler.h"
@@ -318,6 +320,15 @@ TEST_F(FightHud, TheTimerTheMeterDividersAndThePauseMenuFollowTheirRules) {
   hud->ShiftPauseMenu();
   EXPECT_TRUE(log.Has("未设置暂停菜单!"));
   hud->PauseMenu = Resources::Load<Template>("Prefabs/UI/KeyTip");
+  // Nor while a loading screen still fades out over the fight: the pause would stop it there.
+  Object* uiRoot = arena.rt.CreateObject("UIRoot");
+  uiRoot->AddComponent<RectTransform>();
+  auto* ui = uiRoot->AddComponent<UIUtilsCtrler>();
+  ui->loading = arena.rt.CreateObject("loadState", uiRoot)->AddComponent<LoadingState>();
+  hud->ShiftPauseMenu();
+  EXPECT_FALSE(hud->DyPauseMenu);
+  arena.rt.Destroy(&ui->loading->object());
+  arena.Frames(1);
   hud->ShiftPauseMenu();
   ASSERT_TRUE(hud->DyPauseMenu);
   EXPECT_TRUE(hud->DyPauseMenu->activeSelf());
