@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -52,6 +53,19 @@ double ProcessCpuMs() {
   getrusage(RUSAGE_SELF, &usage);
   auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The processor time the host has taken from this virtual machine so far, summed over its processors, in ms; 0
+// where the system does not tell. Frame times measured while it grows say more of the machine than of the game.
+double MachineStolenMs() {
+  std::ifstream stat("/proc/stat");
+  std::string cpu;
+  long long fields[8] = {};
+  if (!(stat >> cpu) || cpu != "cpu") return 0;
+  for (long long& field : fields)
+    if (!(stat >> field)) return 0;
+  const long ticks = sysconf(_SC_CLK_TCK);
+  return ticks > 0 ? double(fields[7]) * 1000.0 / double(ticks) : 0;  // the eighth: steal
 }
 
 // How many frames to draw: --frames N, or 30 s of fight.
@@ -263,6 +277,8 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   int standIns = 0;
   const int wanted = DrawnFrames(options);
   const double cpuBefore = ProcessCpuMs();
+  const double stolenBefore = MachineStolenMs();
+  const auto drawnFrom = Clock::now();
   long drawCalls = 0;
   for (int i = 0; i < wanted; ++i) {
     const auto t = Clock::now();
@@ -275,13 +291,15 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   }
   if (frames.empty()) return Fail("no frame was drawn");
   const double cpuPerFrame = (ProcessCpuMs() - cpuBefore) / double(frames.size());
+  // How many of the machine's processors the host held on average while the frames were drawn.
+  const double stolenCpus = (MachineStolenMs() - stolenBefore) / std::max(MsSince(drawnFrom), 1.0);
   std::sort(frames.begin(), frames.end());
   auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))]; };
   nlohmann::ordered_json out = {
       {"frameMsMedian", at(0.5)},     {"frameMsP99", at(0.99)},
       {"cpuMsPerFrame", cpuPerFrame}, {"drawCallsPerFrame", double(drawCalls) / double(frames.size())},
       {"startMs", startMs},           {"drawnFrames", frames.size()},
-      {"standInFrames", standIns}};
+      {"standInFrames", standIns},    {"stolenCpus", stolenCpus}};
   if (wave) out["enemies"] = wave->enemies();
   return out;
 }
@@ -355,6 +373,7 @@ int RunBench(const LabOptions& options) {
   out["drawCallsPerFrame"] = drawn["drawCallsPerFrame"];
   out["drawnFrames"] = drawn["drawnFrames"];
   out["standInFrames"] = drawn["standInFrames"];
+  out["stolenCpus"] = drawn["stolenCpus"];
   // Memory still held after the last of twenty matches, against after the first.
   out["rssGrowthMb"] = repeated["rssAfterLastMatchMb"].get<double>() - repeated["rssAfterFirstMatchMb"].get<double>();
   out["rssAfterFirstMatchMb"] = repeated["rssAfterFirstMatchMb"];

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -84,6 +87,91 @@ void Blit(unsigned from, glm::ivec4 rect, const RenderTexture& to, GLenum filter
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// A level of the glow's chain held in memory, rows from the bottom as the target reads back (alpha unused). Most of
+// the view has no glow: a row that is not lit reads as black, whatever its texels hold.
+struct Plane {
+  int width = 0, height = 0;
+  std::vector<glm::vec4> texels;
+  std::vector<uint8_t> litRows;
+};
+
+// One axis of a separable pass from `from` texels to `to`: for each texel drawn, the texels read and their weights.
+// The pass reads the texels with linear filtering and clamped edges, at `taps` (texels of the picture read, from the
+// drawn texel's centre, each with its factor), as the GPU's pass does.
+struct Axis {
+  static constexpr int kMostTexels = 8;
+  struct Texel {
+    int count = 0;
+    std::array<int, kMostTexels> index{};  // clamped to the edge, each once
+    std::array<float, kMostTexels> weight{};
+  };
+  std::vector<Texel> texels;
+
+  Axis(int from, int to, std::initializer_list<std::pair<float, float>> taps) : texels(static_cast<size_t>(to)) {
+    for (int j = 0; j < to; ++j) {
+      const float centre = (static_cast<float>(j) + 0.5f) * static_cast<float>(from) / static_cast<float>(to);
+      Texel& t = texels[static_cast<size_t>(j)];
+      for (auto [offset, factor] : taps) {
+        const float at = centre + offset - 0.5f;
+        const int left = static_cast<int>(std::floor(at));
+        const float right = at - static_cast<float>(left);
+        for (auto [index, w] : {std::pair{left, 1.0f - right}, std::pair{left + 1, right}}) {
+          if (w == 0) continue;
+          index = std::clamp(index, 0, from - 1);
+          int k = 0;
+          while (k < t.count && t.index[static_cast<size_t>(k)] != index) ++k;
+          if (k == t.count) {
+            if (t.count == kMostTexels) continue;  // never with the chain's taps
+            t.index[static_cast<size_t>(t.count++)] = index;
+          }
+          t.weight[static_cast<size_t>(k)] += w * factor;
+        }
+      }
+    }
+  }
+};
+
+// Adds `gain` times the separable pass `xs` by `ys` of `from` into `into` (sized already), keeping it within 0..1 as an
+// 8-bit target's blending does. `rows` holds the pass between its two axes.
+void AddPass(const Plane& from, const Axis& xs, const Axis& ys, float gain, Plane& into, Plane& rows) {
+  const size_t w = static_cast<size_t>(into.width), h = static_cast<size_t>(from.height);
+  rows.texels.resize(w * h);
+  rows.litRows.assign(h, 0);
+  for (size_t y = 0; y < h; ++y) {
+    if (!from.litRows[y]) continue;
+    rows.litRows[y] = 1;
+    const glm::vec4* in = &from.texels[y * static_cast<size_t>(from.width)];
+    glm::vec4* out = &rows.texels[y * w];
+    for (size_t x = 0; x < w; ++x) {
+      const Axis::Texel& t = xs.texels[x];
+      glm::vec4 sum(0.0f);
+      for (int k = 0; k < t.count; ++k) sum += t.weight[static_cast<size_t>(k)] * in[t.index[static_cast<size_t>(k)]];
+      out[x] = sum;
+    }
+  }
+  std::vector<glm::vec4> sum(w);
+  for (size_t y = 0; y < static_cast<size_t>(into.height); ++y) {
+    const Axis::Texel& t = ys.texels[y];
+    bool lit = false;
+    for (int k = 0; k < t.count; ++k) {
+      const size_t row = static_cast<size_t>(t.index[static_cast<size_t>(k)]);
+      if (!rows.litRows[row]) continue;
+      if (!lit) std::fill(sum.begin(), sum.end(), glm::vec4(0.0f));
+      lit = true;
+      const float weight = gain * t.weight[static_cast<size_t>(k)];
+      const glm::vec4* in = &rows.texels[row * w];
+      for (size_t x = 0; x < w; ++x) sum[x] += weight * in[x];
+    }
+    if (!lit) continue;
+    glm::vec4* out = &into.texels[y * w];
+    if (into.litRows[y])
+      for (size_t x = 0; x < w; ++x) out[x] = glm::min(out[x] + sum[x], glm::vec4(1.0f));
+    else
+      for (size_t x = 0; x < w; ++x) out[x] = glm::min(sum[x], glm::vec4(1.0f));
+    into.litRows[y] = 1;
+  }
+}
+
 // Where the camera saw the world last frame, per camera.
 struct CameraHistory {
   Ref<Camera> camera;
@@ -103,6 +191,10 @@ struct PostPipeline::Impl {
   std::vector<CameraHistory> history;
   // The first level read back, and its lit cells, kept between frames.
   std::vector<uint8_t> texels, lit;
+  bool texelsCurrent = false;  // texels hold this frame's finished glow
+  // The chain's levels when it is built in memory, and a pass's rows between its two axes.
+  std::vector<Plane> planes;
+  Plane passRows;
   long frame = 0;
   Report* report = nullptr;
 
@@ -169,8 +261,9 @@ struct PostPipeline::Impl {
   }
 
   // The glow: a thresholded quarter (or half) size copy, a chain of halvings and the way back up, each level
-  // adding the one below it. Leaves the result in levels[0].
-  bool BuildBloom(const Bloom& bloom, glm::ivec2 view) {
+  // adding the one below it. Leaves the result in levels[0]. `inMemory`: everything after the first level is worked
+  // out here rather than drawn.
+  bool BuildBloom(const Bloom& bloom, glm::ivec2 view, bool inMemory) {
     glm::ivec2 size = view / (bloom.downscale == BloomDownscale::Quarter ? 4 : 2);
     int count = 0;
     for (glm::ivec2 s = size;
@@ -182,11 +275,83 @@ struct PostPipeline::Impl {
     prefilter.SetVector("_Threshold", {bloom.threshold, knee, 0.25f / knee, 0});
     // The half copy is read with one linear tap at each quarter texel's centre: a 4x4 average of the view.
     PassInto(prefilter, half.get(), *levels[0]);
+    const float weight = std::clamp(bloom.scatter, 0.0f, 1.0f);
+    if (inMemory) {
+      ChainInMemory(count, weight);
+      return true;
+    }
     for (int i = 1; i < count; ++i) PassInto(SetChain(kDown, *levels[i - 1]), levels[i - 1].get(), *levels[i]);
-    chain[kUp]->SetFloat("_Weight", std::clamp(bloom.scatter, 0.0f, 1.0f));
+    chain[kUp]->SetFloat("_Weight", weight);
     for (int i = count - 1; i > 0; --i)
       PassInto(SetChain(kUp, *levels[i]), levels[i].get(), *levels[i - 1], BlendMode::Additive);
     return true;
+  }
+
+  // Reads the finished first level into `texels`.
+  void ReadFirstLevel() {
+    const RenderTexture& level = *levels[0];
+    texels.resize(static_cast<size_t>(level.width()) * level.height() * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, level.width(), level.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    texelsCurrent = true;
+  }
+
+  // The chain's halvings and way back up, as the DOWN and UP passes of PostBloom work them out, from the first level
+  // read back; the result goes back into the first level. On a processor rasteriser each pass into a level waits for
+  // every one of its threads, and a thread the system has put aside holds up the frame: six such waits for levels
+  // of a few thousand texels cost more than the sums.
+  void ChainInMemory(int count, float weight) {
+    ReadFirstLevel();
+    planes.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      Plane& p = planes[static_cast<size_t>(i)];
+      p.width = levels[i]->width();
+      p.height = levels[i]->height();
+      p.texels.resize(static_cast<size_t>(p.width) * p.height);
+      p.litRows.assign(static_cast<size_t>(p.height), 0);
+    }
+    Plane& first = planes[0];
+    const size_t w = static_cast<size_t>(first.width);
+    for (size_t y = 0; y < first.litRows.size(); ++y) {
+      const uint8_t* row = &texels[y * w * 4];
+      size_t x = 0;
+      while (x < w && !row[x * 4] && !row[x * 4 + 1] && !row[x * 4 + 2]) ++x;
+      if (x == w) continue;
+      first.litRows[y] = 1;
+      for (x = 0; x < w; ++x)
+        first.texels[y * w + x] = glm::vec4(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 0) / 255.0f;
+    }
+    // DOWN: four times the centre tap and the four diagonal taps a texel out, over eight; both are separable.
+    for (int i = 1; i < count; ++i) {
+      const Plane& from = planes[static_cast<size_t>(i - 1)];
+      Plane& to = planes[static_cast<size_t>(i)];
+      AddPass(from, Axis(from.width, to.width, {{0.0f, 1.0f}}), Axis(from.height, to.height, {{0.0f, 1.0f}}), 0.5f, to,
+              passRows);
+      AddPass(from, Axis(from.width, to.width, {{-1.0f, 1.0f}, {1.0f, 1.0f}}),
+              Axis(from.height, to.height, {{-1.0f, 1.0f}, {1.0f, 1.0f}}), 0.125f, to, passRows);
+    }
+    // UP: the four taps half a texel out, a quarter each, times the weight, added to the level above.
+    for (int i = count - 1; i > 0; --i) {
+      const Plane& from = planes[static_cast<size_t>(i)];
+      Plane& to = planes[static_cast<size_t>(i - 1)];
+      AddPass(from, Axis(from.width, to.width, {{-0.5f, 1.0f}, {0.5f, 1.0f}}),
+              Axis(from.height, to.height, {{-0.5f, 1.0f}, {0.5f, 1.0f}}), 0.25f * weight, to, passRows);
+    }
+    if (count == 1) return;
+    // A row left unlit is black in the texels read back already.
+    for (size_t y = 0; y < first.litRows.size(); ++y) {
+      if (!first.litRows[y]) continue;
+      for (size_t i = y * w; i < (y + 1) * w; ++i) {
+        const glm::vec4 bytes = first.texels[i] * 255.0f + 0.5f;  // within 0..1 already
+        for (glm::length_t c = 0; c < 3; ++c) texels[i * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(bytes[c]);
+      }
+    }
+    glBindTexture(GL_TEXTURE_2D, levels[0]->glId());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, first.width, first.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   }
 
   // The parts of the view where the finished glow adds light to an 8-bit target once multiplied by `gain`: runs of
@@ -194,13 +359,8 @@ struct PostPipeline::Impl {
   // when nothing shows; one quad over everything when most cells show.
   std::vector<Vertex> GlowCells(float gain) {
     std::vector<Vertex> quads;
-    const RenderTexture& level = *levels[0];
-    const int w = level.width(), h = level.height();
-    texels.resize(static_cast<size_t>(w) * h * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    if (!texelsCurrent) ReadFirstLevel();
+    const int w = levels[0]->width(), h = levels[0]->height();
     // The smallest byte that still rounds to a step of the target.
     const int least = static_cast<int>(std::ceil(0.5f / std::max(gain, 1e-6f)));
     const int columns = (w + kGlowCell - 1) / kGlowCell, rows = (h + kGlowCell - 1) / kGlowCell;
@@ -278,6 +438,7 @@ PostPipeline::~PostPipeline() = default;
 void PostPipeline::BeginFrame() {
   report = {};
   ++impl_->frame;
+  impl_->texelsCurrent = false;
 }
 
 void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 viewport) {
@@ -312,7 +473,8 @@ void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 
     Blit(framebuffer, viewport, *m.half, GL_LINEAR);
     ++report.passes;
   }
-  bool bloomBuilt = bloom && m.BuildBloom(*bloom, view);
+  m.texelsCurrent = false;
+  bool bloomBuilt = bloom && m.BuildBloom(*bloom, view, chainInMemory && Gpu::Software());
   if (blur) m.BuildBlur(filters.blur, view);
 
   Material* final = nullptr;

@@ -46,6 +46,9 @@ class PostPipeline {
   // On a processor rasteriser, lay the glow only over the cells of the view that it lights, rather than over all
   // of it; the picture is the same.
   bool glowByCells = true;
+  // On a processor rasteriser, work out the glow's chain of small levels in memory rather than drawing it level by
+  // level; the picture is the same within rounding.
+  bool chainInMemory = true;
   // Summed over the cameras of the last frame; cleared when the renderer starts a frame.
   Report report;
   void BeginFrame();

@@ -119,6 +119,38 @@ TEST_F(PostTest, TheGlowOverItsCellsIsTheGlowOverTheWholeView) {
   EXPECT_GT(WorldPixel(cells, -10.4f, 3).r, 10);  // the glow is there, just outside the white square
 }
 
+// Worked out in memory, the glow's chain gives the picture its passes draw, with the full pass too.
+TEST_F(PostTest, TheChainInMemoryIsTheChainDrawn) {
+  if (!Gpu::Software()) GTEST_SKIP() << "the chain is worked out in memory only on a processor rasteriser";
+  volume->profile.bloom->threshold = 0.4f;
+  volume->profile.bloom->active = true;
+  volume->profile.bloom->intensity = 2;
+  volume->profile.bloom->scatter = 0.8f;
+  AddSprite({1, 1, 1, 1}, {-12, 3, 0}, 2);
+  AddSprite({1, 0.6f, 0.2f, 1}, {9, -6, 0}, 1);
+  AddSprite({0.2f, 0.9f, 1, 1}, {3, 5, 0}, 0.4f);
+  for (bool withFullPass : {false, true}) {
+    SCOPED_TRACE(withFullPass ? "with the full pass" : "bloom alone");
+    volume->profile.chromaticAberration->active = withFullPass;
+    volume->profile.chromaticAberration->intensity = withFullPass ? 0.01f : 0;
+    renderer->post().chainInMemory = false;
+    FrameImage drawn = Draw();
+    const int drawnPasses = report().passes;
+    renderer->post().chainInMemory = true;
+    FrameImage worked = Draw();
+    EXPECT_EQ(report().finalPass, withFullPass);
+    EXPECT_LT(report().passes, drawnPasses);
+    ASSERT_EQ(worked.rgba.size(), drawn.rgba.size());
+    int most = 0, glowing = 0;
+    for (size_t i = 0; i < worked.rgba.size(); ++i) {
+      most = std::max(most, std::abs(int(worked.rgba[i]) - int(drawn.rgba[i])));
+      glowing += drawn.rgba[i] > 8 && drawn.rgba[i] < 250;
+    }
+    EXPECT_LE(most, 4);  // the drawn chain rounds each level to 8 bits, and the glow is doubled
+    EXPECT_GT(glowing, 1000);  // the glow spreads well beyond the squares, so the levels below the first count
+  }
+}
+
 TEST_F(PostTest, FilterOverlaysGrayAndInvertWhatTheCameraDrew) {
   struct Case {
     const char* property;
