@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -121,8 +122,9 @@ std::vector<std::string> SplitIds(const std::string& text) {
 }
 
 // A wave fight held at its heaviest: the endless challenge's scene with the enemies of --wave on the field at once,
-// each brought in as a wave brings it, at random points of the spawn grid; one that falls is replaced once it has
-// left. The player's fighter (the catalogue's first, or --fighters) is driven by the computer and never falls.
+// each brought in as a wave brings it (painted from the wave's start, on the field a second later), at random points
+// of the spawn grid; one that falls is replaced once it has left. The player's fighter (the catalogue's first, or
+// --fighters) is driven by the computer and never falls.
 class WaveDriver {
  public:
   WaveDriver(std::vector<std::string> enemies, const std::string& player) : enemies_(std::move(enemies)) {
@@ -147,8 +149,13 @@ class WaveDriver {
     if (!waves || runState() != FightRunData::kFighting) return runState().empty() ? !started_ : true;
     if (!started_) {
       waves->StartWaves({});  // the endless wave gives way to the bench's own
+      for (const std::string& id : std::set<std::string>(enemies_.begin(), enemies_.end()))
+        if (Object* role = FighterPackage::I() ? FighterPackage::I()->GetFighterPrefab("Fighter", id) : nullptr)
+          PuppetSprite::PreloadLooks(*role);
       started_ = true;
+      spawnFrom_ = Runtime::Get().time.time + kWaveLead;
     }
+    if (Runtime::Get().time.time < spawnFrom_) return true;
     TeamVO* side = game->GetTeam("P1");
     if (FighterMain* player = side ? side->Leader() : nullptr) {
       if (FighterControl* control = player->GetFighterControl(); control && control->isPlayer)
@@ -176,9 +183,11 @@ class WaveDriver {
 
  private:
   static constexpr int kModeEndless = 31;
+  static constexpr double kWaveLead = 1;  // seconds from a wave's start to its first enemy
   std::vector<std::string> enemies_;
   std::vector<Ref<FighterMain>> onField_;
   bool started_ = false;
+  double spawnFrom_ = 0;
 };
 
 // Without drawing: the whole match, and the work of loading its fight (the waits of a virtual clock cost nothing).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/app/window.h"
 #include "engine/core/log.h"
@@ -78,6 +79,27 @@ void PuppetSprite::Start() {
 }
 
 void PuppetSprite::LateUpdate() { ShowCurrent(); }
+
+void PuppetSprite::PreloadLooks(const Object& root) {
+  std::vector<PuppetSprite*> sprites;
+  root.GetComponentsInChildren(sprites, true);
+  for (const PuppetSprite* sprite : sprites) {
+    const auto* animator = sprite->GetComponent<Animator>();
+    if (sprite->look.empty() || !animator) continue;
+    // A template's animator has not read its clips yet.
+    std::shared_ptr<const ClipLibrary> clips = animator->sharedLibrary();
+    if (!clips && !animator->clips.empty()) clips = ClipLibrary::Load(animator->clips);
+    auto drawn = SharedLook(sprite->look);
+    if (!drawn || !clips) continue;
+    puppet::PuppetFrames frames(
+        puppet::PuppetFrames::Settings{.look = std::move(drawn),
+                                       .poses = SharedPoses(),
+                                       .scale = sprite->scale > 0 ? sprite->scale : ScaleForWindow(),
+                                       .drawing = sprite->drawing,
+                                       .cache = sprite->cache});
+    frames.Preload(*clips);
+  }
+}
 
 void PuppetSprite::SetLook(const std::string& path) {
   if (path == look && (frames_ || !started())) return;

@@ -36,6 +36,9 @@ class PuppetSprite final : public Component {
   void LateUpdate() override;
   // Draws another look from now on (a preview that shows one fighter after another).
   void SetLook(const std::string& path);
+  // Queues in the shared cache every pose of the clips of the looks under `root`, a template that has not started,
+  // at the size a started copy paints them: the first time a copy comes on the field, its pictures are ready.
+  static void PreloadLooks(const Object& root);
 
   // Null until the component started and found its look.
   puppet::PuppetFrames* frames() const { return frames_.get(); }

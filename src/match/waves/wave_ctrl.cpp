@@ -1,8 +1,13 @@
 #include "match/waves/wave_ctrl.h"
 
+#include <set>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/puppet/puppet_sprite.h"
 #include "foundation/global_data.h"
+#include "foundation/roles/fighter_package.h"
 #include "fighter/fighter_main.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
@@ -99,6 +104,14 @@ void WaveCtrl::StartWaves(std::vector<std::shared_ptr<Wave>> list) {
   // A sequence started again drops the spawns still waiting of the one before.
   spawning_.Stop();
   waves = std::move(list);
+  // Every kind the waves can bring is painted from now on, before its first one comes in.
+  if (FighterPackage* pack = FighterPackage::I()) {
+    std::set<std::string> kinds;
+    for (const auto& wave : waves)
+      if (wave) kinds.insert(wave->targetID.begin(), wave->targetID.end());
+    for (const std::string& id : kinds)
+      if (Object* prefab = pack->GetFighterPrefab("Fighter", id)) PuppetSprite::PreloadLooks(*prefab);
+  }
   _currentWave.reset();
   currentWaveIndex = -1;
   currentRepeatTime = 0;

@@ -76,6 +76,20 @@ TEST_F(PuppetSpriteTest, PaintsEveryPoseOfTheClipsAheadAndShowsOnlyPaintedPictur
   EXPECT_EQ(cache.size(), 5u);
 }
 
+// A wave's enemies are painted from their template before the first one comes in: a copy that starts later shows
+// its pictures at once, and asks for nothing more.
+TEST_F(PuppetSpriteTest, ATemplatePaintsAheadWhatItsCopiesShow) {
+  PuppetSprite* puppet = Make("Puppets/lanren", true);
+  PuppetSprite::PreloadLooks(puppet->object());
+  EXPECT_EQ(puppet->frames(), nullptr);  // the template itself has not started
+  EXPECT_EQ(cache.size(), 5u);
+  ASSERT_TRUE(cache.Finish(10));
+  rt.Frame(0.02);
+  ASSERT_TRUE(renderer->sprite);
+  EXPECT_TRUE(cache.IsReady(renderer->sprite));
+  EXPECT_EQ(cache.size(), 5u);
+}
+
 TEST_F(PuppetSpriteTest, NothingIsPaintedWithoutDrawingOrWithoutTheLook) {
   struct Case {
     const char* look;
