@@ -2,7 +2,8 @@
 //
 // The camera draws straight into its target as it always does; only what shows costs anything:
 //   - nothing active: no pass at all;
-//   - bloom alone: a half-size copy, a chain of small passes from a quarter size down, and one added pass;
+//   - bloom alone: a half-size copy, a chain of small passes from a quarter size down, and one added pass (on a
+//     processor rasteriser only the chain's first level is drawn, the rest is summed in memory);
 //   - any of chromatic aberration, grain, lift/gamma/gain, motion blur and the filter overlays (blur, gray,
 //     invert): one copy of the view and one final pass that does them all, bloom added in the same pass;
 //   - layer overlays (post_overlay.h): one blended pass each while they show.
