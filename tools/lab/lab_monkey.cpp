@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -31,10 +32,17 @@
 #include "foundation/global_data.h"
 #include "frontend/loading_state.h"
 #include "foundation/ui/ui_utils_ctrler.h"
+#include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/escape_layer.h"
+#include "fighter/fighter_main.h"
+#include "frontend/adventure/panels/ablity_cards.h"
+#include "frontend/select/select_box_list_group.h"
+#include "frontend/select/select_boxes.h"
+#include "frontend/select/select_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
+#include "match/team_vo.h"
 #include "progression/adventure/adventure_data.h"
 #include "lab_game.h"
 
@@ -111,6 +119,42 @@ std::vector<UiControlInfo> WaysOut() {
         c.object = nullptr;
       }
   return out;
+}
+
+// On a select screen, the controls that take a side's pick forward: while a kind still has an empty slot, the
+// boxes of its grid whose role is not chosen yet (or its tab, while another grid shows); once every slot is filled,
+// the side's confirm button. A player who came to fight presses these more than the rest.
+std::vector<Object*> PickSteps() {
+  std::vector<Object*> out;
+  SelectCtrl* screen = SelectCtrl::I();
+  if (!screen) return out;
+  for (const Ref<SelectBoxListGroup>& side : screen->selectGroups) {
+    SelectBoxListGroup* group = side.get();
+    if (!group || group->isLocked || !group->confirmButton) continue;
+    bool filled = true;
+    for (const char* kind : SelectBoxListGroup::kKinds) {
+      ShowBoxList* slots = group->GetShowBoxList(kind);
+      if (!slots || std::none_of(slots->showBoxs.begin(), slots->showBoxs.end(),
+                                 [](const Ref<ShowBoxCtrler>& slot) { return slot && slot->isEmpty(); }))
+        continue;
+      filled = false;
+      if (group->currentSelectPage != kind) {
+        if (SelectShiftUI* tab = group->GetShiftUI(kind)) out.push_back(&tab->object());
+      } else if (SelectBoxList* grid = group->GetSelectBoxList(kind)) {
+        for (const Ref<SelectBoxCtrler>& box : grid->Boxs)
+          if (box && box->roleData() && !slots->GetBoxById(box->roleData()->id)) out.push_back(&box->object());
+      }
+    }
+    if (filled) out.push_back(&group->confirmButton->object());
+  }
+  return out;
+}
+
+// Whether the object is one of these or lies under one.
+bool Under(Object* o, const std::vector<Object*>& any) {
+  for (; o; o = o->parent())
+    if (std::find(any.begin(), any.end(), o) != any.end()) return true;
+  return false;
 }
 
 bool FightScreensHidden() {
@@ -292,11 +336,15 @@ class Monkey {
     if (coins >= 0 && hub && hub->config) hub->config->coin = coins;
   }
 
-  // Counts each window that opened since the last look: every one that Escape closes has its layer.
+  // Counts each window that opened since the last look: every one that Escape closes has its layer, and the
+  // adventure's ability choice, which only a chosen card closes, is counted too.
   void NoteWindows() {
+    std::vector<Object*> windows;
+    for (EscapeLayer* layer : Runtime::Get().FindObjectsOfType<EscapeLayer>()) windows.push_back(&layer->object());
+    for (AblitySelectCardGroup* choice : Runtime::Get().FindObjectsOfType<AblitySelectCardGroup>())
+      windows.push_back(&choice->object());
     std::vector<Ref<Object>> open;
-    for (EscapeLayer* layer : Runtime::Get().FindObjectsOfType<EscapeLayer>()) {
-      Object* window = &layer->object();
+    for (Object* window : windows) {
       open.emplace_back(window);
       if (std::none_of(openWindows_.begin(), openWindows_.end(), [&](const Ref<Object>& w) { return w == window; })) {
         std::string name = window->name();
@@ -391,6 +439,13 @@ class Monkey {
   void Event(int index) {
     event_ = index;
     Input& input = Input::Get();
+    // In a fight under way, one event in four is a stretch of fighting, so that fights are won now and then.
+    if (InFight() && Dice(4) == 0) {
+      const int frames = 60 + Dice(120);
+      Note("fight " + std::to_string(frames) + " frames");
+      Fight(double(frames) * LabGame::kFrameSeconds);
+      return;
+    }
     const int roll = Dice(100);
     if (roll < 52) {
       auto controls = ReachableControls();
@@ -401,10 +456,17 @@ class Monkey {
       } else {
         // Half the time a control not pressed before, when the screen has one: so the run goes on into windows
         // and hubs that lie a few presses deep instead of pressing the first screen's buttons over and over.
-        std::vector<UiControlInfo> fresh;
-        for (const UiControlInfo& c : controls)
+        // On a select screen, half the time a step of the pick instead, so that a team of three with its
+        // assists is filled and confirmed now and then.
+        std::vector<UiControlInfo> fresh, forward;
+        const std::vector<Object*> steps = PickSteps();
+        for (const UiControlInfo& c : controls) {
           if (!pressed_.count(Scene() + ":" + PathOf(c.object.get()))) fresh.push_back(c);
-        const UiControlInfo& c = !fresh.empty() && Dice(2) == 0 ? Pick(fresh) : Pick(controls);
+          if (Under(c.object.get(), steps)) forward.push_back(c);
+        }
+        const UiControlInfo& c = !forward.empty() && Dice(2) == 0 ? Pick(forward)
+                                 : !fresh.empty() && Dice(2) == 0 ? Pick(fresh)
+                                                                  : Pick(controls);
         pressed_.insert(Scene() + ":" + PathOf(c.object.get()));
         Note("click " + Describe(c));
         Click(PointOn(c), 0);
@@ -564,7 +626,7 @@ class Monkey {
         if (!foughtOut) {
           foughtOut = true;
           Note("home: the fight is fought out");
-          for (double waited = 0; waited < kFightOutSeconds && InFight(); waited += 0.5) Frames(30);
+          Fight(kFightOutSeconds);
           steps = 0;
           tries.clear();
           continue;
@@ -610,6 +672,49 @@ class Monkey {
     return "a screen that cannot be left: after " + std::to_string(steps) + " presses the game is still in " + Scene() +
            " (came from " + from + "); it shows: " + shown +
            "; it can press: " + (controls.empty() ? "nothing" : controls);
+  }
+
+  // The fight played by a player who mostly attacks, for so long or until it ends: towards the nearest foe
+  // standing, in depth and along the field, then the attack key, now and then a skill.
+  void Fight(double seconds) {
+    static const std::vector<std::string> kBlows = {"J", "J", "J", "J", "K", "U", "I", "H"};
+    for (double waited = 0; waited < seconds && InFight() && !quit_;) {
+      const int walk = Dice(3) == 0 ? 0 : 4 + Dice(10);
+      std::vector<KeyCode> keys = walk > 0 ? TowardsFoe() : std::vector<KeyCode>{};
+      for (KeyCode key : keys) Input::Get().InjectKey(key, true);
+      Frames(walk);
+      for (KeyCode key : keys) Input::Get().InjectKey(key, false);
+      TapKey(Pick(kBlows), 2);
+      Frames(2 + Dice(8));
+      waited += double(walk + 14) * LabGame::kFrameSeconds;
+    }
+  }
+
+  // The first player's walking keys towards the nearest foe standing: up or down the field's depth until level with
+  // it, left or right until close; none when either side has no one standing.
+  static std::vector<KeyCode> TowardsFoe() {
+    constexpr float kLevel = 0.3f, kClose = 2.5f;
+    GameCtrl* fight = GameCtrl::I();
+    TeamVO* own = fight ? fight->GetTeam("P1") : nullptr;
+    TeamVO* foes = fight ? fight->GetTeam("P2") : nullptr;
+    if (!own || !foes) return {};
+    FighterMain* me = nullptr;
+    for (FighterMain* f : own->GetFighterMains())
+      if (f && f->hp() > 0) {
+        me = f;
+        break;
+      }
+    FighterMain* nearest = nullptr;
+    auto away = [&](FighterMain* f) { return std::abs(f->x() - me->x()) + std::abs(f->z() - me->z()); };
+    for (FighterMain* f : foes->GetFighterMains())
+      if (me && f && f->hp() > 0 && (!nearest || away(f) < away(nearest))) nearest = f;
+    if (!nearest) return {};
+    std::vector<KeyCode> keys;
+    if (const float dz = nearest->z() - me->z(); std::abs(dz) > kLevel)
+      keys.push_back(dz > 0 ? KeyCode::W : KeyCode::S);
+    if (const float dx = nearest->x() - me->x(); std::abs(dx) > kClose)
+      keys.push_back(dx > 0 ? KeyCode::D : KeyCode::A);
+    return keys;
   }
 
   // Only for testing the run itself: a cover over every screen, kept across scenes, that no input takes away.
