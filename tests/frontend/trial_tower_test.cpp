@@ -24,6 +24,7 @@
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/key_navigator.h"
+#include "frontend/adventure/adventure_state.h"
 #include "frontend/challenge/adv_select_role_ui.h"
 #include "frontend/challenge/fighter_attribute_ui.h"
 #include "frontend/challenge/show_fighter_ui.h"
@@ -290,6 +291,30 @@ TEST_F(TowerHub, AHubLeftWhileItsLoadingScreenIsUpCanBeLeftOnceItIsGone) {
     hub->IsLoadState = false;
     Frames(2);
   }
+}
+
+// The adventure's start pressed while the hub's loading screen still covers it is refused with the switch; the way
+// back must still work once the cover has gone.
+TEST_F(TowerHub, TheAdventuresStartPressedWhileItsLoadingScreenIsUpLocksNothing) {
+  hub->config->LoadAdventureData("AdventureData.json");  // none saved: a fresh run
+  SceneManager::LoadScene("Adventure");
+  Seconds(0.3f);
+  ASSERT_EQ(SceneManager::activeSceneName(), "Adventure");
+  UIUtilsCtrler* ui = UIUtilsCtrler::I();
+  AdventureState* adventure = AdventureState::I();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(adventure, nullptr);
+  ASSERT_NE(AdventureState::Data(), nullptr);
+  hub->IsLoadState = true;
+  adventure->StartGame();
+  EXPECT_FALSE(ui->loading);
+  hub->IsLoadState = false;
+  // The way back (the fresh run's road panel and shop take Escape first).
+  adventure->Back();
+  EXPECT_TRUE(ui->loading);
+  if (LoadingState* screen = ui->loading.get()) rt.Destroy(&screen->object());
+  hub->IsLoadState = false;
+  Frames(2);
 }
 
 TEST_F(TowerHub, OpponentsAreTheGuardiansOnTheirLayersAndNeverSuperFromLayerFifty) {

@@ -161,7 +161,6 @@ void AdventureState::StartGame() {
   AdventureData* run = Data();
   GlobalData* hub = GlobalData::I();
   if (!run || !hub || isLeaving_) return;
-  isLeaving_ = true;
   hub->loadedObjects.clear();
   if (SelectFighterConfig* side = hub->GetSelectFighterConfig("P1")) {
     const SelectFighterConfig& roster = run->fighterConfig;
@@ -170,7 +169,9 @@ void AdventureState::StartGame() {
     side->AddData(first(roster.fighters), first(roster.skillAssisters), first(roster.charAssisters));
   }
   hub->LoadConfigSelectToFight();
-  MainGame::LoadFightChallenge(30);
+  // Refused while a loading screen is still up (the start pressed as the hub's cover leaves): the hub stays usable,
+  // and the start or the way back can be pressed again.
+  isLeaving_ = MainGame::LoadFightChallenge(30);
 }
 
 void AdventureState::ResetDataUI() {
