@@ -456,7 +456,7 @@ class Monkey {
       } else {
         // Half the time a control not pressed before, when the screen has one: so the run goes on into windows
         // and hubs that lie a few presses deep instead of pressing the first screen's buttons over and over.
-        // On a select screen, half the time a step of the pick instead, so that a team of three with its
+        // On a select screen, three times in four a step of the pick instead, so that a team of three with its
         // assists is filled and confirmed now and then.
         std::vector<UiControlInfo> fresh, forward;
         const std::vector<Object*> steps = PickSteps();
@@ -464,7 +464,7 @@ class Monkey {
           if (!pressed_.count(Scene() + ":" + PathOf(c.object.get()))) fresh.push_back(c);
           if (Under(c.object.get(), steps)) forward.push_back(c);
         }
-        const UiControlInfo& c = !forward.empty() && Dice(2) == 0 ? Pick(forward)
+        const UiControlInfo& c = !forward.empty() && Dice(4) != 0 ? Pick(forward)
                                  : !fresh.empty() && Dice(2) == 0 ? Pick(fresh)
                                                                   : Pick(controls);
         pressed_.insert(Scene() + ":" + PathOf(c.object.get()));
