@@ -28,6 +28,7 @@
 #include "frontend/challenge/adv_select_role_ui.h"
 #include "frontend/challenge/fighter_attribute_ui.h"
 #include "frontend/challenge/show_fighter_ui.h"
+#include "frontend/endless/endless_state.h"
 #include "frontend/loading_state.h"
 #include "frontend/tower/trial_panels.h"
 #include "frontend/tower/trial_tower_state.h"
@@ -311,6 +312,27 @@ TEST_F(TowerHub, TheAdventuresStartPressedWhileItsLoadingScreenIsUpLocksNothing)
   hub->IsLoadState = false;
   // The way back (the fresh run's road panel and shop take Escape first).
   adventure->Back();
+  EXPECT_TRUE(ui->loading);
+  if (LoadingState* screen = ui->loading.get()) rt.Destroy(&screen->object());
+  hub->IsLoadState = false;
+  Frames(2);
+}
+
+// The same for the endless hub's trial, whose switch waits for the hub's wipe.
+TEST_F(TowerHub, TheEndlessTrialChosenWhileItsLoadingScreenIsUpLocksNothing) {
+  SceneManager::LoadScene("Endless");
+  Seconds(0.3f);
+  ASSERT_EQ(SceneManager::activeSceneName(), "Endless");
+  UIUtilsCtrler* ui = UIUtilsCtrler::I();
+  EndlessState* endless = EndlessState::I();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(endless, nullptr);
+  hub->IsLoadState = true;
+  endless->GoNarutoAdventure();
+  Seconds(EndlessState::kWipeTime + 0.2f);
+  EXPECT_FALSE(ui->loading);
+  hub->IsLoadState = false;
+  endless->Back();
   EXPECT_TRUE(ui->loading);
   if (LoadingState* screen = ui->loading.get()) rt.Destroy(&screen->object());
   hub->IsLoadState = false;

@@ -91,7 +91,9 @@ void EndlessState::GoNarutoAdventure() {
 }
 
 void EndlessState::DelayLoadSelect(float time, int mode) {
-  DelayLoad(time, [mode] { MainGame::LoadSelect(mode); });
+  // Refused while a loading screen is still up (the trial chosen as the hub's cover leaves): the hub stays usable,
+  // and the trial or the way back can be chosen again.
+  DelayLoad(time, [this, mode] { isLeaving_ = MainGame::LoadSelect(mode); });
 }
 
 void EndlessState::DelayLoad(float time, std::function<void()> action) {
