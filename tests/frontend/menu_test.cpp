@@ -203,15 +203,20 @@ TEST_F(Menu, KeysMoveRowByRowTurnChoosersAndOnlyTheTopWindowListens) {
   EXPECT_FLOAT_EQ(panel->timeChoose->number, time + 30);
   Input::Get().StopTextInput();
 
-  // A window opened over the panel takes the keys; the panel's focus waits.
+  // A window opened over the panel takes the keys and shows the only focus mark; the panel's focus waits, unmarked.
+  Object* mark = panel->timeChoose->leftButton->object().Find("Focus");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->activeSelf());
   Object* notice = Make("Prefabs/UI/Menu/Notice");
   Frames(1);
   EXPECT_EQ(KeyNavigator::Top(), notice->GetComponent<KeyNavigator>());
   Press(KeyCode::DownArrow);
   EXPECT_EQ(nav->focused(), panel->timeChoose->leftButton->button.get());
+  EXPECT_FALSE(mark->activeSelf());
   rt.Destroy(notice);
   Frames(1);
   EXPECT_EQ(KeyNavigator::Top(), nav);
+  EXPECT_TRUE(mark->activeSelf());
 
   for (int i = 0; i < 8; ++i) Press(KeyCode::DownArrow);  // past the last row: the start button
   EXPECT_EQ(nav->focused(), panel->readyButton->button.get());

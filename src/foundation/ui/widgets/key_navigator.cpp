@@ -257,7 +257,11 @@ void KeyNavigator::Press() {
 }
 
 void KeyNavigator::Update() {
-  if (Top() != this) return;
+  if (Top() != this) {
+    // Only the window that takes the keys marks its focus; this one keeps its focus unmarked until it is on top again.
+    if (marksShown_) ShowFocusMarks(false);
+    return;
+  }
   if (focusOnOpen && !focused_)
     if (auto controls = Controls(); !controls.empty()) Focus(FirstControl(controls));
   // A control the pointer comes onto takes the focus, so keys go on from where the mouse was; a pointer that
@@ -299,14 +303,15 @@ void KeyNavigator::Update() {
         Press();
     }
   }
-  ShowFocusMarks();
+  ShowFocusMarks(true);
 }
 
-void KeyNavigator::ShowFocusMarks() {
+void KeyNavigator::ShowFocusMarks(bool shown) {
+  marksShown_ = shown;
   for (Selectable* c : Controls()) {
     Object* mark = c->object().Find("Focus");
     if (!mark) continue;
-    const bool on = c == focused_.get();
+    const bool on = shown && c == focused_.get();
     if (mark->activeSelf() != on) mark->SetActive(on);
   }
 }

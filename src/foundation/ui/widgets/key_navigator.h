@@ -8,8 +8,8 @@
 // A text field is one of the controls: the focus only marks it, and pressing it (Enter too) starts typing. While a
 // text field takes typing, the keys are its own and move nothing; Enter or Escape ends it.
 //
-// Navigators stack: only the one enabled last takes keys (a window over the menu, a tip box over the window), and
-// the one below takes over again, with its old focus, when that one goes.
+// Navigators stack: only the one enabled last takes keys (a window over the menu, a tip box over the window) and
+// shows its focus mark; the one below takes over again, with its old focus, when that one goes.
 #pragma once
 #include <vector>
 
@@ -51,13 +51,15 @@ class KeyNavigator final : public Component {
   Ref<Object> first;
 
  private:
-  void ShowFocusMarks();
+  // Shows the mark of the focused control, or none.
+  void ShowFocusMarks(bool shown);
   std::vector<const Object*> Roots() const;
   Selectable* FirstControl(const std::vector<Selectable*>& controls) const;
   Ref<Selectable> focused_;
   Ref<Selectable> hovered_;
   glm::vec2 hoverPointer_{0};  // where the mouse was when the hovered control last changed
   bool wasTyping_ = false;     // a text field took typing in the last frame
+  bool marksShown_ = false;    // the focused control's mark may be showing
 };
 
 }  // namespace rift
