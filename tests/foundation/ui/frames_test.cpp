@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/puppet/puppet_cache.h"
+#include "engine/puppet/puppet_sprite.h"
+#include "engine/scene/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
@@ -184,6 +189,20 @@ TEST_F(ItemSlot, AnEmptySlotShowsTheEmptyPictureAndOpensNothing) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// A preview on `o` as the menus lay it out: the animator on a hidden body plays `clips`, an image shows its frames,
+// and a clear placeholder stands in while there is none.
+ShowFighterAnimation* AnimatedPreview(Runtime& rt, Object* o, const std::shared_ptr<const ClipLibrary>& clips) {
+  Object* body = rt.CreateObject("Body", o);
+  auto* animator = body->AddComponent<Animator>();
+  animator->SetClips(clips);
+  auto* preview = o->AddComponent<ShowFighterAnimation>();
+  preview->animator = animator;
+  preview->Spr = body->AddComponent<SpriteRenderer>();
+  preview->image = Picture(rt, o, "Image");
+  preview->nullSprite = Sprite::Whole(Texture::FromPixels(1, 1, std::vector<uint8_t>(4, 255).data(), false), 100);
+  return preview;
+}
+
 TEST(Frames, ShowPreviewSwapsThePlaceholderAndFollowsTheFighter) {
   Runtime rt;
   const auto clips = ClipLibrary::Parse(R"(
@@ -194,14 +213,8 @@ idle: {frames: [placeholder 1], loop: loop}
                                         "clips");
   Object* o = rt.CreateObject("Preview");
   o->AddComponent<RectTransform>();
-  Object* body = rt.CreateObject("Body", o);
-  auto* animator = body->AddComponent<Animator>();
-  animator->SetClips(clips);
-  auto* preview = o->AddComponent<ShowFighterAnimation>();
-  preview->animator = animator;
-  preview->Spr = body->AddComponent<SpriteRenderer>();
-  preview->image = Picture(rt, o, "Image");
-  preview->nullSprite = Sprite::Whole(Texture::FromPixels(1, 1, std::vector<uint8_t>(4, 255).data(), false), 100);
+  ShowFighterAnimation* preview = AnimatedPreview(rt, o, clips);
+  Animator* animator = preview->animator.get();
 
   auto* hero = rt.CreateObject("Hero")->AddComponent<FighterData>();
   hero->HeadPos = {35, 210};
@@ -227,6 +240,18 @@ idle: {frames: [placeholder 1], loop: loop}
   EXPECT_EQ(preview->image->sprite, preview->nullSprite);
 }
 
+// A view of `size` in the middle of a screen of 1000 x 1000, and a preview's object inside it at `at`.
+std::pair<RectTransform*, Object*> PreviewInView(Runtime& rt, glm::vec2 size, glm::vec2 at) {
+  Object* screen = rt.CreateObject("Screen");
+  screen->AddComponent<RectTransform>()->sizeDelta = {1000, 1000};
+  Object* view = rt.CreateObject("View", screen);
+  auto* viewRect = view->AddComponent<RectTransform>();
+  viewRect->sizeDelta = size;
+  Object* preview = rt.CreateObject("Preview", view);
+  preview->AddComponent<RectTransform>()->anchoredPosition = at;
+  return {viewRect, preview};
+}
+
 // A long weapon must not be cut off by a narrow view: the widest frame seen is centred in the view and made smaller
 // about the feet until it fits beside and above them; a frame that fits keeps the size its data asks for.
 TEST(Frames, ShowPreviewKeepsTheFighterInsideANarrowView) {
@@ -243,14 +268,8 @@ TEST(Frames, ShowPreviewKeepsTheFighterInsideANarrowView) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Runtime rt;
-    Object* screen = rt.CreateObject("Screen");
-    screen->AddComponent<RectTransform>()->sizeDelta = {1000, 1000};
-    Object* view = rt.CreateObject("View", screen);
-    auto* viewRect = view->AddComponent<RectTransform>();
-    viewRect->sizeDelta = {200, 400};
-    Object* o = rt.CreateObject("Preview", view);
     // The feet stand 50 above the view's bottom, a little off its middle.
-    o->AddComponent<RectTransform>()->anchoredPosition = {30, -150};
+    auto [viewRect, o] = PreviewInView(rt, {200, 400}, {30, -150});
     auto* preview = o->AddComponent<ShowFighterAnimation>();
     preview->Spr = rt.CreateObject("Body", o)->AddComponent<SpriteRenderer>();
     preview->image = Picture(rt, o, "Image");
@@ -269,6 +288,57 @@ TEST(Frames, ShowPreviewKeepsTheFighterInsideANarrowView) {
     EXPECT_LE(shown.y + shown.height, room.y + room.height + 1e-2);
     EXPECT_NEAR(shown.y, room.y + 50, 1e-2) << "the feet stay where they stand";
   }
+}
+
+// A drawn fighter's show animation is measured whole before it plays: the weapon it raises for a moment is inside
+// the view from the first frame shown to the last, and the fighter keeps one size all through the pose.
+TEST(Frames, ShowPreviewFitsTheWholePoseBeforeItPlays) {
+  const std::string previousRoot = Resources::Root();
+  Resources::SetRoot(RIFT_SOURCE_ASSETS);
+  {
+    Runtime rt;
+    puppet::PuppetCache cache{2};
+    auto [viewRect, o] = PreviewInView(rt, {300, 320}, {0, -140});  // the feet 20 above the view's bottom
+    const auto clips = ClipLibrary::Parse(R"(
+idle: {frames: [idle 1], loop: loop}
+胜利: {frames: [idle 0.3, victory 0.1, idle 0.6], loop: hold}
+)",
+                                          "clips");
+    ShowFighterAnimation* preview = AnimatedPreview(rt, o, clips);
+    Animator* animator = preview->animator.get();
+    auto* painter = preview->Spr->object().AddComponent<PuppetSprite>();
+    painter->look = "Puppets/lanren";
+    painter->scale = 0.6f;
+    painter->drawing = true;
+    painter->cache = &cache;
+    preview->fitInto = viewRect;
+    auto* hero = rt.CreateObject("Hero")->AddComponent<FighterData>();
+    hero->ShowAnimation = std::shared_ptr<const AnimationClip>(clips, clips->Find("胜利"));
+    preview->SetFighterData(hero);
+
+    rt.Frame(0.02);  // the painter starts and asks for the frames
+    ASSERT_TRUE(cache.Finish(20));
+    float size = 0;
+    bool raised = false;
+    for (int i = 0; i < 60; ++i) {
+      rt.Frame(0.02);
+      Image* picture = preview->image.get();
+      if (picture->sprite == preview->nullSprite) continue;
+      raised = raised || animator->currentFrame()->sprite == "victory";
+      const Rect shown = picture->rectTransform()->ScreenRect(), room = viewRect->ScreenRect();
+      const glm::vec4 painted = picture->sprite->visible;
+      SCOPED_TRACE(animator->currentFrame()->sprite);
+      EXPECT_LE(shown.y + painted.w * shown.height, room.y + room.height + 1e-2) << "inside the view's top";
+      EXPECT_GE(shown.x + painted.x * shown.width, room.x - 1e-2);
+      EXPECT_LE(shown.x + painted.z * shown.width, room.x + room.width + 1e-2);
+      if (size == 0) size = picture->object().localScale.x;
+      EXPECT_NEAR(picture->object().localScale.x, size, 1e-3) << "one size through the pose";
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_GT(size, 0);
+    EXPECT_LT(size, 1) << "the view is too small for the raised weapon at the size the data asks for";
+  }
+  Resources::SetRoot(previousRoot);
 }
 
 }  // namespace

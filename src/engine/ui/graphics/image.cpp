@@ -39,10 +39,11 @@ void SpriteUv(const Sprite* sprite, glm::vec2& uvMin, glm::vec2& uvMax) {
   uvMax = glm::vec2(sprite->rect.x + sprite->rect.z, sprite->rect.y + sprite->rect.w) / texSize;
 }
 
-glm::vec2 Image::nativeSize() const {
-  if (!sprite) return glm::vec2(0.0f);
-  return glm::vec2(sprite->rect.z, sprite->rect.w) * (kReferencePixelsPerUnit / std::max(sprite->pixelsPerUnit, 1e-3f));
+glm::vec2 Image::NativeSizeOf(const Sprite& sprite) {
+  return glm::vec2(sprite.rect.z, sprite.rect.w) * (kReferencePixelsPerUnit / std::max(sprite.pixelsPerUnit, 1e-3f));
 }
+
+glm::vec2 Image::nativeSize() const { return sprite ? NativeSizeOf(*sprite) : glm::vec2(0.0f); }
 
 void Image::SetNativeSize() {
   auto* rt = rectTransform();

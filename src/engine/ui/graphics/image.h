@@ -43,6 +43,8 @@ class Image : public Graphic {
   glm::vec2 preferredSize() const override { return nativeSize(); }
   // The sprite's size in canvas units (100 sprite pixels per unit make one canvas unit a pixel).
   glm::vec2 nativeSize() const;
+  // The size `sprite` shows at on its own, in the rectangle's units.
+  static glm::vec2 NativeSizeOf(const Sprite& sprite);
 
  private:
   void AddSimple(UiMesh& mesh, Rect r) const;

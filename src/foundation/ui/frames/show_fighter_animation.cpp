@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/puppet/puppet_frames.h"
 #include "engine/puppet/puppet_sprite.h"
 #include "engine/scene/template.h"
 #include "engine/core/log.h"
@@ -27,10 +28,21 @@ void ShowFighterAnimation::Register(Type<ShowFighterAnimation>& type) {
 RIFT_REGISTER(ShowFighterAnimation, Component);
 
 void ShowFighterAnimation::LateUpdate() {
-  // The animation phase has run: the renderer takes the frame the animator resolved, the image copies it.
   SpriteRenderer* renderer = Spr.get();
+  Animator* a = animator.get();
+  // A fighter kept inside a view waits, on the placeholder, for the frames of its whole show animation, and then
+  // plays it from the start.
+  if (!measured_ && fitInto) {
+    measured_ = MeasureAhead();
+    if (!measured_) {
+      if (Image* picture = image.get()) picture->sprite = nullSprite;
+      return;
+    }
+    if (a) a->Play(kState, 0, true);
+  }
+  // The animation phase has run: the renderer takes the frame the animator resolved, the image copies it.
   // A frame still being painted has no texture yet and is not shown.
-  if (Animator* a = animator.get(); renderer && a && clip_ && a->currentSprite() && a->currentSprite()->texture)
+  if (renderer && a && clip_ && a->currentSprite() && a->currentSprite()->texture)
     renderer->sprite = a->currentSprite();
   Image* picture = image.get();
   if (!picture || !renderer) return;
@@ -44,15 +56,47 @@ void ShowFighterAnimation::LateUpdate() {
   }
 }
 
+bool ShowFighterAnimation::MeasureAhead() {
+  auto* painter = Spr ? Spr->object().GetComponent<PuppetSprite>() : nullptr;
+  if (painter && !painter->started()) return false;  // it reads its look when it starts
+  puppet::PuppetFrames* frames = painter ? painter->frames() : nullptr;
+  if (!frames || !frames->drawing()) return true;
+  bool painted = true;
+  auto measure = [&](const AnimationClip* clip) {
+    if (!clip) return;
+    for (const AnimationFrame& f : clip->frames) {
+      puppet::PoseFrame want;
+      if (f.IsPicture() || !puppet::ParseFrame(f.sprite, f.tags, want)) continue;
+      std::shared_ptr<Sprite> sprite = frames->Frame(want);
+      if (!sprite) continue;
+      if (frames->cache().IsReady(sprite) && sprite->texture)
+        Widen(*sprite);
+      else
+        painted = false;
+    }
+  };
+  measure(clip_.get());
+  measure(fighterClips_ ? fighterClips_->Find(kRestState) : nullptr);
+  return painted;
+}
+
+void ShowFighterAnimation::Widen(const Sprite& frame) {
+  // In the picture's own units about its pivot, as the picture shows the frame; only its painted part counts.
+  const glm::vec2 size = Image::NativeSizeOf(frame);
+  const float left = (frame.visible.x - frame.pivot.x) * size.x, right = (frame.visible.z - frame.pivot.x) * size.x;
+  seenLeft_ = std::min(seenLeft_, left);
+  seenRight_ = std::max(seenRight_, right);
+  seenTop_ = std::max(seenTop_, (frame.visible.w - frame.pivot.y) * size.y);
+}
+
 void ShowFighterAnimation::KeepInsideView(Image& picture, RectTransform& rect) {
   RectTransform* view = fitInto.get();
   RectTransform* parent = rect.parentRect();
   const Rect frame = rect.rect();
   if (!view || !parent || frame.width <= 0 || placedScale_ == 0) return;
-  // Only ever larger: the fighter settles once its widest frames have shown, instead of breathing in size.
-  seenLeft_ = std::min(seenLeft_, frame.x);
-  seenRight_ = std::max(seenRight_, frame.x + frame.width);
-  seenTop_ = std::max(seenTop_, frame.y + frame.height);
+  // Only ever larger: the fighter settles once its widest frames have been measured or shown, instead of breathing
+  // in size.
+  if (picture.sprite) Widen(*picture.sprite);
   const Affine2 toScreen = rect.LocalToScreen(), parentToScreen = parent->LocalToScreen();
   const glm::vec2 pivot = Apply(toScreen, {0, 0});
   // Screen pixels per unit of the picture as its data places it; signed, so a mirrored picture counts right to left.
@@ -93,6 +137,7 @@ void ShowFighterAnimation::SetFighterData(FighterData* data) {
     shift_ = 0;
   }
   UseFighterTemplate(*data);
+  measured_ = false;
   SetAnimation(data->ShowAnimation);
 }
 

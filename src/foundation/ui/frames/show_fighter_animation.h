@@ -35,9 +35,10 @@ class ShowFighterAnimation final : public Component {
 
   // Pixels per puppet unit that a drawn fighter is painted at.
   float puppetScale = 1.4f;
-  // A narrow view the fighter must stay inside: the widest frames shown so far are centred in it, and made smaller
-  // when they would not fit, so that a long weapon is not cut off at its edge. Unset, the fighter stands where its
-  // data places it.
+  // A view the fighter must stay inside: the widest frames of its show animation and of the stance after it are
+  // centred in it, and made smaller when they would not fit, so that a long or raised weapon does not stick out at
+  // its edge. A drawn fighter's animation starts once all of its frames are painted, so that the size is settled
+  // before the first one shows. Unset, the fighter stands where its data places it.
   Ref<RectTransform> fitInto;
 
   Ref<Animator> animator;
@@ -49,12 +50,17 @@ class ShowFighterAnimation final : public Component {
   // Takes the look and the states of the fighter's own template, when it is a drawn fighter.
   void UseFighterTemplate(const FighterData& data);
   void KeepInsideView(Image& picture, RectTransform& rect);
+  // Widens the extents seen by every painted frame of the shown clip and of the stance after it; true once there
+  // is none left to paint.
+  bool MeasureAhead();
+  void Widen(const Sprite& frame);
   // The share of the view's width left free at either side of a fitted fighter.
   static constexpr float kFitMargin = 0.04f;
   // What the fighter's data asks for, and the widest frame seen since, in the picture's own units about its pivot.
   float placedX_ = 0, placedScale_ = 1;
   float seenLeft_ = 0, seenRight_ = 0, seenTop_ = 0;
   float fit_ = 1, shift_ = 0;
+  bool measured_ = true;  // every frame of the clip has been measured, or there is none to wait for
   std::string look_;
   std::shared_ptr<const ClipLibrary> fighterClips_;
   // The animator's own states, with the placeholder still in "idle"; every clip replaces it in a copy of these.
