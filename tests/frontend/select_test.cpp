@@ -7,7 +7,9 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/global_data.h"
@@ -284,6 +286,41 @@ TEST_F(SelectScreen, TheSelectionIsSavedForItsModeAndTheRelayKeepsTheSecondTeam)
   ctrl->SaveFighterConfig();
   EXPECT_EQ(fighter(hub->config->p1SingleFighterConfig), "");
   EXPECT_EQ(fighter(hub->config->p1TeamFighterConfig), "");
+}
+
+// A challenge's foe stands on a stage of its own beside the challenge's card: on every screen shape the figure (here
+// a picture far too big for its stage) stays clear of the card and on the screen, standing on the stage's bottom.
+TEST_F(SelectScreen, TheFoesStandClearOfTheirCardsOnEveryScreen) {
+  const glm::ivec2 screen = Canvas::screenSize();
+  Open(33);
+  const std::vector<uint8_t> pixels(40 * 50 * 4, 255);
+  auto huge = Sprite::Whole(Texture::FromPixels(40, 50, pixels.data(), false), 5);  // 800 x 1000 units
+  for (const char* half : {"RelayFoe", "EndlessFoe"}) {
+    Object* root = rt.FindObject("Canvas")->Find(half);
+    ASSERT_NE(root, nullptr) << half;
+    ASSERT_NE(root->Find("Stage/Figure"), nullptr) << half;
+    root->SetActive(true);
+    root->Find("Stage/Figure")->GetComponent<Image>()->sprite = huge;
+  }
+  for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, {1280, 720}, {1024, 768}, {2340, 1080}}) {
+    Canvas::SetScreenSize(size);
+    rt.FindObject("Canvas")->GetComponent<Canvas>()->UpdateRootTransform();  // as drawing the next frame would
+    rt.Frame(0.02);
+    for (const char* half : {"RelayFoe", "EndlessFoe"}) {
+      SCOPED_TRACE(std::string(half) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
+      Object* root = rt.FindObject("Canvas")->Find(half);
+      const Rect card = root->Find("Card")->GetComponent<RectTransform>()->ScreenRect();
+      const Rect stage = root->Find("Stage")->GetComponent<RectTransform>()->ScreenRect();
+      const Rect figure = root->Find("Stage/Figure")->GetComponent<RectTransform>()->ScreenRect();
+      EXPECT_FALSE(figure.Overlaps(card));
+      EXPECT_GE(figure.x, 0);
+      EXPECT_LE(figure.x + figure.width, static_cast<float>(size.x) + 0.5f);
+      EXPECT_LE(figure.y + figure.height, static_cast<float>(size.y));
+      EXPECT_NEAR(figure.y, stage.y, 0.5f) << "stands on the stage";
+      EXPECT_NEAR(figure.center().x, stage.center().x, 0.5f);
+    }
+  }
+  Canvas::SetScreenSize(screen);
 }
 
 }  // namespace
