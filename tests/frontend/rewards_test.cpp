@@ -11,17 +11,21 @@
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "fixtures/menu_screens.h"
 #include "foundation/global_data.h"
+#include "foundation/ui/get_item_tips_ui.h"
 #include "foundation/ui/scroll/drag_ctrler.h"
+#include "foundation/ui/ui_utils_ctrler.h"
 #include "foundation/ui/widgets/key_navigator.h"
 #include "frontend/main_menu.h"
 #include "frontend/rewards/achieve_ui.h"
 #include "frontend/rewards/exchange_menu.h"
 #include "frontend/rewards/sign_in_menu.h"
+#include "progression/items/item.h"
 
 namespace rift {
 namespace {
@@ -208,6 +212,48 @@ TEST_F(Rewards, TheAchievementScreenShowsUnlockedCardsThreeToARow) {
   screen = Make("Prefabs/UI/Rewards/Achieve");
   Frames(2);
   EXPECT_EQ(screen->GetComponent<AchieveUI>()->achievementUIs.size(), 8u);
+}
+
+// The toast line and the got-item toast that a window's action raises stand low on the screen: on every screen
+// shape they cover no title of the windows that raise them.
+TEST_F(Rewards, ToastsCoverNoWindowTitle) {
+  canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;  // as the main menu's canvas
+  auto coin = std::make_shared<Item>();
+  coin->name = "金币";
+  coin->stack = 68;
+  for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, {1024, 768}, {2340, 1080}}) {
+    Canvas::SetScreenSize(size);
+    // As drawing the next frame would: the menu's canvas and the interface root's follow the screen.
+    canvas->GetComponent<Canvas>()->UpdateRootTransform();
+    UIUtilsCtrler::I()->GetComponent<Canvas>()->UpdateRootTransform();
+    for (const char* path : {"Prefabs/UI/Rewards/SignIn", "Prefabs/UI/Rewards/GiftCode", "Prefabs/UI/Shop/ShopMenu",
+                             "Prefabs/UI/Menu/Settings", "Prefabs/UI/KeySetting"}) {
+      SCOPED_TRACE(std::string(path) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
+      Ref<Object> window = Make(path);
+      Seconds(0.6f);  // grown
+      UIUtilsCtrler::I()->CreatTip("签到成功！");
+      Ref<GetItemTipsUI> got = UIUtilsCtrler::I()->CreatGetNewItemUI(coin);
+      Seconds(0.6f);  // slid in
+      ASSERT_TRUE(window && got);
+      std::vector<Rect> toasts{got->GetComponent<RectTransform>()->ScreenRect()};
+      for (const auto& o : UIUtilsCtrler::I()->object().children())
+        if (o->name() == "Tip") toasts.push_back(o->GetComponent<RectTransform>()->ScreenRect());
+      ASSERT_EQ(toasts.size(), 2u);
+      std::vector<Text*> texts;
+      window->GetComponentsInChildren<Text>(texts);
+      int titles = 0;
+      for (Text* t : texts) {
+        if (t->object().name() != "Title") continue;
+        ++titles;
+        for (const Rect& toast : toasts) EXPECT_FALSE(toast.Overlaps(t->rectTransform()->ScreenRect())) << t->text;
+      }
+      EXPECT_GE(titles, 1);
+      rt.Destroy(window.get());
+      Seconds(2.5f);  // the toasts go
+    }
+  }
+  Canvas::SetScreenSize({1920, 1080});
+  canvas->GetComponent<Canvas>()->UpdateRootTransform();
 }
 
 TEST_F(Rewards, TheMenuOpensTheSignInByItselfOnlyWhenARewardIsDue) {

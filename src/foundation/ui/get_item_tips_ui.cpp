@@ -21,7 +21,7 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kFadeAfter = 1.0f;
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kStartY = -200;
+constexpr float kRise = 400;  // how far below its place the toast starts
 // Labels longer than this many characters push the strip left, so that long names stay centred.
 constexpr int kShortLabel = 5;
 constexpr float kShiftPerCharacter = 25;
@@ -63,7 +63,7 @@ Sequence GetItemTipsUI::Show() {
   if (RectTransform* rect = object().GetComponent<RectTransform>()) {
     Ref<RectTransform> target(rect);
     const glm::vec2 home = rect->anchoredPosition;
-    const glm::vec2 from{home.x, kStartY};
+    const glm::vec2 from{home.x, home.y - kRise};
     rect->anchoredPosition = from;
     Tween::Value(rect, from, home, kSlideSeconds, [target](glm::vec2 p) {
       if (target) target->anchoredPosition = p;
