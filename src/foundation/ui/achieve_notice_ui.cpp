@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
 #include "engine/media/audio_clip.h"
 #include "engine/render/texture.h"
+#include "engine/ui/core/canvas_group.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
@@ -19,7 +22,11 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kShownSeconds = 2.5f;
 constexpr float kGoneSeconds = 1.0f;
 constexpr float kHiddenY = 150;  // above the top edge
+constexpr float kDropY = 50;     // how far above its spot the pop-up fades in and out
 }  // namespace
+
+void AchieveNoticeSpot::Register(Type<AchieveNoticeSpot>&) {}
+RIFT_REGISTER(AchieveNoticeSpot, Component);
 
 void AchieveNoticeUI::Register(Type<AchieveNoticeUI>& type) {
   type.Field("iconImage", &AchieveNoticeUI::iconImage)
@@ -54,7 +61,20 @@ void AchieveNoticeUI::AddData(const Achievement& a) {
 
 RectTransform* AchieveNoticeUI::Rect() const { return object().GetComponent<RectTransform>(); }
 
-void AchieveNoticeUI::SlideTo(float y, float seconds) {
+float AchieveNoticeUI::RestingY() const {
+  RectTransform* rect = Rect();
+  RectTransform* area = rect ? rect->parentRect() : nullptr;
+  auto* spot = Runtime::Get().FindObjectOfType<AchieveNoticeSpot>();
+  RectTransform* place = spot ? spot->object().GetComponent<RectTransform>() : nullptr;
+  if (!area || !place) return 0;
+  // Through the screen: the spot lies under another canvas.
+  const rift::Rect whole = area->ScreenRect(), kept = place->ScreenRect();
+  if (whole.height <= 0) return 0;
+  const float unitsPerPixel = area->rect().height / whole.height;
+  return std::min(0.0f, (kept.y + kept.height - (whole.y + whole.height)) * unitsPerPixel);
+}
+
+void AchieveNoticeUI::SlideTo(float y, float alpha, float seconds) {
   RectTransform* rect = Rect();
   if (!rect) return;
   Ref<RectTransform> target(rect);
@@ -62,15 +82,25 @@ void AchieveNoticeUI::SlideTo(float y, float seconds) {
   Tween::Value(rect, rect->anchoredPosition, to, seconds, [target](glm::vec2 p) {
     if (target) target->anchoredPosition = p;
   });
+  if (auto* group = object().GetComponent<CanvasGroup>()) {
+    Ref<CanvasGroup> fading(group);
+    Tween::Value(group, group->alpha, alpha, seconds, [fading](float a) {
+      if (fading) fading->alpha = a;
+    });
+  }
 }
 
 Sequence AchieveNoticeUI::Display() {
   while (!achievements.empty()) {
     SetData(achievements.front());
-    SlideTo(0, kSlideSeconds);
+    const float rest = RestingY();
+    const float away = rest < 0 ? rest + kDropY : kHiddenY;
+    if (RectTransform* rect = Rect()) rect->anchoredPosition.y = away;
+    if (auto* group = object().GetComponent<CanvasGroup>()) group->alpha = 0;
+    SlideTo(rest, 1, kSlideSeconds);
     if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->PlayAudioOnce(audioSource);
     co_await WaitSeconds{kShownSeconds};
-    SlideTo(kHiddenY, kSlideSeconds);
+    SlideTo(away, 0, kSlideSeconds);
     co_await WaitSeconds{kGoneSeconds};
     achievements.pop_front();
   }

@@ -1,5 +1,8 @@
 // The pop-up that slides in from the top when an achievement is finished, anywhere in the game. Achievements
-// finished together queue and show one after another; the pop-up removes itself once its queue is empty.
+// finished together queue and show one after another; the pop-up removes itself once its queue is empty. It rests
+// at the top edge, or, on a screen whose top is taken (the fight's health bars and timer), at the place that screen
+// keeps for it: it then drops a short way into place while it fades in, instead of sliding over what it must not
+// cover. It never takes a click or a touch.
 #pragma once
 #include <deque>
 #include <memory>
@@ -15,6 +18,12 @@ class AudioClip;
 class Image;
 class RectTransform;
 class Text;
+
+// The place a screen keeps for the achievement pop-up: the pop-up's top rests at this rectangle's top.
+class AchieveNoticeSpot final : public Component {
+ public:
+  static void Register(Type<AchieveNoticeSpot>& type);
+};
 
 class AchieveNoticeUI final : public Component {
  public:
@@ -39,7 +48,9 @@ class AchieveNoticeUI final : public Component {
  private:
   Sequence Display();
   RectTransform* Rect() const;
-  void SlideTo(float y, float seconds);
+  // The pop-up's anchored y at rest: 0 at the top edge, lower at a screen's spot for it.
+  float RestingY() const;
+  void SlideTo(float y, float alpha, float seconds);
   bool displaying_ = false;
 };
 

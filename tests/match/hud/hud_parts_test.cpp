@@ -9,7 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "foundation/ui/achieve_notice_ui.h"
 #include "foundation/ui/ui_utils_ctrler.h"
 #include "frontend/loading_state.h"
 #include "engine/ui/graphics/image.h"
@@ -339,6 +341,56 @@ TEST_F(FightHud, TheTimerTheMeterDividersAndThePauseMenuFollowTheirRules) {
   hud->GetUIGroup("P1")->fightEmojiUI = nullptr;
   EXPECT_EQ(hud->GetUIGroup("P1")->GetEmojiUI(), nullptr);
   EXPECT_TRUE(log.Has("fightEmojiUI为null"));
+}
+
+// An achievement finished in a fight drops into the place the HUD keeps for it: on the computer's and the phone's
+// HUD, with the timer of a duel and without one in a wave fight, it covers none of the HUD's pictures or texts.
+TEST_F(FightHud, TheAchievementPopUpRestsClearOfTheHud) {
+  GlobalData* hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
+  Resources::Load<Template>("Prefabs/0_Initialize/UIRoot")->Instantiate(nullptr);
+  auto templ = Resources::Load<Template>("Prefabs/UI/Fight/FighterUI");
+  struct Case {
+    const char* what;
+    int platform, mode;
+    float time;
+  } cases[] = {
+      {"a duel on a computer", 0, 11, 60},
+      {"a duel on a phone", 1, 11, 60},
+      {"a wave fight", 0, 31, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hub->platformType = c.platform;
+    hub->GameMode = c.mode;
+    arena.run().gameTimeMax = c.time;
+    arena.run().gameTime = c.time;
+    auto* fresh = templ->Instantiate(canvas)->GetComponent<FighterUICtrler>();
+    fresh->InitFighter("P1", p1);
+    fresh->InitFighter("P2", p2);
+    fresh->InitialTimeUI();
+    Ref<AchieveNoticeUI> notice = UIUtilsCtrler::I()->CreatAchieveUI({.title = "初入裂界", .targetValue = 1});
+    arena.Seconds(1.0);
+    ASSERT_TRUE(notice);
+    const Rect card = notice->titleText->object().parent()->GetComponent<RectTransform>()->ScreenRect();
+    const glm::vec2 screen = Canvas::screenSize();
+    EXPECT_GT(card.y + card.height, screen.y * 0.5f) << "in the upper half";
+    std::vector<Graphic*> shown;
+    fresh->object().GetComponentsInChildren<Graphic>(shown);
+    int checked = 0;
+    for (Graphic* g : shown) {
+      if (!g->enabled() || g->drawColor().a <= 0) continue;
+      const Rect r = g->rectTransform()->ScreenRect();
+      if (r.width * r.height > screen.x * screen.y * 0.25f) continue;  // a screen-wide layer, not a HUD element
+      ++checked;
+      EXPECT_FALSE(r.Overlaps(card)) << g->object().Path();
+    }
+    EXPECT_GT(checked, 20);
+    arena.Seconds(3.0);  // the pop-up leaves
+    Runtime::Get().Destroy(&fresh->object());
+    arena.Frames(1);
+  }
+  hub->GameMode = 0;
+  hub->platformType = 0;
 }
 
 }  // namespace
