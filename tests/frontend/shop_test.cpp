@@ -13,6 +13,7 @@
 #include "fixtures/fixture_catalogue.h"
 #include "fixtures/menu_screens.h"
 #include "foundation/global_data.h"
+#include "foundation/ui/frames/item_frame_ui.h"
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "frontend/shop/shop_menu.h"
 #include "progression/items/item.h"
@@ -71,6 +72,8 @@ TEST_F(Shop, EightFramesInRowsOfFourAndAFighterTheGameLacksIsNotOnSale) {
   for (auto& frame : shop->itemFrameUIs) {
     EXPECT_TRUE(Shows(frame->emptySign.get()));
     EXPECT_FALSE(Shows(&frame->sellButton->object()));
+    // Nor can the slot under the sign be clicked or take the keys' focus.
+    EXPECT_FALSE(Shows(&frame->itemFrameUI->object()));
   }
 }
 
@@ -94,6 +97,7 @@ TEST_F(Shop, BuyingAFighterUnlocksItOnceAndRedrawsTheCoins) {
     hub->config->coin = c.coins;
     frame->SetData(Goods(items->GetRole("Fighter", "Luffy"), Goods::Coin, 1980));
     ASSERT_TRUE(Shows(&frame->sellButton->object()));
+    EXPECT_TRUE(Shows(&frame->itemFrameUI->object()));
     EXPECT_EQ(frame->sellButton->txt->text, "1980");
     frame->sellButton->button->Press();
     Frames(2);

@@ -41,13 +41,20 @@ void SellItemFrameUI::SellTip() {
   });
 }
 
+void SellItemFrameUI::ShowItemFrame(bool shown) {
+  if (ItemFrameUI* frame = itemFrameUI.get(); frame && frame->object().activeSelf() != shown)
+    frame->object().SetActive(shown);
+}
+
 void SellItemFrameUI::Selling() {
+  ShowItemFrame(true);
   if (ButtonCtrler* button = sellButton.get()) button->object().SetActive(true);
   if (Object* sign = sellOutSign.get()) sign->SetActive(false);
   if (Object* sign = emptySign.get()) sign->SetActive(false);
 }
 
 void SellItemFrameUI::SellOut() {
+  ShowItemFrame(true);
   if (ButtonCtrler* button = sellButton.get()) button->object().SetActive(false);
   if (Object* sign = sellOutSign.get()) sign->SetActive(true);
   if (Object* sign = emptySign.get()) sign->SetActive(false);
@@ -56,6 +63,8 @@ void SellItemFrameUI::SellOut() {
 void SellItemFrameUI::Empty() {
   if (Text* name = nameText.get()) name->text.clear();
   if (ItemFrameUI* frame = itemFrameUI.get()) frame->SetItem(nullptr);
+  // The empty sign stands in its place: nothing under it takes a click or the keys' focus.
+  ShowItemFrame(false);
   if (ButtonCtrler* button = sellButton.get()) button->object().SetActive(false);
   if (Object* sign = sellOutSign.get()) sign->SetActive(false);
   if (Object* sign = emptySign.get()) sign->SetActive(true);

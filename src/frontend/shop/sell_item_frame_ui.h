@@ -38,6 +38,9 @@ class SellItemFrameUI : public Component {
   Ref<Object> sellOutSign;
   Ref<Object> emptySign;
   std::function<void()> sellAction;  // run at every sale, when set
+
+ private:
+  void ShowItemFrame(bool shown);
 };
 
 }  // namespace rift
