@@ -104,14 +104,6 @@ void WaveCtrl::StartWaves(std::vector<std::shared_ptr<Wave>> list) {
   // A sequence started again drops the spawns still waiting of the one before.
   spawning_.Stop();
   waves = std::move(list);
-  // Every kind the waves can bring is painted from now on, before its first one comes in.
-  if (FighterPackage* pack = FighterPackage::I()) {
-    std::set<std::string> kinds;
-    for (const auto& wave : waves)
-      if (wave) kinds.insert(wave->targetID.begin(), wave->targetID.end());
-    for (const std::string& id : kinds)
-      if (Object* prefab = pack->GetFighterPrefab("Fighter", id)) PuppetSprite::PreloadLooks(*prefab);
-  }
   _currentWave.reset();
   currentWaveIndex = -1;
   currentRepeatTime = 0;
@@ -145,6 +137,11 @@ bool WaveCtrl::AdvanceWave() {
   if (currentWaveIndex < static_cast<int>(waves.size())) {
     _currentWave = waves[static_cast<size_t>(currentWaveIndex)];
     _currentWave->Initial(this);
+    // Every kind the wave can bring is painted from now on, a second before its first one comes in, rather than
+    // when it first shows.
+    if (FighterPackage* pack = FighterPackage::I())
+      for (const std::string& id : std::set<std::string>(_currentWave->targetID.begin(), _currentWave->targetID.end()))
+        if (Object* prefab = pack->GetFighterPrefab("Fighter", id)) PuppetSprite::PreloadLooks(*prefab);
     currentRepeatTime = 0;
     ++spawnRun_;
     return true;
