@@ -146,7 +146,7 @@ TEST_F(PostTest, TheChainInMemoryIsTheChainDrawn) {
       most = std::max(most, std::abs(int(worked.rgba[i]) - int(drawn.rgba[i])));
       glowing += drawn.rgba[i] > 8 && drawn.rgba[i] < 250;
     }
-    EXPECT_LE(most, 4);  // the drawn chain rounds each level to 8 bits, and the glow is doubled
+    EXPECT_LE(most, 4);        // the drawn chain rounds each level to 8 bits, and the glow is doubled
     EXPECT_GT(glowing, 1000);  // the glow spreads well beyond the squares, so the levels below the first count
   }
 }
