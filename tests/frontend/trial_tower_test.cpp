@@ -3,6 +3,7 @@
 // tower's reward.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,49 +295,37 @@ TEST_F(TowerHub, AHubLeftWhileItsLoadingScreenIsUpCanBeLeftOnceItIsGone) {
   }
 }
 
-// The adventure's start pressed while the hub's loading screen still covers it is refused with the switch; the way
-// back must still work once the cover has gone.
-TEST_F(TowerHub, TheAdventuresStartPressedWhileItsLoadingScreenIsUpLocksNothing) {
+// A hub's way into its fight chosen while the hub's loading screen still covers it is refused with the switch (the
+// endless trial's only after the hub's wipe); the way back must still work once the cover has gone.
+TEST_F(TowerHub, AHubsStartChosenWhileItsLoadingScreenIsUpLocksNothing) {
+  struct Case {
+    const char* scene;
+    std::function<void()> start, back;
+    float wait;  // from the choice to the refused switch
+  };
   hub->config->LoadAdventureData("AdventureData.json");  // none saved: a fresh run
-  SceneManager::LoadScene("Adventure");
-  Seconds(0.3f);
-  ASSERT_EQ(SceneManager::activeSceneName(), "Adventure");
-  UIUtilsCtrler* ui = UIUtilsCtrler::I();
-  AdventureState* adventure = AdventureState::I();
-  ASSERT_NE(ui, nullptr);
-  ASSERT_NE(adventure, nullptr);
-  ASSERT_NE(AdventureState::Data(), nullptr);
-  hub->IsLoadState = true;
-  adventure->StartGame();
-  EXPECT_FALSE(ui->loading);
-  hub->IsLoadState = false;
-  // The way back (the fresh run's road panel and shop take Escape first).
-  adventure->Back();
-  EXPECT_TRUE(ui->loading);
-  if (LoadingState* screen = ui->loading.get()) rt.Destroy(&screen->object());
-  hub->IsLoadState = false;
-  Frames(2);
-}
-
-// The same for the endless hub's trial, whose switch waits for the hub's wipe.
-TEST_F(TowerHub, TheEndlessTrialChosenWhileItsLoadingScreenIsUpLocksNothing) {
-  SceneManager::LoadScene("Endless");
-  Seconds(0.3f);
-  ASSERT_EQ(SceneManager::activeSceneName(), "Endless");
-  UIUtilsCtrler* ui = UIUtilsCtrler::I();
-  EndlessState* endless = EndlessState::I();
-  ASSERT_NE(ui, nullptr);
-  ASSERT_NE(endless, nullptr);
-  hub->IsLoadState = true;
-  endless->GoNarutoAdventure();
-  Seconds(EndlessState::kWipeTime + 0.2f);
-  EXPECT_FALSE(ui->loading);
-  hub->IsLoadState = false;
-  endless->Back();
-  EXPECT_TRUE(ui->loading);
-  if (LoadingState* screen = ui->loading.get()) rt.Destroy(&screen->object());
-  hub->IsLoadState = false;
-  Frames(2);
+  const Case cases[] = {{"Adventure", [] { AdventureState::I()->StartGame(); }, [] { AdventureState::I()->Back(); }, 0},
+                        {"Endless", [] { EndlessState::I()->GoNarutoAdventure(); }, [] { EndlessState::I()->Back(); },
+                         EndlessState::kWipeTime + 0.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    SceneManager::LoadScene(c.scene);
+    Seconds(0.3f);
+    ASSERT_EQ(SceneManager::activeSceneName(), c.scene);
+    UIUtilsCtrler* ui = UIUtilsCtrler::I();
+    ASSERT_NE(ui, nullptr);
+    hub->IsLoadState = true;
+    c.start();
+    Seconds(c.wait);
+    EXPECT_FALSE(ui->loading);
+    hub->IsLoadState = false;
+    // Called directly: the fresh adventure's road panel and shop take Escape first.
+    c.back();
+    EXPECT_TRUE(ui->loading);
+    if (LoadingState* screen = ui->loading.get()) rt.Destroy(&screen->object());
+    hub->IsLoadState = false;
+    Frames(2);
+  }
 }
 
 TEST_F(TowerHub, OpponentsAreTheGuardiansOnTheirLayersAndNeverSuperFromLayerFifty) {
