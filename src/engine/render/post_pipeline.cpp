@@ -191,7 +191,7 @@ struct PostPipeline::Impl {
   std::vector<CameraHistory> history;
   // The first level read back, and its lit cells, kept between frames.
   std::vector<uint8_t> texels, lit;
-  bool texelsCurrent = false;  // texels hold this frame's finished glow
+  bool texelsCurrent = false;  // texels hold the finished glow of the camera being processed
   // The chain's levels when it is built in memory, and a pass's rows between its two axes.
   std::vector<Plane> planes;
   Plane passRows;
@@ -438,7 +438,6 @@ PostPipeline::~PostPipeline() = default;
 void PostPipeline::BeginFrame() {
   report = {};
   ++impl_->frame;
-  impl_->texelsCurrent = false;
 }
 
 void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 viewport) {
