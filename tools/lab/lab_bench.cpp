@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -149,9 +148,7 @@ class WaveDriver {
     if (!waves || runState() != FightRunData::kFighting) return runState().empty() ? !started_ : true;
     if (!started_) {
       waves->StartWaves({});  // the endless wave gives way to the bench's own
-      for (const std::string& id : std::set<std::string>(enemies_.begin(), enemies_.end()))
-        if (Object* role = FighterPackage::I() ? FighterPackage::I()->GetFighterPrefab("Fighter", id) : nullptr)
-          PuppetSprite::PreloadLooks(*role);
+      WaveCtrl::PaintAhead(enemies_);
       started_ = true;
       spawnFrom_ = Runtime::Get().time.time + kWaveLead;
     }

@@ -49,6 +49,15 @@ double ScaleForWindow() {
   return std::max(0.25, window->size().y / kFightViewHeight / puppet::kUnitsPerWorldUnit);
 }
 
+// How a started sprite, or a template's ahead of its copies, paints `look`.
+puppet::PuppetFrames::Settings FramesSettings(const PuppetSprite& sprite, std::shared_ptr<const puppet::Look> look) {
+  return {.look = std::move(look),
+          .poses = SharedPoses(),
+          .scale = sprite.scale > 0 ? sprite.scale : ScaleForWindow(),
+          .drawing = sprite.drawing,
+          .cache = sprite.cache};
+}
+
 }  // namespace
 
 void PuppetSprite::Register(Type<PuppetSprite>& type) {
@@ -66,9 +75,9 @@ void PuppetSprite::Setup() {
     Log::Warning("{}: 找不到造型 {}", object().Path(), look);
     return;
   }
-  paintedScale_ = scale > 0 ? scale : ScaleForWindow();
-  frames_ = std::make_shared<puppet::PuppetFrames>(puppet::PuppetFrames::Settings{
-      .look = std::move(drawn), .poses = SharedPoses(), .scale = paintedScale_, .drawing = drawing, .cache = cache});
+  puppet::PuppetFrames::Settings settings = FramesSettings(*this, std::move(drawn));
+  paintedScale_ = settings.scale;
+  frames_ = std::make_shared<puppet::PuppetFrames>(std::move(settings));
   // The animator resolves its shown frame again with the new provider, before the frame is drawn.
   if (auto* animator = GetComponent<Animator>()) animator->SetFrameProvider(frames_);
 }
@@ -91,13 +100,7 @@ void PuppetSprite::PreloadLooks(const Object& root) {
     if (!clips && !animator->clips.empty()) clips = ClipLibrary::Load(animator->clips);
     auto drawn = SharedLook(sprite->look);
     if (!drawn || !clips) continue;
-    puppet::PuppetFrames frames(
-        puppet::PuppetFrames::Settings{.look = std::move(drawn),
-                                       .poses = SharedPoses(),
-                                       .scale = sprite->scale > 0 ? sprite->scale : ScaleForWindow(),
-                                       .drawing = sprite->drawing,
-                                       .cache = sprite->cache});
-    frames.Preload(*clips);
+    puppet::PuppetFrames(FramesSettings(*sprite, std::move(drawn))).Preload(*clips);
   }
 }
 

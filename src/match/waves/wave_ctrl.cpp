@@ -111,6 +111,13 @@ void WaveCtrl::StartWaves(std::vector<std::shared_ptr<Wave>> list) {
   StartNextWave();
 }
 
+void WaveCtrl::PaintAhead(const std::vector<std::string>& roles) {
+  FighterPackage* pack = FighterPackage::I();
+  if (!pack) return;
+  for (const std::string& id : std::set<std::string>(roles.begin(), roles.end()))
+    if (Object* prefab = pack->GetFighterPrefab("Fighter", id)) PuppetSprite::PreloadLooks(*prefab);
+}
+
 void WaveCtrl::SetDefaultSpawnPoint() {
   spawnPoints.clear();
   for (int x = 5; x <= 19; x += 2)
@@ -137,11 +144,8 @@ bool WaveCtrl::AdvanceWave() {
   if (currentWaveIndex < static_cast<int>(waves.size())) {
     _currentWave = waves[static_cast<size_t>(currentWaveIndex)];
     _currentWave->Initial(this);
-    // Every kind the wave can bring is painted from now on, a second before its first one comes in, rather than
-    // when it first shows.
-    if (FighterPackage* pack = FighterPackage::I())
-      for (const std::string& id : std::set<std::string>(_currentWave->targetID.begin(), _currentWave->targetID.end()))
-        if (Object* prefab = pack->GetFighterPrefab("Fighter", id)) PuppetSprite::PreloadLooks(*prefab);
+    // A second before its first one comes in, rather than when each kind first shows.
+    PaintAhead(_currentWave->targetID);
     currentRepeatTime = 0;
     ++spawnRun_;
     return true;

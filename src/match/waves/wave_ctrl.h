@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/sequence.h"
@@ -57,6 +58,8 @@ class WaveCtrl : public Component {
   static void StopTakingRewards();
   // Starts `list` from its first wave, on a fresh spawn grid.
   void StartWaves(std::vector<std::shared_ptr<Wave>> list);
+  // Starts painting every picture of the fighters of these role ids, so that they show at once when they come in.
+  static void PaintAhead(const std::vector<std::string>& roles);
   // 48 points on the floor: x from 5 to 19 in steps of 2, depth 0 to -5.
   void SetDefaultSpawnPoint();
   // Advances or repeats the wave at once, then brings its enemies in after a second.
