@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fixtures/test_paths.h"
 #include "control/ai/fighter_ai_rect.h"
 #include "control/input/fighter_control.h"
 #include "engine/core/log.h"
@@ -136,7 +137,7 @@ TEST(AIRect, EmptiesWhenTheOpponentLeavesAndASwitchedOffBoxSeesNoOne) {
 TEST(AIRect, ARoleTemplateDeclaresItsBoxesAndTuningInText) {
   Runtime rt;
   std::string previousRoot = Resources::Root();
-  Resources::SetRoot(std::string(RIFT_SOURCE_ASSETS) + "/../tests/control/content");
+  Resources::SetRoot(std::string(rift::testing::kSourceAssets) + "/../tests/control/content");
   std::vector<std::string> problems;
   int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
     if (level != LogLevel::Info) problems.emplace_back(line);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -14,7 +15,7 @@ class GameStartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(std::string(RIFT_SOURCE_ASSETS) + "/../tests/frontend/fixtures");
+    Resources::SetRoot(std::string(rift::testing::kSourceAssets) + "/../tests/frontend/fixtures");
   }
   void TearDown() override { Resources::SetRoot(previousRoot_); }
   Runtime rt;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -20,7 +21,7 @@ class SceneFlow : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(std::string(RIFT_SOURCE_ASSETS) + "/../tests/frontend/fixtures");
+    Resources::SetRoot(std::string(rift::testing::kSourceAssets) + "/../tests/frontend/fixtures");
     data = rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
     Object* root = rt.CreateObject("UIRoot");
     root->AddComponent<RectTransform>();

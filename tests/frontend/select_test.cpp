@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -30,7 +31,7 @@ class SelectScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
+    Resources::SetRoot(rift::testing::kBuildAssets);
     hub = rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
     hub->StopAllSequences();
   }

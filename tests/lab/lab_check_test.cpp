@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fixtures/test_paths.h"
 #include "lab/lab_run.h"
 
 namespace {
@@ -14,7 +15,7 @@ TEST(LabCheck, ShippedContentPassesAndMistakesNameFileAndLine) {
   LabRun clean = Lab("check");
   EXPECT_EQ(clean.status, 0) << clean.out;
 
-  LabRun typos = Lab(std::string("check --assets ") + RIFT_TEST_FIXTURES + "/lab_check");
+  LabRun typos = Lab(std::string("check --assets ") + rift::testing::kTestFixtures + "/lab_check");
   EXPECT_EQ(typos.status, 1);
   EXPECT_NE(typos.out.find("Scenes/Typos.yaml:6:"), std::string::npos) << typos.out;
   EXPECT_NE(typos.out.find("colour"), std::string::npos) << typos.out;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "fixtures/test_paths.h"
+
 namespace rift::testing {
 
 struct LabRun {
@@ -13,7 +15,7 @@ struct LabRun {
 };
 
 inline LabRun Lab(const std::string& args) {
-  std::string command = std::string(RIFT_LAB_PATH) + " " + args + " 2>/dev/null";
+  std::string command = std::string(rift::testing::kLabPath) + " " + args + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   LabRun run{-1, {}};
   if (!pipe) return run;

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/log.h"
 #include "fighter/fighter_fixture.h"
 #include "fighter/fighter_main_ctrler.h"
@@ -161,7 +162,7 @@ TEST(Achievements, AnEmptyOrBrokenSaveStartsFromTheTemplates) {
 TEST(Achievements, TheShippedTemplatesChainOnlyToIdsTheyHold) {
   SaveFolder folder;  // the templates alone: no progress another run saved
   Templates shipped([] {
-    std::ifstream in(std::string(RIFT_SOURCE_ASSETS) + "/Config/achievementData.json");
+    std::ifstream in(std::string(rift::testing::kSourceAssets) + "/Config/achievementData.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

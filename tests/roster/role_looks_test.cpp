@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/test_paths.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
@@ -33,16 +34,16 @@ const RoleLook kEnemies[] = {{"Navy_Minion", 7}, {"Navy_Minion1", 7},    {"Navy_
                              {"Navy_FatMan", 6}, {"Navy_Giant", 3, 2.4}, {"Navy_Giant-B", 3, 2.4, "Navy_Giant"}};
 
 std::string LookFile(const std::string& role) {
-  return std::string(RIFT_SOURCE_ASSETS) + "/Roles/" + role + "/look.yaml";
+  return std::string(rift::testing::kSourceAssets) + "/Roles/" + role + "/look.yaml";
 }
 
 // The clip libraries of a role and of its attack objects, as paths the library loads.
 std::vector<std::string> ClipPaths(const std::string& role) {
   std::vector<std::string> paths;
-  const std::filesystem::path root = std::filesystem::path(RIFT_SOURCE_ASSETS) / "Roles" / role;
+  const std::filesystem::path root = std::filesystem::path(rift::testing::kSourceAssets) / "Roles" / role;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().filename() != "clips.yaml") continue;
-    auto relative = std::filesystem::relative(entry.path(), RIFT_SOURCE_ASSETS).replace_extension();
+    auto relative = std::filesystem::relative(entry.path(), rift::testing::kSourceAssets).replace_extension();
     paths.push_back(relative.generic_string());
   }
   return paths;
@@ -50,7 +51,7 @@ std::vector<std::string> ClipPaths(const std::string& role) {
 
 class RoleLooks : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10); }
+  void SetUp() override { ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 10); }
   PoseLibrary library;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
@@ -182,7 +183,7 @@ TEST_F(AudioTest, FilesAreConvertedToTheMixerFormat) {
   };
   // A quarter of a second each: resampled mono, mono at the mixer's rate behind a tag chunk, stereo.
   for (Case c : {Case{22050, 1, false}, Case{44100, 1, true}, Case{44100, 2, false}}) {
-    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channel(s)");
+    SCOPED_TRACE(::testing::Message() << c.rate << " Hz, " << c.channels << " channel(s)");
     auto file = std::filesystem::temp_directory_path() / "rift_audio_test.wav";
     WriteWav(file.string(), c.rate, c.rate / 4, c.channels, c.tagChunk);
     auto clip = AudioClip::FromFile(file.string());
@@ -209,7 +210,7 @@ TEST_F(AudioTest, FilesAreConvertedToTheMixerFormat) {
 }
 
 TEST_F(AudioTest, LongMusicDecodesInTheBackgroundAndStartsWhenReady) {
-  auto clip = AudioClip::FromFile(std::string(RIFT_BUILD_ASSETS) + "/Audio/Music/title_theme.ogg");
+  auto clip = AudioClip::FromFile(std::string(rift::testing::kBuildAssets) + "/Audio/Music/title_theme.ogg");
   ASSERT_TRUE(clip);
   EXPECT_GT(clip->length(), 60.0f);  // from the header, before the samples exist
   AudioSource* s = Source(clip);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/runtime.h"
 #include "engine/media/video_clip.h"
 #include "engine/media/video_player.h"
@@ -13,7 +14,7 @@ namespace rift {
 namespace {
 
 // Ten frames a second for one second, baked with the assets.
-const std::string kCounterVideo = std::string(RIFT_BUILD_ASSETS) + "/../test-media/counter.webm";
+const std::string kCounterVideo = std::string(rift::testing::kBuildAssets) + "/../test-media/counter.webm";
 
 class VideoTest : public ::testing::Test {
  protected:

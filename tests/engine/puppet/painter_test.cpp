@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "fixtures/test_paths.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
@@ -12,9 +13,9 @@ namespace {
 class PainterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 0);
+    ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 0);
     std::vector<std::string> errors;
-    look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/lanren.yaml", &errors);
+    look = LoadLookFile(std::string(rift::testing::kSourceAssets) + "/Puppets/lanren.yaml", &errors);
     ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
   }
   PuppetImage PaintPose(const char* name, double scale, bool smear = true) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/pose.h"
 
@@ -83,13 +84,13 @@ TEST(PoseBlend, EndsAreTheKeysAndTheMiddleIsBetween) {
 
 TEST(PoseLibrary, SharedPosesAndLookOverrides) {
   PoseLibrary library;
-  ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 0);
+  ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 0);
   for (const char* name : {"idle", "run", "wind", "slash", "kick", "cast", "hurt", "down", "hero", "guard", "jump",
                            "fall", "crouch", "dash", "get_up", "victory", "defeat", "portrait"})
     EXPECT_TRUE(library.Find(name)) << name;
 
   std::vector<std::string> errors;
-  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/lanren.yaml", &errors);
+  auto look = LoadLookFile(std::string(rift::testing::kSourceAssets) + "/Puppets/lanren.yaml", &errors);
   ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
   ASSERT_TRUE(look->poses.contains("idle"));
   EXPECT_EQ(FindPose(*look, library, "idle"), &look->poses.at("idle"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -18,9 +19,9 @@ class PuppetFramesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto library = std::make_shared<PoseLibrary>();
-    ASSERT_GT(library->LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 0);
+    ASSERT_GT(library->LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 0);
     poses = library;
-    look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/lanren.yaml");
+    look = LoadLookFile(std::string(rift::testing::kSourceAssets) + "/Puppets/lanren.yaml");
     ASSERT_TRUE(look);
   }
   PuppetFrames Provider(bool drawing, double scale = 0.3) {
@@ -51,7 +52,7 @@ TEST(FrameTags, ReadBlendAndSmear) {
   };
   for (const Case& c : cases) {
     PoseFrame frame;
-    ASSERT_EQ(ParseFrame("idle", c.tags, frame), c.ok) << testing::PrintToString(c.tags);
+    ASSERT_EQ(ParseFrame("idle", c.tags, frame), c.ok) << ::testing::PrintToString(c.tags);
     if (!c.ok) continue;
     EXPECT_EQ(frame.pose, "idle");
     EXPECT_EQ(frame.blendTo, c.blendTo);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "fixtures/test_paths.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
@@ -20,9 +21,9 @@ class EveryPose : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryPose, PaintsAWholeFighter) {
   PoseLibrary library;
-  ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
+  ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 10);
   std::vector<std::string> errors;
-  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/" + GetParam() + ".yaml", &errors);
+  auto look = LoadLookFile(std::string(rift::testing::kSourceAssets) + "/" + GetParam() + ".yaml", &errors);
   ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
   for (const std::string& name : library.Names()) {
     Figure figure(*look, *FindPose(*look, library, name));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -25,7 +26,7 @@ class PuppetSpriteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_SOURCE_ASSETS);
+    Resources::SetRoot(rift::testing::kSourceAssets);
   }
   void TearDown() override { Resources::SetRoot(previousRoot_); }
 

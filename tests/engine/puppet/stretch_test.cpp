@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "fixtures/test_paths.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/limb.h"
 #include "engine/puppet/look.h"
@@ -35,8 +36,8 @@ TEST(LimbStretch, OnlyTheMiddleOfAStretchedBoneGrows) {
 
 TEST(LimbStretch, AReachPastTheArmThrowsTheFistOutWithoutGrowingIt) {
   PoseLibrary library;
-  ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 0);
-  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Puppets/lanren.yaml");
+  ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 0);
+  auto look = LoadLookFile(std::string(rift::testing::kSourceAssets) + "/Puppets/lanren.yaml");
   ASSERT_TRUE(look);
   Pose pose = *FindPose(*look, library, "idle");
   pose.nearHand = {0, 100, 1};

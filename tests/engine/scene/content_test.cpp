@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
@@ -61,7 +62,7 @@ class Content : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(std::string(RIFT_SOURCE_ASSETS) + "/../tests/fixtures/content");
+    Resources::SetRoot(std::string(rift::testing::kSourceAssets) + "/../tests/fixtures/content");
     listener_ = Log::AddListener([this](LogLevel level, std::string_view line) {
       if (level != LogLevel::Info) problems.emplace_back(line);
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -60,7 +61,7 @@ class HubPopups : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(std::string(RIFT_SOURCE_ASSETS) + "/../tests/foundation/ui/fixtures");
+    Resources::SetRoot(std::string(rift::testing::kSourceAssets) + "/../tests/foundation/ui/fixtures");
     Object* root = rt.CreateObject("UIRoot");
     root->AddComponent<RectTransform>();
     hub = root->AddComponent<UIUtilsCtrler>();
@@ -228,7 +229,7 @@ TEST_F(HubPopups, GotItemToastLaysOutByCharactersSlidesInAndRemovesItself) {
 // only an absent postscript hides the postscript's row.
 TEST(SkillBox, IgnoresAClickWhileOpeningAndHidesOnlyAnAbsentPostscript) {
   const std::string previousRoot = Resources::Root();
-  Resources::SetRoot(RIFT_BUILD_ASSETS);
+  Resources::SetRoot(rift::testing::kBuildAssets);
   Runtime rt;
   Object* root = rt.CreateObject("UIRoot");
   root->AddComponent<RectTransform>();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "fixtures/test_paths.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -294,7 +295,7 @@ TEST(Frames, ShowPreviewKeepsTheFighterInsideANarrowView) {
 // the view from the first frame shown to the last, and the fighter keeps one size all through the pose.
 TEST(Frames, ShowPreviewFitsTheWholePoseBeforeItPlays) {
   const std::string previousRoot = Resources::Root();
-  Resources::SetRoot(RIFT_SOURCE_ASSETS);
+  Resources::SetRoot(rift::testing::kSourceAssets);
   {
     Runtime rt;
     puppet::PuppetCache cache{2};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
@@ -18,7 +19,7 @@ class Toolkit : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(std::string(RIFT_SOURCE_ASSETS) + "/../tests/frontend/fixtures");
+    Resources::SetRoot(std::string(rift::testing::kSourceAssets) + "/../tests/frontend/fixtures");
     Object* root = rt.CreateObject("UIRoot");
     root->AddComponent<RectTransform>();
     hub = root->AddComponent<UIUtilsCtrler>();
@@ -67,7 +68,7 @@ TEST_F(Toolkit, TipBoxButtonsAndTheClickOutside) {
       {false, false, false, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "cancel " << c.allowCancel << ", outside " << c.allowAir);
+    SCOPED_TRACE(::testing::Message() << "cancel " << c.allowCancel << ", outside " << c.allowAir);
     int paid = 0;
     Ref<TipBoxCtrler> box = hub->CreatTipBox("是否退出游戏？");
     box->InitialTipBoxButton([&] { ++paid; }, c.allowCancel, c.allowAir);

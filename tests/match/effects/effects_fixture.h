@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "fixtures/test_paths.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -16,7 +17,7 @@ class EffectsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
+    Resources::SetRoot(rift::testing::kBuildAssets);
     hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
     camera = arena.rt.CreateObject("Camera")->AddComponent<Camera>();
     auto shipped = Resources::Load<Template>("Prefabs/Effects/FightEffects");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fixtures/test_paths.h"
 #include "engine/scene/resources.h"
 #include "fighter/fighter_fixture.h"
 #include "foundation/global_data.h"
@@ -15,7 +16,7 @@ class ShippedEffects : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
+    Resources::SetRoot(rift::testing::kBuildAssets);
     arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
     effects = arena.rt.CreateObject("Effects")->AddComponent<EffectCtrl>();
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/test_paths.h"
 #include "engine/app/window.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -19,7 +20,7 @@ class FightHud : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
+    Resources::SetRoot(rift::testing::kBuildAssets);
     // Pictures need the drawing context when they load; without a display the drawing test is skipped.
     if (!Window::Current()) window = Window::Open({.width = 1920, .height = 1080, .resizable = false}, &windowError);
     Canvas::SetScreenSize({1920, 1080});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/video_clip.h"
@@ -19,7 +20,7 @@ namespace rift {
 namespace {
 
 // Ten frames a second for one second, baked with the assets.
-const std::string kCounterVideo = std::string(RIFT_BUILD_ASSETS) + "/../test-media/counter.webm";
+const std::string kCounterVideo = std::string(rift::testing::kBuildAssets) + "/../test-media/counter.webm";
 
 class VideoPool : public ::testing::Test {
  protected:

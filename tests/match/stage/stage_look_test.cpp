@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "fixtures/test_paths.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/app/window.h"
@@ -45,7 +46,7 @@ class StageLook : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot_ = Resources::Root();
-    Resources::SetRoot(RIFT_BUILD_ASSETS);
+    Resources::SetRoot(rift::testing::kBuildAssets);
     static std::unique_ptr<Window> window = [] {
       std::string error;
       auto w = Window::Open({.width = 1280, .height = 720, .resizable = false}, &error);

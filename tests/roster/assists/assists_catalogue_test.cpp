@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/test_paths.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -38,7 +39,7 @@ std::vector<Assist> Assists() {
 
 TEST(AssistCatalogue, EveryEntryNamesATemplateOfItsOwnKindWithIconTextAndComputerBox) {
   Runtime rt;
-  Resources::SetRoot(RIFT_BUILD_ASSETS);
+  Resources::SetRoot(rift::testing::kBuildAssets);
   auto pack = Resources::Load<Template>("Prefabs/FighterPack");
   ASSERT_NE(pack, nullptr);
   FighterPackage* catalogue = pack->GetComponent<FighterPackage>();

@@ -3,6 +3,7 @@
 // his own character.
 #include <gtest/gtest.h>
 
+#include "fixtures/test_paths.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -15,7 +16,7 @@ namespace rift {
 namespace {
 
 struct MeleeArena : test::Arena {
-  MeleeArena() { Resources::SetRoot(RIFT_BUILD_ASSETS); }
+  MeleeArena() { Resources::SetRoot(rift::testing::kBuildAssets); }
 
   std::shared_ptr<Template> ichigo = Resources::Load<Template>("Roles/Assister_Ichigo/Assister_Ichigo");
 

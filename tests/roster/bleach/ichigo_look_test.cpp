@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/test_paths.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
@@ -21,9 +22,9 @@ namespace {
 
 TEST(IchigoLook, EveryFrameOfHisClipsPaintsAWholeFighter) {
   PoseLibrary library;
-  ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
+  ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 10);
   std::vector<std::string> errors;
-  auto look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/Ichigo/look.yaml", &errors);
+  auto look = LoadLookFile(std::string(rift::testing::kSourceAssets) + "/Roles/Ichigo/look.yaml", &errors);
   ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
   auto clips = ClipLibrary::Load("Roles/Ichigo/clips");
   ASSERT_TRUE(clips);

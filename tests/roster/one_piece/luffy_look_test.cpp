@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "fixtures/test_paths.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
@@ -14,9 +15,9 @@ namespace {
 class LuffyLook : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
+    ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 10);
     std::vector<std::string> errors;
-    look = LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/Luffy/look.yaml", &errors);
+    look = LoadLookFile(std::string(rift::testing::kSourceAssets) + "/Roles/Luffy/look.yaml", &errors);
     ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
     EXPECT_TRUE(errors.empty()) << errors[0];
   }

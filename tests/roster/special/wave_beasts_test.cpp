@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/test_paths.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/puppet/look.h"
@@ -166,11 +167,12 @@ TEST_F(EnemyBeasts, TheRemoteNinjasClawRakesAFoeFarOffAndDragsHimBack) {
 // The three ninjas share the village's clips, each drawn in his own look.
 TEST_F(EnemyBeasts, TheNinjasClipsArePosesOfTheirLooks) {
   puppet::PoseLibrary library;
-  ASSERT_GT(library.LoadFolder(std::string(RIFT_SOURCE_ASSETS) + "/Poses"), 10);
+  ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 10);
   for (const char* id : {"SoundNinja", "SoundNinja_Big", "SoundNinja_Remote"}) {
     SCOPED_TRACE(id);
     std::vector<std::string> errors;
-    auto look = puppet::LoadLookFile(std::string(RIFT_SOURCE_ASSETS) + "/Roles/" + id + "/look.yaml", &errors);
+    auto look =
+        puppet::LoadLookFile(std::string(rift::testing::kSourceAssets) + "/Roles/" + id + "/look.yaml", &errors);
     ASSERT_TRUE(look);
     EXPECT_TRUE(errors.empty()) << errors[0];
     test::ExpectEveryFrameIsAPoseOf(*look, library, {std::string("Roles/") + id + "/clips", "Roles/SoundNinja/clips"});
