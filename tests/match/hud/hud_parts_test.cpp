@@ -139,7 +139,7 @@ TEST_F(FightHud, InitFighterCreatesSkillButtonsForThePlayersSides) {
     fresh->InitFighter("P1", p1);
     fresh->InitFighter("P2", p2);
     fresh->InitFighter("P3", p1);  // changes nothing
-    SCOPED_TRACE(testing::Message() << "platform " << c.platform << " mode " << c.mode);
+    SCOPED_TRACE(::testing::Message() << "platform " << c.platform << " mode " << c.mode);
     EXPECT_EQ(fresh->GetUIGroup("P1")->skillPack() != nullptr, c.p1Pack);
     EXPECT_EQ(fresh->GetUIGroup("P2")->skillPack() != nullptr, c.p2Pack);
     EXPECT_EQ(fresh->GetOwner("P2"), p2);
