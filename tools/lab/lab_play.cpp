@@ -1,6 +1,8 @@
 #include "lab_play.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -48,6 +50,15 @@
 
 namespace rift::lab {
 namespace {
+
+// On the wall clock, a LAN scenario's runner measures how long a device took in the device's own game clock, which
+// holds its timers and waits: SIGUSR1 asks for the clock, and every echo prints it after its text.
+std::atomic<bool> g_clockAsked{false};
+void AskClock(int) { g_clockAsked = true; }
+void PrintClock() {
+  std::printf("{\"clock\":%.3f}\n", Runtime::Get().time.unscaledTime);
+  std::fflush(stdout);
+}
 
 constexpr double kFindTimeout = 20;  // how long click and until wait for what they look for
 // How long await waits for a run state: a fight's set-up waits for its loading, which takes longer on a busy machine.
@@ -395,6 +406,7 @@ class Player {
       case ScriptLine::Kind::Echo:
         std::printf("%s\n", line.text.c_str());
         std::fflush(stdout);
+        if (game_.realtime()) PrintClock();
         return {};
       case ScriptLine::Kind::Texts:
         PrintJson(UiQuery::VisibleTexts());
@@ -522,6 +534,13 @@ int RunPlay(const LabOptions& options) {
       std::fprintf(stderr, "rift-lab play: %s\n", error.c_str());
       return 2;
     }
+  if (game.realtime()) {
+    std::signal(SIGUSR1, AskClock);
+    game.afterFrame = [traced = std::move(game.afterFrame)] {
+      if (traced) traced();
+      if (g_clockAsked.exchange(false)) PrintClock();
+    };
+  }
   // `--set FIELD=VALUE,...`: the same script with other settings, given once the configuration has been read.
   std::vector<std::pair<std::string, std::string>> settings;
   if (auto it = options.extra.find("set"); it != options.extra.end()) {
