@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, builds and runs every test (also under the sanitizers with --asan).
+# With --asan the sanitizer build compiles while the plain tests run, and takes the plain build's baked assets.
+# The seconds of each part are printed at the end, also when a part failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -11,17 +13,75 @@ for arg in "$@"; do
   esac
 done
 
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h')
-if ((${#sources[@]})); then
-  clang-format --dry-run --Werror "${sources[@]}"
-fi
+# One test for each core: the longest start first (ctest's cost data, which a fresh build folder takes from
+# tests/test_costs.txt), so the last to end is never a long one started late. RIFT_JOBS changes the number.
+jobs="${RIFT_JOBS:-$(nproc)}"
+# A test under the sanitizers takes up to about 1.5 GB: no more of them at once than the memory holds.
+available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+sanitizer_jobs=$((available_kb / 1500000))
+sanitizer_jobs=$((sanitizer_jobs < 1 ? 1 : (sanitizer_jobs > jobs ? jobs : sanitizer_jobs)))
 
-cmake --preset default >/dev/null
-cmake --build --preset default
-ctest --preset default
+timings=()
+started=$(date +%s)
+report() {
+  local line
+  for line in "${timings[@]}"; do echo "time: $line s"; done
+  echo "time: all $(($(date +%s) - started)) s"
+}
+trap report EXIT
+# part NAME COMMAND...: runs the command and notes its seconds.
+part() {
+  local name=$1 start
+  shift
+  start=$(date +%s)
+  local status=0
+  "$@" || status=$?
+  timings+=("$name $(($(date +%s) - start))")
+  return $status
+}
 
+check_format() {
+  local sources
+  mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h')
+  if ((${#sources[@]})); then
+    clang-format --dry-run --Werror "${sources[@]}"
+  fi
+}
+build() {  # PRESET
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+}
+
+part format check_format
+part "plain build" build default
+failed=0
 if ((asan)); then
-  cmake --preset asan >/dev/null
-  cmake --build --preset asan
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
+  # The sanitizer build gives way to the plain tests: its compilers run at a lower priority, and its output goes
+  # to a log so that the tests' output stays readable. The log is printed when the build fails.
+  mkdir -p build/asan
+  build_log=build/asan/build.log
+  build_start=$(date +%s)
+  (
+    renice -n 10 $BASHPID >/dev/null
+    build asan
+    date +%s >build/asan/build.end
+  ) >"$build_log" 2>&1 &
+  build_pid=$!
+  part "plain tests" ctest --preset default -j "$jobs" || failed=1
+  build_status=0
+  wait "$build_pid" || build_status=$?
+  if [ -f build/asan/build.end ]; then
+    timings+=("sanitizer build, beside the plain tests $(($(cat build/asan/build.end) - build_start))")
+    rm build/asan/build.end
+  fi
+  if ((build_status)); then
+    tail -n 200 "$build_log"
+    echo "the sanitizer build failed: $build_log" >&2
+    exit 1
+  fi
+  export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+  part "sanitizer tests" ctest --preset asan -j "$sanitizer_jobs" || failed=1
+else
+  part "plain tests" ctest --preset default -j "$jobs" || failed=1
 fi
+exit $failed
