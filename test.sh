@@ -26,17 +26,23 @@ started=$(date +%s)
 report() {
   local line
   for line in "${timings[@]}"; do echo "time: $line s"; done
-  echo "time: all $(($(date +%s) - started)) s"
+  echo "time: all $(($(date +%s) - started)) s, processor $(cpu_seconds) s"
 }
 trap report EXIT
-# part NAME COMMAND...: runs the command and notes its seconds.
+# The processor seconds of the children that have ended so far, user and system: a figure that a busy machine
+# changes far less than the wall clock's.
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($16 + $17) / hz }' "/proc/$$/stat"
+}
+# part NAME COMMAND...: runs the command and notes its seconds on the wall clock and of processor time.
 part() {
-  local name=$1 start
+  local name=$1 start cpu
   shift
   start=$(date +%s)
+  cpu=$(cpu_seconds)
   local status=0
   "$@" || status=$?
-  timings+=("$name $(($(date +%s) - start))")
+  timings+=("$name $(($(date +%s) - start)) s, processor $(($(cpu_seconds) - cpu))")
   return $status
 }
 
@@ -69,9 +75,10 @@ if ((asan)); then
   build_pid=$!
   part "plain tests" ctest --preset default -j "$jobs" || failed=1
   build_status=0
+  build_cpu=$(cpu_seconds)
   wait "$build_pid" || build_status=$?
   if [ -f build/asan/build.end ]; then
-    timings+=("sanitizer build, beside the plain tests $(($(cat build/asan/build.end) - build_start))")
+    timings+=("sanitizer build, beside the plain tests $(($(cat build/asan/build.end) - build_start)) s, processor $(($(cpu_seconds) - build_cpu))")
     rm build/asan/build.end
   fi
   if ((build_status)); then
