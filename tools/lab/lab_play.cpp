@@ -61,6 +61,9 @@ void PrintClock() {
 }
 
 constexpr double kFindTimeout = 20;  // how long click and until wait for what they look for
+// On the wall clock what a line waits for is often another device's doing, which a busy machine can hold up for
+// a long while: the scenario's own time-out is the limit that matters there.
+constexpr double kFindTimeoutRealtime = 120;
 // How long await waits for a run state: a fight's set-up waits for its loading, which takes longer on a busy machine.
 constexpr double kStateTimeout = 120;
 constexpr double kPaintTimeout = 10;  // real seconds a shot waits for the puppets being painted
@@ -315,7 +318,7 @@ class Player {
     switch (line.kind) {
       case ScriptLine::Kind::Click: {
         UiControlInfo info;
-        if (!game_.RunUntil([&] { return UiQuery::FindControl(line.text, info) && Reachable(info); }, kFindTimeout))
+        if (!game_.RunUntil([&] { return UiQuery::FindControl(line.text, info) && Reachable(info); }, FindTimeout()))
           return "no visible control that can be pressed shows " + line.text;
         glm::vec2 at = info.windowCenter();
         input.InjectMouseMove(at);
@@ -369,7 +372,7 @@ class Player {
         game_.RunFor(line.seconds);
         return {};
       case ScriptLine::Kind::Until:
-        if (!game_.RunUntil([&] { return ContainsVisibleText(line.text); }, kFindTimeout))
+        if (!game_.RunUntil([&] { return ContainsVisibleText(line.text); }, FindTimeout()))
           return "no visible text contains " + line.text;
         return {};
       case ScriptLine::Kind::Await:
@@ -390,7 +393,7 @@ class Player {
                                                                                : nullptr;
                   return field != nullptr;
                 },
-                kFindTimeout))
+                FindTimeout()))
           return "no visible text field is named " + line.text;
         field->SetText(line.value);
         game_.RunFor(LabGame::kFrameSeconds);
@@ -492,6 +495,7 @@ class Player {
   }
 
  private:
+  double FindTimeout() const { return game_.realtime() ? kFindTimeoutRealtime : kFindTimeout; }
   LabGame& game_;
   LabTimeServer timeServer_;
 };
