@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/app/app_info.h"
+#include "engine/scene/resources.h"
 #include "foundation/web/services_config.h"
 
 namespace rift::lab {
@@ -41,6 +42,8 @@ LabGame::LabGame(const LabOptions& options, bool drawing) {
     services = ServicesConfig::Parse(text.str());
   }
   ServicesConfig::Set(std::move(services));
+  // Another asset folder (a fixture, a generated catalogue) in place of the build's.
+  if (auto it = options.extra.find("assets"); it != options.extra.end()) Resources::SetRoot(it->second);
   host_ = std::make_unique<GameHost>(std::move(settings));
 }
 
