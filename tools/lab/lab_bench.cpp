@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
 #include "foundation/roles/base_role_data.h"
 #include "foundation/global_data.h"
 #include "foundation/roles/fighter_package.h"
@@ -29,9 +31,11 @@
 #include "frontend/start_state.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/team_vo.h"
 #include "match/waves/wave_ctrl.h"
 #include "lab_duel.h"
 #include "lab_game.h"
+#include "lab_moves.h"
 
 namespace rift::lab {
 namespace {
@@ -42,6 +46,7 @@ constexpr int kBenchLevel = 5;
 constexpr int kDrawnFrames = 1800;  // 30 s of fight drawn at 60 frames a second
 constexpr double kTimeout = 900;
 constexpr int kRepeatedMatches = 20;
+constexpr int kHeavyFrames = 900;  // frames of the heaviest moment, over as many ultimates as that takes
 
 double MsSince(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
@@ -68,15 +73,66 @@ double MachineStolenMs() {
   return ticks > 0 ? double(fields[7]) * 1000.0 / double(ticks) : 0;  // the eighth: steal
 }
 
-// How many frames to draw: --frames N, or 30 s of fight.
-int DrawnFrames(const LabOptions& options) {
+// How many frames to draw: --frames N, or `otherwise`.
+int DrawnFrames(const LabOptions& options, int otherwise) {
   auto it = options.extra.find("frames");
-  if (it == options.extra.end()) return kDrawnFrames;
+  if (it == options.extra.end()) return otherwise;
   try {
     return std::max(1, std::stoi(it->second));
   } catch (const std::exception&) {
-    return kDrawnFrames;
+    return otherwise;
   }
+}
+
+// The frames drawn through it, each with the GPU finished: their times, the processor time of all threads (the CPU
+// rasteriser's included) and the draw calls, and how much of the machine the host held meanwhile. Frames run
+// between them (a set-up) are not counted.
+class FrameMeter {
+ public:
+  explicit FrameMeter(Renderer& renderer) : renderer_(renderer) {}
+  // Runs one frame with `frame`, which is false when the game could not run it.
+  bool Frame(const std::function<bool()>& frame) {
+    const double stolen = MachineStolenMs(), cpu = ProcessCpuMs();
+    const auto t = Clock::now();
+    if (!frame()) return false;
+    renderer_.Finish();
+    const double ms = MsSince(t);
+    frames_.push_back(ms);
+    cpuMs_ += ProcessCpuMs() - cpu;
+    stolenMs_ += MachineStolenMs() - stolen;
+    wallMs_ += ms;
+    drawCalls_ += renderer_.stats().drawCalls;
+    return true;
+  }
+  size_t frames() const { return frames_.size(); }
+  nlohmann::ordered_json Summary() const {
+    std::vector<double> sorted = frames_;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))]; };
+    const double n = double(sorted.size());
+    return {{"frameMsMedian", at(0.5)},
+            {"frameMsP99", at(0.99)},
+            {"cpuMsPerFrame", cpuMs_ / n},
+            {"drawCallsPerFrame", double(drawCalls_) / n},
+            {"drawnFrames", sorted.size()},
+            // How many of the machine's processors the host held on average while the frames were drawn.
+            {"stolenCpus", stolenMs_ / std::max(wallMs_, 1.0)}};
+  }
+
+ private:
+  Renderer& renderer_;
+  std::vector<double> frames_;
+  double cpuMs_ = 0, stolenMs_ = 0, wallMs_ = 0;
+  long drawCalls_ = 0;
+};
+
+// --glow off draws the fight without the glow, as the setting does; --motion-blur on adds the motion blur.
+void ApplyEffectOptions(const LabOptions& options) {
+  GameConfig* config = GlobalData::Config();
+  if (!config) return;
+  if (auto it = options.extra.find("glow"); it != options.extra.end()) config->isEnableBloom = it->second != "off";
+  if (auto it = options.extra.find("motion-blur"); it != options.extra.end())
+    config->isEnableMotionBlur = it->second == "on";
 }
 
 // The first two fighters of the catalogue, or the first one twice, in the forest unless --map names an arena;
@@ -258,6 +314,7 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
   const double startMs = MsSince(launch);
   DuelSetup setup;
   if (std::string error = ToMainMenu(game); !error.empty()) return Fail(error);
+  ApplyEffectOptions(options);
   if (!BenchSetup(options, setup)) return Fail("no fighter");
   std::unique_ptr<DuelDriver> duel;
   std::unique_ptr<WaveDriver> wave;
@@ -279,34 +336,119 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
     return Fail("the fight did not start");
   // The wave's enemies come in over a few seconds and are measured once all of them are on the field.
   if (wave) game.RunFor(3);
-  std::vector<double> frames;
+  FrameMeter meter(*renderer);
   int standIns = 0;
-  const int wanted = DrawnFrames(options);
-  const double cpuBefore = ProcessCpuMs();
-  const double stolenBefore = MachineStolenMs();
-  const auto drawnFrom = Clock::now();
-  long drawCalls = 0;
+  const int wanted = DrawnFrames(options, kDrawnFrames);
   for (int i = 0; i < wanted; ++i) {
-    const auto t = Clock::now();
-    if (!drive()) break;
-    if (!game.RunFor(LabGame::kFrameSeconds)) break;
-    renderer->Finish();
-    frames.push_back(MsSince(t));
-    drawCalls += renderer->stats().drawCalls;
+    if (!meter.Frame([&] { return drive() && game.RunFor(LabGame::kFrameSeconds); })) break;
     if (ShowsStandIn()) ++standIns;
   }
-  if (frames.empty()) return Fail("no frame was drawn");
-  const double cpuPerFrame = (ProcessCpuMs() - cpuBefore) / double(frames.size());
-  // How many of the machine's processors the host held on average while the frames were drawn.
-  const double stolenCpus = (MachineStolenMs() - stolenBefore) / std::max(MsSince(drawnFrom), 1.0);
-  std::sort(frames.begin(), frames.end());
-  auto at = [&](double q) { return frames[std::min(frames.size() - 1, size_t(q * double(frames.size())))]; };
-  nlohmann::ordered_json out = {
-      {"frameMsMedian", at(0.5)},     {"frameMsP99", at(0.99)},
-      {"cpuMsPerFrame", cpuPerFrame}, {"drawCallsPerFrame", double(drawCalls) / double(frames.size())},
-      {"startMs", startMs},           {"drawnFrames", frames.size()},
-      {"standInFrames", standIns},    {"stolenCpus", stolenCpus}};
+  if (meter.frames() == 0) return Fail("no frame was drawn");
+  nlohmann::ordered_json out = meter.Summary();
+  out["startMs"] = startMs;
+  out["standInFrames"] = standIns;
   if (wave) out["enemies"] = wave->enemies();
+  return out;
+}
+
+// The heaviest moment of a fight, drawn: in the training ground the bench's two fighters (their assists by
+// --assists A,B, the catalogue's Byakuya and Ichigo otherwise) face each other a few steps apart; both call their
+// assist and, with the assists on the field, the first lets go his ultimate (its cut-in, its effects and the hits of
+// its combo landing on the other). Measured from the calls until he stands again, over and over until the frames
+// are drawn; the set-up between two of them is not measured.
+nlohmann::ordered_json HeavyHalf(const LabOptions& options) {
+  constexpr int kModeTraining = 40;
+  constexpr float kUltimateQi = 400;
+  constexpr float kDistance = 3;
+  constexpr double kAssistLead = 0.4;  // from the calls to the ultimate: the assists are on the field by then
+  constexpr double kMostSeconds = 10;  // of one ultimate, until he stands again
+  LabGame game(options, true);
+  if (std::string error = OpenToMainMenu(game); !error.empty()) return Fail(error);
+  Renderer* renderer = game.host().renderer();
+  if (!renderer) return Fail("no renderer");
+  ApplyEffectOptions(options);
+  DuelSetup setup;
+  if (!BenchSetup(options, setup)) return Fail("no fighter");
+  std::vector<std::string> assists = {"Byakuya", "Ichigo"};
+  if (auto it = options.extra.find("assists"); it != options.extra.end()) assists = SplitIds(it->second);
+  if (assists.size() != 2) return Fail("--assists names two assist characters");
+  GlobalData& data = *GlobalData::I();
+  for (int side = 0; side < 2; ++side) {
+    SelectFighterConfig& config = side == 0 ? data.p1SelectFighter : data.p2SelectFighter;
+    config = SelectFighterConfig(1);
+    config.fighters = {side == 0 ? setup.p1.front() : setup.p2.front()};
+    config.skillAssisters.clear();
+    config.charAssisters = {assists[static_cast<size_t>(side)]};
+  }
+  data.LoadConfigSelectToFight();
+  data.AddLoadPrefabsByFighterConfig("P1");
+  data.AddLoadPrefabsByFighterConfig("P2");
+  MainGame::LoadFightAgainst(kModeTraining);
+  if (!game.RunUntil(
+          [] {
+            GameCtrl* fight = GameCtrl::I();
+            return fight && fight->runData && fight->runData->IsFighting() && Leader("P1") && Leader("P2");
+          },
+          kTimeout))
+    return Fail("the training fight did not start");
+  FighterMain* p1 = Leader("P1");
+  FighterMain* p2 = Leader("P2");
+  const glm::vec3 centre = (p1->GetPos() + p2->GetPos()) * 0.5f;
+  FrameMeter meter(*renderer);
+  const int wanted = DrawnFrames(options, kHeavyFrames);
+  int ultimates = 0;
+  // --shots DIR: a picture every half second of the measured frames, to see what is measured.
+  std::string shots;
+  if (auto it = options.extra.find("shots"); it != options.extra.end()) shots = it->second;
+  if (!shots.empty()) std::filesystem::create_directories(shots);
+  auto frame = [&] {
+    if (!shots.empty() && meter.frames() % 30 == 0)
+      renderer->SavePng(shots + "/" + std::to_string(meter.frames() / 30) + ".png");
+    return game.RunFor(LabGame::kFrameSeconds);
+  };
+  // A key held for one physics step, the frames measured.
+  auto tap = [&](std::initializer_list<std::pair<FighterMain*, const char*>> keys) {
+    for (auto [fighter, slot] : keys) Press(fighter, slot, true);
+    const long until = Runtime::Get().time.stepCount + 1;
+    bool ran = true;
+    while (ran && Runtime::Get().time.stepCount < until) ran = meter.Frame(frame);
+    for (auto [fighter, slot] : keys) Press(fighter, slot, false);
+    return ran;
+  };
+  while (static_cast<int>(meter.frames()) < wanted) {
+    p1 = Leader("P1");
+    p2 = Leader("P2");
+    if (!p1 || !p2) return Fail("a fighter left the training ground");
+    for (FighterMain* f : {p1, p2}) {
+      f->SetHp(f->hpMax());
+      f->AddQi(-f->qi());
+      if (FighterMainCtrler* ctrler = f->Main_Ctrler()) ctrler->Action.ClearCD();
+    }
+    p1->AddQi(kUltimateQi);
+    p1->SetPos(centre.x - kDistance / 2, 0, centre.z);
+    p2->SetPos(centre.x + kDistance / 2, 0, centre.z);
+    p1->SetDirect(1);
+    p2->SetDirect(-1);
+    // Both stand idle, open to hits, and what the last ultimate threw has gone.
+    if (!game.RunUntil([&] { return p1->IsIdle() && p2->IsIdle() && p2->IsAllowBehit(); }, kMostSeconds))
+      return Fail("the fighters did not stand idle between two ultimates");
+    game.RunFor(0.5);
+    if (!tap({{p1, "assistChar"}, {p2, "assistChar"}})) break;
+    for (double t = 0; t < kAssistLead; t += LabGame::kFrameSeconds) meter.Frame(frame);
+    const float qi = p1->qi();
+    if (!tap({{p1, "skill4"}})) break;
+    // The ultimate took its qi, or it never started.
+    if (ultimates == 0 && p1->qi() >= qi) {
+      for (int i = 0; i < 30 && p1->qi() >= qi; ++i) meter.Frame(frame);
+      if (p1->qi() >= qi) return Fail("the ultimate did not start");
+    }
+    ++ultimates;
+    for (double t = 0; t < kMostSeconds && !(t > 0.5 && p1->IsIdle()); t += LabGame::kFrameSeconds)
+      if (!meter.Frame(frame)) break;
+  }
+  if (meter.frames() == 0) return Fail("no frame was drawn");
+  nlohmann::ordered_json out = meter.Summary();
+  out["ultimates"] = ultimates;
   return out;
 }
 
@@ -314,7 +456,7 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
 nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
   std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " bench --half " + half +
                         " --seed " + std::to_string(options.seed);
-  for (const char* passed : {"map", "frames", "fighters", "wave", "assets"})
+  for (const char* passed : {"map", "frames", "fighters", "wave", "assets", "size", "glow", "motion-blur", "assists"})
     if (auto it = options.extra.find(passed); it != options.extra.end())
       command += std::string(" --") + passed + " " + it->second;
   command += " 2>/dev/null";
@@ -334,6 +476,7 @@ int RunBench(const LabOptions& options) {
   if (auto it = options.extra.find("half"); it != options.extra.end()) {
     nlohmann::ordered_json part = it->second == "sim"       ? SimulatedHalf(options)
                                   : it->second == "matches" ? RepeatedHalf(options)
+                                  : it->second == "heavy"   ? HeavyHalf(options)
                                                             : DrawnHalf(options, launch);
     if (!part.contains("error")) {
       // This half's own peak, so that the whole bench's peak can be told apart by half.
@@ -355,9 +498,9 @@ int RunBench(const LabOptions& options) {
     std::printf("%s\n", drawn.dump().c_str());
     return 0;
   }
-  nlohmann::ordered_json sim = Child(options, "sim"), drawn = Child(options, "draw"),
+  nlohmann::ordered_json sim = Child(options, "sim"), drawn = Child(options, "draw"), heavy = Child(options, "heavy"),
                          repeated = Child(options, "matches");
-  for (auto* part : {&sim, &drawn, &repeated})
+  for (auto* part : {&sim, &drawn, &heavy, &repeated})
     if (part->is_discarded() || part->contains("error")) {
       std::fprintf(stderr, "rift-lab bench: %s\n",
                    part->is_discarded() ? "a half printed nothing" : part->dump().c_str());
@@ -374,12 +517,20 @@ int RunBench(const LabOptions& options) {
   out["startMs"] = drawn["startMs"];
   out["fightLoadMs"] = sim["fightLoadMs"];
   out["peakRssMb"] = double(usage.ru_maxrss) / 1024;
-  out["peakRssMbByHalf"] = {
-      {"sim", sim["peakRssMb"]}, {"draw", drawn["peakRssMb"]}, {"matches", repeated["peakRssMb"]}};
+  out["peakRssMbByHalf"] = {{"sim", sim["peakRssMb"]},
+                            {"draw", drawn["peakRssMb"]},
+                            {"heavy", heavy["peakRssMb"]},
+                            {"matches", repeated["peakRssMb"]}};
   out["drawCallsPerFrame"] = drawn["drawCallsPerFrame"];
   out["drawnFrames"] = drawn["drawnFrames"];
   out["standInFrames"] = drawn["standInFrames"];
   out["stolenCpus"] = drawn["stolenCpus"];
+  // The heaviest moment beside the ordinary exchange: an ultimate against the other with both assists on the field.
+  out["heavyFrameMsMedian"] = heavy["frameMsMedian"];
+  out["heavyFrameMsP99"] = heavy["frameMsP99"];
+  out["heavyCpuMsPerFrame"] = heavy["cpuMsPerFrame"];
+  out["heavyDrawCallsPerFrame"] = heavy["drawCallsPerFrame"];
+  out["heavyFrames"] = heavy["drawnFrames"];
   // Memory still held after the last of twenty matches, against after the first.
   out["rssGrowthMb"] = repeated["rssAfterLastMatchMb"].get<double>() - repeated["rssAfterFirstMatchMb"].get<double>();
   out["rssAfterFirstMatchMb"] = repeated["rssAfterFirstMatchMb"];
