@@ -155,7 +155,15 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::Present() {
-  if (sdl_ && !offscreen_) SDL_GL_SwapWindow(sdl_);
+  if (!sdl_) return;
+  if (!offscreen_) {
+    SDL_GL_SwapWindow(sdl_);
+    return;
+  }
+  // A swap hands the frame to the rasteriser and waits for it. Without one, the processor rasteriser queues the draws
+  // of frame after frame, several frames of binned commands at once (some seventy megabytes in a fight), and a later
+  // wait pays for all of them; so each frame is finished here, as a swap would.
+  glFinish();
 }
 
 }  // namespace rift

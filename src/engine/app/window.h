@@ -34,7 +34,8 @@ class Window {
   static Window* Current();
 
   bool headless() const { return sdl_ == nullptr; }
-  // Under SDL's offscreen driver nothing is ever shown, so presenting is skipped and the last frame stays readable.
+  // Under SDL's offscreen driver nothing is ever shown: presenting only waits for the frame to be drawn, and the
+  // last frame stays readable.
   bool offscreen() const { return offscreen_; }
   // In screen coordinates; `drawableSize` is in pixels (they differ on high-density screens).
   glm::ivec2 size() const;

@@ -57,7 +57,7 @@ void PuppetCache::Pump() {
       sprite.rect = {0, 0, 0, 0};
       continue;
     }
-    sprite.texture = Texture::FromPixels(d.image.width, d.image.height, d.image.rgba.data(), true);
+    sprite.texture = Texture::FromPixels(d.image.width, d.image.height, std::move(d.image.rgba));
     sprite.rect = {0, 0, float(d.image.width), float(d.image.height)};
     sprite.pivot = {float(d.image.pivotX), float(d.image.pivotY)};
     sprite.pixelsPerUnit = float(d.image.pixelsPerUnit);

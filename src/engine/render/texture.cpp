@@ -38,6 +38,19 @@ std::vector<uint8_t> FlipRows(const uint8_t* data, int w, int h, int bpp) {
   return out;
 }
 
+// The same, where the rows lie: a picture of a few megabytes is not copied once more on its way to the GPU.
+void FlipRowsInPlace(std::vector<uint8_t>& data, int w, int h, int bpp) {
+  const size_t row = static_cast<size_t>(w) * bpp;
+  std::vector<uint8_t> spare(row);
+  for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom) {
+    uint8_t* a = data.data() + row * top;
+    uint8_t* b = data.data() + row * bottom;
+    std::memcpy(spare.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, spare.data(), row);
+  }
+}
+
 long realisedCount = 0;
 
 // The GL texture of the size and format a texture was given, when there is a GL context.
@@ -102,7 +115,31 @@ void Texture::Realise() const {
     Log::Error("贴图像素无法读取: {}x{}", width_, height_);
     return;
   }
-  self.Update(0, 0, width_, height_, rgba.data());
+  self.UploadWhole(rgba);
+}
+
+void Texture::UploadWhole(std::vector<uint8_t>& rgba) {
+  if (!id_) {
+    cpuPixels_ = std::move(rgba);
+    return;
+  }
+  FlipRowsInPlace(rgba, width_, height_, 4);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  Gpu::CheckError("Texture::UploadWhole");
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t>&& rgba) {
+  auto texture = Create(width, height, PixelFormat::RGBA8);
+  if (rgba.size() != static_cast<size_t>(width) * height * 4) {
+    Log::Error("贴图像素数量不符: {}x{}", width, height);
+    return texture;
+  }
+  std::vector<uint8_t> pixels = std::move(rgba);
+  texture->UploadWhole(pixels);
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool premultiplied) {

@@ -21,6 +21,9 @@ class Texture : public Resource {
   // Rows top first, as pictures are stored. Premultiplied or straight alpha as `premultiplied` says; straight
   // alpha is premultiplied here, since every shader expects premultiplied colours.
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, bool premultiplied = true);
+  // Premultiplied pixels, top row first, that the texture may consume: they are turned over where they lie
+  // instead of into a second copy of the picture.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t>&& rgba);
   // A picture of a known size whose pixels (premultiplied, top row first) are read only when something first needs
   // them: its first draw, or a look at cpuPixels(). A picture that is never drawn is never read.
   using PixelSource = std::function<std::vector<uint8_t>()>;
@@ -62,6 +65,8 @@ class Texture : public Resource {
  private:
   // Main thread: makes the texture and hands it the source's pixels.
   void Realise() const;
+  // The whole picture from pixels that may be reordered in place, RGBA8.
+  void UploadWhole(std::vector<uint8_t>& rgba);
   mutable PixelSource source_;
 };
 

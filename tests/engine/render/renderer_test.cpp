@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
@@ -245,6 +247,30 @@ TEST_F(RenderTest, MaterialsPropertyBlocksAndBatching) {
   EXPECT_TRUE(Near(WorldPixel(image, 2, 0), {0, 128, 0, 255}));
   EXPECT_FLOAT_EQ(shared->GetFloat("_Gain"), 1);
   EXPECT_EQ(renderer->stats().drawCalls, 4);
+}
+
+// A picture keeps its top row on top whichever way its pixels reach the GPU: copied, handed over to be turned where
+// they lie, or read when first drawn. Three rows, so that an odd middle row is checked too.
+TEST_F(RenderTest, PicturesKeepTheirTopRowUpHoweverTheyAreUploaded) {
+  const std::vector<uint8_t> rows = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};  // red, green, blue from the top
+  const std::vector<std::pair<const char*, std::function<std::shared_ptr<Texture>()>>> ways = {
+      {"copied", [&] { return Texture::FromPixels(1, 3, rows.data()); }},
+      {"handed over", [&] { return Texture::FromPixels(1, 3, std::vector<uint8_t>(rows)); }},
+      {"read when drawn", [&] { return Texture::Deferred(1, 3, [&] { return rows; }); }},
+  };
+  AddCamera();
+  Object* o = rt.CreateObject("Strip");
+  auto* r = o->AddComponent<SpriteRenderer>();
+  o->localScale = {4, 4, 1};  // four units a row
+  for (const auto& [way, make] : ways) {
+    SCOPED_TRACE(way);
+    r->sprite = Sprite::Whole(make(), 1);
+    r->sprite->texture->SetFilter(false);
+    FrameImage image = Draw();
+    EXPECT_TRUE(Near(WorldPixel(image, 0, 4), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(WorldPixel(image, 0, 0), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(WorldPixel(image, 0, -4), {0, 0, 255, 255}));
+  }
 }
 
 TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
