@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/core/type.h"
+#include "fixtures/catalogue_table.h"
 #include "lab/lab_run.h"
 #include "lab_moves.h"
 #include "fighter/display/fighter_display.h"
@@ -91,35 +91,35 @@ TEST(LabMoves, WhatTheListMarksAsReachedElsewhereFailsNeitherWayButAWrongMarkFai
   }
 }
 
-// Every fighter and wave enemy of the catalogue plays its whole move list with control coming back after each
-// move, and lists its damaging records. Records that miss the dummy and unused events are the role's to mend; they
-// are shown here and make `rift-lab moves` itself fail, which a wave enemy may not.
-TEST(LabMoves, EveryFighterOfTheCatalogueGetsThroughItsMoveList) {
-  auto roster = Lab("roster");
-  ASSERT_EQ(roster.status, 0);
-  const auto kinds = nlohmann::json::parse(roster.out);
-  ASSERT_FALSE(kinds["Fighter"].empty());
-  for (const std::string kind : {"Fighter", "Enemy"})
-    for (const std::string id : kinds[kind]) {
-      auto run = Lab("moves " + id + " --kind " + kind);
-      auto result = nlohmann::json::parse(run.out, nullptr, false);
-      ASSERT_FALSE(result.is_discarded()) << id << ": " << run.out;
-      EXPECT_EQ(result["kind"], kind) << id;
-      EXPECT_TRUE(result["stuck"].empty()) << id << ": " << result["stuck"].dump();
-      EXPECT_FALSE(result["records"].empty()) << id;
-      int missed = 0;
-      for (const auto& r : result["records"])
-        missed += r["landed"].get<bool>() || r.contains("reachedElsewhere") ? 0 : 1;
-      EXPECT_EQ(run.status == 0, missed == 0 && result["unusedEvents"].empty() && result["wrongMarks"].empty()) << id;
-      // The wave enemies are all ours to keep clean: every record lands and every event is fired.
-      if (kind == "Enemy") {
-        EXPECT_EQ(run.status, 0) << id << ": " << run.out;
-      }
-      if (run.status != 0)
-        std::printf("%s: %d records missed the dummy; unused events %s\n", id.c_str(), missed,
-                    result["unusedEvents"].dump().c_str());
-    }
+// `rift-lab moves` on a role of the catalogue: its whole move list against the dummy, with control back after every
+// move; every damaging record of the role and its attack objects lands and every event its scripts register is
+// called by a clip, but for what its list marks as reached elsewhere, each mark naming a test of this program.
+class RosterMoves : public ::testing::TestWithParam<testing::CatalogueRole> {};
+
+TEST_P(RosterMoves, LandsEveryRecordUsesEveryEventAndGivesControlBack) {
+  const testing::CatalogueRole& role = GetParam();
+  auto run = Lab("moves " + role.id + " --kind " + role.kind);
+  auto result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(result.is_discarded()) << run.out;
+  EXPECT_EQ(result["kind"], role.kind);
+  EXPECT_TRUE(result["stuck"].empty()) << result["stuck"].dump();
+  EXPECT_FALSE(result["records"].empty());
+  std::vector<std::string> tests;
+  for (const auto& r : result["records"]) {
+    if (r.contains("reachedElsewhere"))
+      tests.push_back(r["reachedElsewhere"]);
+    else
+      EXPECT_TRUE(r["landed"].get<bool>()) << r["script"] << "." << r["id"] << " missed the dummy";
+  }
+  EXPECT_TRUE(result["unusedEvents"].empty()) << result["unusedEvents"].dump();
+  for (const auto& e : result["unusedEventsReachedElsewhere"]) tests.push_back(e["reachedElsewhere"]);
+  EXPECT_TRUE(result["wrongMarks"].empty()) << result["wrongMarks"].dump();
+  for (const std::string& test : tests) EXPECT_TRUE(testing::TestIsRegistered(test)) << "no test " << test;
+  EXPECT_EQ(run.status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RosterMoves, ::testing::ValuesIn(testing::CatalogueRoles({"Fighter", "Enemy"})),
+                         testing::CatalogueRoleName);
 
 }  // namespace
 }  // namespace rift::lab
