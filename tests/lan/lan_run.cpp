@@ -18,12 +18,18 @@
 //                                   datagrams lost, seeded; a client joins 127.0.0.2 by address to go through it.
 //                                   The room's status service (TCP 8080) is passed through as it is
 //   expect NAME EXIT                NAME must end with that exit status (0 by default)
-//   within SECONDS NAME TEXT...     once a device has been killed, NAME's log must hold TEXT within SECONDS
+//   within SECONDS NAME TEXT...     once a device has been killed, NAME's log must hold TEXT within SECONDS of
+//                                   NAME's own game clock (below)
 //   compare NAME NAME...            the devices' traces (`--trace-steps DIR/NAME.trace` is added to them) are compared
 //                                   at the same host step: the gap of the fighters' x, and the result's agreement
 //
 // Every device must end within the time-out with what is expected of it; otherwise the remaining ones are ended
 // (by their process ids, no other process is touched) and the tail of every log is printed.
+//
+// A `within` is measured on the game clock of the device that must show the text, as its timers and waits run: on
+// a busy machine a frame can take longer than the game lets one count, and that must not fail the scenario. At
+// the kill the device is asked for its clock (SIGUSR1 makes `rift-lab play --realtime` print `{"clock":SECONDS}`),
+// and an echo prints the clock after its text. The scenario's time-out stays on the wall clock as the outer limit.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -49,6 +55,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -76,6 +83,7 @@ struct Device {
   std::optional<Trigger> startWhen, killWhen;
   int expect = 0;
   bool traced = false;
+  bool game = false;  // a `rift-lab play` process, which tells its clock
   pid_t pid = 0;
   bool started = false, ended = false, killed = false, timedOut = false;
   int status = 0;  // the exit status, or 128 + the signal
@@ -100,11 +108,14 @@ std::string Rest(const std::vector<std::string>& words, size_t from) {
   return out;
 }
 
-// A text that must show in a log soon after the kill.
+// A text that must show in a log soon after the kill, measured on that device's game clock.
 struct Deadline {
   double seconds = 0;
   Trigger mark;
-  double took = -1;  // seconds after the kill, once seen
+  size_t from = std::string::npos;  // the log's length at the kill: only what follows counts
+  double clockAtKill = -1;          // the device's first clock after the kill
+  double took = -1;                 // game seconds from the kill to the text, once seen
+  double wallTook = -1;             // the same on the wall clock, for the report
 };
 
 struct Scenario {
@@ -145,6 +156,7 @@ bool ReadScenario(const fs::path& file, const std::string& lab, const fs::path& 
       d.argv = {lab,         "play", (file.parent_path() / w[2]).string(), "--data", (out / d.name / "data").string(),
                 "--realtime"};
       d.argv.insert(d.argv.end(), w.begin() + 3, w.end());
+      d.game = true;
       sc.devices.push_back(std::move(d));
     } else if (verb == "run" && w.size() >= 3) {
       if (sc.Find(w[1])) return bad("a second device " + w[1]);
@@ -159,7 +171,7 @@ bool ReadScenario(const fs::path& file, const std::string& lab, const fs::path& 
       if (!sc.Find(w[3])) return bad("no device " + w[3] + " above");
       (verb == "start" ? d->startWhen : d->killWhen) = Trigger{w[3], Rest(w, 4)};
     } else if (verb == "within" && w.size() >= 4) {
-      if (!sc.Find(w[2])) return bad("no device " + w[2] + " above");
+      if (!sc.Find(w[2]) || !sc.Find(w[2])->game) return bad("no game device " + w[2] + " above");
       sc.deadlines.push_back({std::atof(w[1].c_str()), Trigger{w[2], Rest(w, 3)}});
     } else if (verb == "expect" && w.size() == 3) {
       Device* d = sc.Find(w[1]);
@@ -417,6 +429,41 @@ bool LogHolds(Scenario& sc, const Trigger& t) {
   return other && other->started && ReadAll(other->log).find(t.text) != std::string::npos;
 }
 
+// The first clock a device printed at or after `from` in its log, or -1.
+double ClockAfter(const std::string& log, size_t from) {
+  constexpr std::string_view kClock = "{\"clock\":";
+  size_t at = log.find(kClock, from);
+  if (at == std::string::npos || log.find('\n', at) == std::string::npos) return -1;
+  return std::atof(log.c_str() + at + kClock.size());
+}
+
+// At the kill: where each watched log stands, and a request for the watching device's clock.
+void MarkKill(Scenario& sc) {
+  for (Deadline& d : sc.deadlines) {
+    Device* w = sc.Find(d.mark.other);
+    std::error_code ec;
+    d.from = w->started ? static_cast<size_t>(fs::file_size(w->log, ec)) : 0;
+    if (ec) d.from = 0;
+    if (w->started && !w->ended) kill(w->pid, SIGUSR1);
+  }
+}
+
+// Reads the clocks and the texts that have come since the kill.
+void Watch(Scenario& sc, Clock::time_point killedAt) {
+  for (Deadline& d : sc.deadlines) {
+    if (d.took >= 0) continue;
+    const std::string log = ReadAll(sc.Find(d.mark.other)->log);
+    if (d.clockAtKill < 0) d.clockAtKill = ClockAfter(log, d.from);
+    if (d.clockAtKill < 0) continue;
+    size_t at = log.find(d.mark.text, d.from);
+    if (at == std::string::npos) continue;
+    if (double clock = ClockAfter(log, at); clock >= 0) {
+      d.took = clock - d.clockAtKill;
+      d.wallTook = std::chrono::duration<double>(Clock::now() - killedAt).count();
+    }
+  }
+}
+
 int Run(Scenario& sc, const fs::path& out) {
   std::optional<Relay> relay;
   if (sc.relaySeed) {
@@ -427,16 +474,16 @@ int Run(Scenario& sc, const fs::path& out) {
   bool timedOut = false;
   std::optional<Clock::time_point> killedAt;
   while (true) {
-    if (killedAt)
-      for (Deadline& d : sc.deadlines)
-        if (d.took < 0 && LogHolds(sc, d.mark))
-          d.took = std::chrono::duration<double>(Clock::now() - *killedAt).count();
+    if (killedAt) Watch(sc, *killedAt);
     for (Device& d : sc.devices) {
       if (!d.started && (!d.startWhen || LogHolds(sc, *d.startWhen)) && !Launch(d)) return 1;
       if (d.started && !d.ended && !d.killed && d.killWhen && LogHolds(sc, *d.killWhen)) {
         kill(d.pid, SIGKILL);
         d.killed = true;
-        if (!killedAt) killedAt = Clock::now();
+        if (!killedAt) {
+          killedAt = Clock::now();
+          MarkKill(sc);
+        }
         std::printf("rift-lan-run: %s killed\n", d.name.c_str());
         std::fflush(stdout);
       }
@@ -454,6 +501,7 @@ int Run(Scenario& sc, const fs::path& out) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  if (killedAt) Watch(sc, *killedAt);  // what the last devices printed as they ended
   if (timedOut) {
     // Only the run's own children, by their ids: asked first, then made to.
     for (Device& d : sc.devices)
@@ -485,8 +533,10 @@ int Run(Scenario& sc, const fs::path& out) {
   for (const Deadline& d : sc.deadlines) {
     bool good = d.took >= 0 && d.took <= d.seconds;
     if (d.took >= 0)
-      std::printf("rift-lan-run: %s showed \"%s\" %.1f s after the kill (at most %.0f s)%s\n", d.mark.other.c_str(),
-                  d.mark.text.c_str(), d.took, d.seconds, good ? "" : "  <-- fault");
+      std::printf(
+          "rift-lan-run: %s showed \"%s\" %.1f s of its game clock after the kill (%.1f s by the wall clock; "
+          "at most %.0f s)%s\n",
+          d.mark.other.c_str(), d.mark.text.c_str(), d.took, d.wallTook, d.seconds, good ? "" : "  <-- fault");
     else
       std::printf("rift-lan-run: %s never showed \"%s\" after the kill  <-- fault\n", d.mark.other.c_str(),
                   d.mark.text.c_str());

@@ -37,14 +37,14 @@ shoot() { DISPLAY="$display" import -window root "$1"; }
 
 # Clicks the start button again until the game answers: a loaded machine may still be bringing it in.
 click_start() {
-  wait_for "玩家ID" 30
+  wait_for "玩家ID" 120
   echo "start screen up after $((($(date +%s%N) - start) / 1000000)) ms"
   sleep 1.5
   for _ in $(seq 10); do
     x mousemove $((320 + 298)) $((180 + 433)) sleep 0.3 click 1
     for _ in $(seq 30); do grep -q "加载配置完成" "$data/log.txt" && return 0; sleep 0.1; done
   done
-  wait_for "加载配置完成" 30
+  wait_for "加载配置完成" 120
 }
 
 # Closes the window as a player would and checks that the game saved and quit.

@@ -7,13 +7,13 @@ shots="${2:-$(mktemp -d)}"
 mkdir -p "$shots"
 source "$(dirname "$0")/real_window.sh"
 
-wait_for "玩家ID" 30
+wait_for "玩家ID" 120
 sleep 1.5
 shoot "$shots/real_start.png"
 click_start
 sleep 0.9
 shoot "$shots/real_loading.png"
-wait_for "加载场景完成" 30
+wait_for "加载场景完成" 120
 sleep 2
 shoot "$shots/real_menu.png"
 close_game

@@ -13,7 +13,7 @@ mkdir -p "$shots"
 source "$(dirname "$0")/real_window.sh"
 
 click_start
-wait_for "加载场景完成" 30
+wait_for "加载场景完成" 120
 sleep 2.5
 shoot "$shots/real_duel_menu.png"
 # 对战 has the focus when the menu opens: open it, over to 单人对战, down to 双人对战, open the panel.
@@ -22,14 +22,14 @@ sleep 0.6
 # Down the rows of the panel, turning the round time to 30 s and the life to half on the way, to its start button.
 for k in s a s a s s s s s; do x key "$k"; sleep 0.15; done
 x key j
-wait_count "加载场景完成" 2 30  # the menu's, then the select screen's
+wait_count "加载场景完成" 2 120  # the menu's, then the select screen's
 sleep 2
 # The select screen: 1P takes 一护 and the first assist of each kind, 2P 鸣人 and the second ones; both confirm.
 for k in d j i d j o d j Right Right KP_1 KP_5 Right Right KP_1 KP_6 Right Right KP_1 space KP_0; do
   x key "$k"
   sleep 0.2
 done
-wait_for "战斗开始！: Fighting" 30
+wait_for "战斗开始！: Fighting" 120
 shoot "$shots/real_duel_start.png"
 
 # Walk in, then keep the chain going; a few seconds at a time so the log can be checked in between.
@@ -54,12 +54,12 @@ grep -cE "第.回合|最终回合" "$data/log.txt" | sed 's/^/rounds: /'
 sleep 4
 shoot "$shots/real_duel_result.png"
 x key j
-wait_count "加载场景完成" 4 30
+wait_count "加载场景完成" 4 120
 sleep 2
 shoot "$shots/real_duel_select.png"
 # The select screen's back button, clicked at its place in the top left corner of the window.
 x mousemove $((320 + 100)) $((180 + 58)) sleep 0.3 click 1
-wait_count "加载场景完成" 5 30
+wait_count "加载场景完成" 5 120
 sleep 3
 shoot "$shots/real_duel_menu_again.png"
 # Back at the main menu: the picture is the menu's again (its moving parts differ a little), far from the select

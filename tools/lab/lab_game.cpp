@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "engine/app/app_info.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/resources.h"
 #include "foundation/web/services_config.h"
 
 namespace rift::lab {
 
-LabGame::LabGame(const LabOptions& options, bool drawing) {
+LabGame::LabGame(const LabOptions& options, bool drawing) : realtime_(options.realtime) {
   GameHostSettings settings;
   settings.app.window.headless = !drawing;
   settings.rememberWindow = false;  // every run starts at the same size
@@ -41,6 +43,8 @@ LabGame::LabGame(const LabOptions& options, bool drawing) {
     services = ServicesConfig::Parse(text.str());
   }
   ServicesConfig::Set(std::move(services));
+  // Another asset folder (a fixture, a generated catalogue) in place of the build's.
+  if (auto it = options.extra.find("assets"); it != options.extra.end()) Resources::SetRoot(it->second);
   host_ = std::make_unique<GameHost>(std::move(settings));
 }
 
@@ -55,6 +59,16 @@ LabGame::~LabGame() {
 std::string LabGame::Open() { return host_->Open(); }
 
 bool LabGame::RunFor(double seconds) {
+  // On the wall clock a frame lasts as long as the machine takes: the game's own clock tells when the time is up,
+  // so that a wait lasts what it says on a busy machine too.
+  if (realtime_) {
+    const double end = Runtime::Get().time.unscaledTime + seconds - 1e-9;
+    while (Runtime::Get().time.unscaledTime < end) {
+      if (!host_->RunFrame()) return false;
+      if (afterFrame) afterFrame();
+    }
+    return true;
+  }
   for (double t = 0; t < seconds - 1e-9; t += kFrameSeconds) {
     if (!host_->RunFrame()) return false;
     if (afterFrame) afterFrame();

@@ -19,7 +19,8 @@ class LabGame {
   std::string Open();
 
   GameHost& host() { return *host_; }
-  // Runs frames for `seconds` of game clock; false once the game has quit.
+  bool realtime() const { return realtime_; }
+  // Runs frames for `seconds` of game clock (on the wall clock with --realtime); false once the game has quit.
   bool RunFor(double seconds);
   // Runs frames until `done` holds, at most `timeout` seconds; false on time-out or quit.
   bool RunUntil(const std::function<bool()>& done, double timeout);
@@ -28,6 +29,7 @@ class LabGame {
   std::function<void()> afterFrame;
 
  private:
+  bool realtime_ = false;
   std::string tempData_;
   std::unique_ptr<GameHost> host_;
 };

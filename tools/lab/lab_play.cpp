@@ -1,6 +1,8 @@
 #include "lab_play.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -49,7 +51,19 @@
 namespace rift::lab {
 namespace {
 
+// On the wall clock, a LAN scenario's runner measures how long a device took in the device's own game clock, which
+// holds its timers and waits: SIGUSR1 asks for the clock, and every echo prints it after its text.
+std::atomic<bool> g_clockAsked{false};
+void AskClock(int) { g_clockAsked = true; }
+void PrintClock() {
+  std::printf("{\"clock\":%.3f}\n", Runtime::Get().time.unscaledTime);
+  std::fflush(stdout);
+}
+
 constexpr double kFindTimeout = 20;  // how long click and until wait for what they look for
+// On the wall clock what a line waits for is often another device's doing, which a busy machine can hold up for
+// a long while: the scenario's own time-out is the limit that matters there.
+constexpr double kFindTimeoutRealtime = 120;
 // How long await waits for a run state: a fight's set-up waits for its loading, which takes longer on a busy machine.
 constexpr double kStateTimeout = 120;
 constexpr double kPaintTimeout = 10;  // real seconds a shot waits for the puppets being painted
@@ -150,8 +164,9 @@ std::string SetConfig(const std::string& field, const std::string& value) {
   const auto& members = RecordSchema<GameConfig>::Get().members();
   auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == field && m.readable; });
   if (it == members.end()) return "no setting " + field + " in the configuration";
+  // The member's own reader, which refuses a value of the wrong type (a whole document would keep the default).
   try {
-    RecordSchema<GameConfig>::Get().ReadMembers(Json{{field, parsed}}, config, JsonWriter::Full);
+    it->read(config, parsed, JsonWriter::Full);
   } catch (const std::exception& e) {
     return e.what();
   }
@@ -304,7 +319,7 @@ class Player {
     switch (line.kind) {
       case ScriptLine::Kind::Click: {
         UiControlInfo info;
-        if (!game_.RunUntil([&] { return UiQuery::FindControl(line.text, info) && Reachable(info); }, kFindTimeout))
+        if (!game_.RunUntil([&] { return UiQuery::FindControl(line.text, info) && Reachable(info); }, FindTimeout()))
           return "no visible control that can be pressed shows " + line.text;
         glm::vec2 at = info.windowCenter();
         input.InjectMouseMove(at);
@@ -358,7 +373,7 @@ class Player {
         game_.RunFor(line.seconds);
         return {};
       case ScriptLine::Kind::Until:
-        if (!game_.RunUntil([&] { return ContainsVisibleText(line.text); }, kFindTimeout))
+        if (!game_.RunUntil([&] { return ContainsVisibleText(line.text); }, FindTimeout()))
           return "no visible text contains " + line.text;
         return {};
       case ScriptLine::Kind::Await:
@@ -379,7 +394,7 @@ class Player {
                                                                                : nullptr;
                   return field != nullptr;
                 },
-                kFindTimeout))
+                FindTimeout()))
           return "no visible text field is named " + line.text;
         field->SetText(line.value);
         game_.RunFor(LabGame::kFrameSeconds);
@@ -395,6 +410,7 @@ class Player {
       case ScriptLine::Kind::Echo:
         std::printf("%s\n", line.text.c_str());
         std::fflush(stdout);
+        if (game_.realtime()) PrintClock();
         return {};
       case ScriptLine::Kind::Texts:
         PrintJson(UiQuery::VisibleTexts());
@@ -480,6 +496,7 @@ class Player {
   }
 
  private:
+  double FindTimeout() const { return game_.realtime() ? kFindTimeoutRealtime : kFindTimeout; }
   LabGame& game_;
   LabTimeServer timeServer_;
 };
@@ -522,6 +539,13 @@ int RunPlay(const LabOptions& options) {
       std::fprintf(stderr, "rift-lab play: %s\n", error.c_str());
       return 2;
     }
+  if (game.realtime()) {
+    std::signal(SIGUSR1, AskClock);
+    game.afterFrame = [traced = std::move(game.afterFrame)] {
+      if (traced) traced();
+      if (g_clockAsked.exchange(false)) PrintClock();
+    };
+  }
   // `--set FIELD=VALUE,...`: the same script with other settings, given once the configuration has been read.
   std::vector<std::pair<std::string, std::string>> settings;
   if (auto it = options.extra.find("set"); it != options.extra.end()) {

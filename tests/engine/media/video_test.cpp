@@ -32,7 +32,7 @@ class VideoTest : public ::testing::Test {
   }
   // Preparing finishes on a worker; frames of no game time pass until it reports back.
   bool WaitPrepared() {
-    for (int i = 0; i < 400 && !player->isPrepared(); ++i) {
+    for (int i = 0; i < 4000 && !player->isPrepared(); ++i) {
       rt.Frame(0);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -164,7 +164,7 @@ TEST_F(VideoTest, ABrokenFileReportsAnErrorAndListenersEndWithTheirOwner) {
   player->clip = VideoClip::FromFile(copy.string());
   std::filesystem::remove(copy);
   player->Prepare();
-  for (int i = 0; i < 400 && message.empty(); ++i) {
+  for (int i = 0; i < 4000 && message.empty(); ++i) {
     rt.Frame(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

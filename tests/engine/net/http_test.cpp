@@ -126,7 +126,8 @@ TEST(HttpClientTest, ShutdownAbandonsRunningRequests) {
     slow = client.Get(server.Url("/slow"));
     for (int i = 0; i < 20; ++i) client.Poll();
   }
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  // Waiting for the request would take the server's 5 s.
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(slow->result(), HttpResult::ConnectionError);
 }
 

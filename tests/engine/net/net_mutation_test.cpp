@@ -263,13 +263,15 @@ TEST(NetMutation, MutatedStatusRequestsOverLoopbackEndQuickly) {
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%d mutated status requests over loopback in %.2f s: %.0f a second, the slowest %.3f s\n", count, seconds,
               count / seconds, slowest);
-  EXPECT_LT(slowest, 1.0);
+  // A request the service does not end waits out the asker's 5 s; the margin below that is for a busy machine.
+  EXPECT_LT(slowest, 2.5);
 
-  // An asker that sends nothing, or never ends its head, is dropped after the read time-out.
-  EXPECT_LT(ask("", false), 2.0);
-  EXPECT_LT(ask("GET /?verson=1.0.0 HTTP/1.1\r\nHost: a\r\n", false), 2.0);
+  // An asker that sends nothing, or never ends its head, is dropped after the read time-out (0.5 s), well before
+  // the asker's own 5 s.
+  EXPECT_LT(ask("", false), 3.5);
+  EXPECT_LT(ask("GET /?verson=1.0.0 HTTP/1.1\r\nHost: a\r\n", false), 3.5);
   // A head beyond the cap is not waited for either.
-  EXPECT_LT(ask("GET /?verson=" + std::string(3 * RoomStatusService::kRequestCap, 'x'), false), 2.0);
+  EXPECT_LT(ask("GET /?verson=" + std::string(3 * RoomStatusService::kRequestCap, 'x'), false), 3.5);
   std::string answer;
   ask(kStatusRequests[0], false, &answer);
   EXPECT_TRUE(answer.ends_with("\r\n\r\navailable")) << answer;

@@ -60,7 +60,8 @@ int Wait(pid_t child) {
   return WEXITSTATUS(status);
 }
 
-bool Frames(Runtime& rt, const std::function<bool()>& done, double seconds = 10) {
+// `seconds` only keeps a broken run from hanging: the frames decide, however slowly a busy machine runs them.
+bool Frames(Runtime& rt, const std::function<bool()>& done, double seconds = 60) {
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;

@@ -71,7 +71,8 @@ TEST(SntpExchangeTest, FailuresThrow) {
 TEST(SntpQueryTest, RunsOnAWorkerAndIsPolled) {
   FakeTimeServer server({{.seconds = 1000}});  // after the 2036 wrap
   auto query = SntpQuery::Start(Loopback(server));
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  // The limits below only keep a broken query from hanging the test, with room for a busy machine.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!query->isDone() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_TRUE(query->succeeded()) << query->error();
@@ -81,7 +82,7 @@ TEST(SntpQueryTest, RunsOnAWorkerAndIsPolled) {
   FakeTimeServer silent({});
   auto lost = SntpQuery::Start(Loopback(silent, 0.2f));
   EXPECT_FALSE(lost->isDone());
-  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!lost->isDone() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_TRUE(lost->isDone());

@@ -226,7 +226,7 @@ TEST(NTPTimeTest, BeijingTimeFromTheListedServer) {
   FakeTimeServer server({{.seconds = 3944678400u}});
   ServicesConfig::Set({.timeServer = "127.0.0.1:" + std::to_string(server.port)});
   auto task = NTPTime::GetBeijingTimeAsync();
-  auto deadline = Clock::now() + std::chrono::seconds(3);
+  auto deadline = Clock::now() + std::chrono::seconds(20);  // only against a hang: the server answers at once
   while (!task->IsCompleted() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_TRUE(task->IsCompleted());
   ASSERT_FALSE(task->IsFaulted()) << task->Exception();

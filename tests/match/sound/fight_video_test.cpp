@@ -36,7 +36,7 @@ TEST(FightVideo, TheCinematicStopsTheFightWhileItPlaysAndTheFightGoesOnAfter) {
   videos->PreloadVideo(cinematic);
   ASSERT_EQ(videos->videoPlayerCtrlers.size(), 1u);
   VideoPlayerCtrler* ctrler = videos->videoPlayerCtrlers[0].get();
-  for (int i = 0; i < 600 && !ctrler->isPreloaded(); ++i) {
+  for (int i = 0; i < 4000 && !ctrler->isPreloaded(); ++i) {
     duel.rt.Frame(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

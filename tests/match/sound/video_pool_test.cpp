@@ -39,7 +39,7 @@ class VideoPool : public ::testing::Test {
 
   // Preparation finishes on a worker; frames of no game time pass until it reports back.
   bool WaitPrepared(VideoPlayerCtrler* ctrler) {
-    for (int i = 0; i < 400 && !ctrler->isPreloaded(); ++i) {
+    for (int i = 0; i < 4000 && !ctrler->isPreloaded(); ++i) {
       rt.Frame(0);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -119,7 +119,7 @@ TEST_F(VideoPool, PlayingAnotherClipLetsThePreparedOneGoAndLoopingNeverGivesTime
   EXPECT_TRUE(Logged("清除预加载视频：counter"));
   EXPECT_EQ(ctrler->preloadVideoClip, nullptr);
   EXPECT_EQ(list->GetFreeCtrler(), ctrler);
-  for (int i = 0; i < 400 && !ctrler->videoPlayer()->isPrepared(); ++i) {
+  for (int i = 0; i < 4000 && !ctrler->videoPlayer()->isPrepared(); ++i) {
     rt.Frame(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -163,7 +163,7 @@ TEST_F(VideoPool, AClipThatCannotBeReadLeavesItsPlayerFree) {
   ASSERT_TRUE(broken);
   list->PreloadVideo(broken);
   VideoPlayerCtrler* ctrler = list->videoPlayerCtrlers[0].get();
-  for (int i = 0; i < 400 && ctrler->preloadVideoClip; ++i) {
+  for (int i = 0; i < 4000 && ctrler->preloadVideoClip; ++i) {
     rt.Frame(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
