@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_vo.h"
+#include "fixtures/catalogue_table.h"
 #include "lab/lab_run.h"
 #include "lab_sheet.h"
 #include <nlohmann/json.hpp>
@@ -17,6 +19,12 @@ namespace rift::lab {
 namespace {
 
 using Kind = puppet::SheetBox::Kind;
+
+// A file of this test's own in the shared temporary folder: the same test of another build folder, or of another
+// checkout, may run at the same time and must not remove this one's picture before it is looked at.
+std::string OwnFile(const std::string& name) {
+  return ::testing::TempDir() + "rift-" + std::to_string(getpid()) + "-" + name;
+}
 
 bool Has(const puppet::StripFrame& frame, const std::string& label, Kind kind) {
   return std::any_of(frame.boxes.begin(), frame.boxes.end(),
@@ -89,7 +97,7 @@ TEST(LabSheet, FramesShowTheBoxesTheirEventsSwitchOn) {
 // Every fighter of the shipped catalogue is drawn on the silhouette sheet: a role whose look or clips cannot be read
 // would be left out of it.
 TEST(LabSheet, TheSilhouetteSheetHoldsEveryFighterOfTheCatalogue) {
-  const std::string file = ::testing::TempDir() + "silhouettes.png";
+  const std::string file = OwnFile("silhouettes.png");
   auto roster = testing::Lab("roster");
   auto sheet = testing::Lab("silhouettes " + file);
   ASSERT_EQ(roster.status, 0);
@@ -99,20 +107,38 @@ TEST(LabSheet, TheSilhouetteSheetHoldsEveryFighterOfTheCatalogue) {
   EXPECT_TRUE(std::filesystem::file_size(file) > 0);
 }
 
-// Every wave enemy of the catalogue has its sheet, the beasts drawn in pictures of their own as well as the
-// enemies the puppet draws.
-TEST(LabSheet, EveryWaveEnemyOfTheCatalogueHasASheet) {
-  auto roster = testing::Lab("roster");
-  ASSERT_EQ(roster.status, 0);
-  const auto enemies = nlohmann::json::parse(roster.out)["Enemy"];
-  ASSERT_FALSE(enemies.empty());
-  for (const std::string id : enemies) {
-    const std::string file = ::testing::TempDir() + "sheet_" + id + ".png";
-    auto sheet = testing::Lab("sheet " + id + " " + file + " --kind Enemy");
-    EXPECT_EQ(sheet.status, 0) << id << ": " << sheet.out;
-    EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << id;
+// A picture that cannot be written fails the run and leaves nothing of it behind: in a folder that is not there, or
+// over a folder of the same name.
+TEST(LabSheet, ASheetThatCannotBeWrittenFailsTheRun) {
+  const std::string folder = OwnFile("sheet-folder");
+  std::filesystem::create_directory(folder);
+  const std::string id = testing::CatalogueRoles({"Fighter"}).at(0).id;
+  for (const std::string& target : {OwnFile("missing/sheet.png"), folder}) {
+    auto run = testing::Lab("sheet " + id + " " + target);
+    EXPECT_NE(run.status, 0) << target;
   }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir()))
+    EXPECT_FALSE(entry.path().string().starts_with(folder + ".")) << entry.path();
+  std::filesystem::remove_all(folder);
 }
+
+// Each role of the catalogue has its sheet: the fighters and the enemies the puppet draws, the beasts drawn in
+// pictures of their own, and the assists.
+class RosterSheet : public ::testing::TestWithParam<testing::CatalogueRole> {};
+
+TEST_P(RosterSheet, DrawsEveryClipOfTheRole) {
+  const testing::CatalogueRole& role = GetParam();
+  const std::string file = OwnFile("sheet_" + role.kind + "_" + role.id + ".png");
+  auto sheet = testing::Lab("sheet " + role.id + " " + file + " --kind " + role.kind);
+  EXPECT_EQ(sheet.status, 0) << sheet.out;
+  EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0);
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RosterSheet,
+                         ::testing::ValuesIn(testing::CatalogueRoles({"Fighter", "Enemy", "AssSkill", "AssChar"})),
+                         testing::CatalogueRoleName);
 
 }  // namespace
 }  // namespace rift::lab

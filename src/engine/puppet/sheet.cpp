@@ -2,13 +2,32 @@
 
 #include <cairo.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/puppet/painter.h"
 
 namespace rift::puppet {
 
 namespace {
+
+// Ends a drawing and writes it. The picture is written beside its file and renamed over it once whole, so that a
+// failed write leaves no file (or the one that was there) and is reported, and another run writing the same file at
+// the same time never leaves half of one picture in the other's place. A drawing that ran out of memory or was never
+// made (too large a surface) is a failure too, not a blank picture.
+bool Finish(cairo_t* c, cairo_surface_t* surface, const std::string& pngPath) {
+  bool ok = cairo_status(c) == CAIRO_STATUS_SUCCESS && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(c);
+  const std::string aside = pngPath + "." + std::to_string(getpid()) + ".part";
+  ok = ok && cairo_surface_write_to_png(surface, aside.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  ok = ok && std::rename(aside.c_str(), pngPath.c_str()) == 0;
+  if (!ok) std::remove(aside.c_str());
+  return ok;
+}
 
 // With `flat`, every painted pixel is black at its own coverage: the outline alone.
 void Stamp(cairo_t* c, const PuppetImage& image, double x, double y, bool flat = false) {
@@ -119,10 +138,7 @@ bool WriteSilhouettes(const std::vector<SilhouetteRow>& rows, const PoseLibrary&
       Stamp(c, Paint(figure, *row.look, {.scale = scale}), x - 40 * scale, floor - kPivotHeight * scale, true);
     }
   }
-  cairo_destroy(c);
-  bool ok = cairo_surface_write_to_png(surface, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
+  return Finish(c, surface, pngPath);
 }
 
 bool WriteStrips(const Look& look, const PoseLibrary& poses, const std::vector<Strip>& strips,
@@ -183,10 +199,7 @@ bool WriteStrips(const Look& look, const PoseLibrary& poses, const std::vector<S
     }
     row += (std::max<int>(1, int(strip.frames.size())) + columns - 1) / columns;
   }
-  cairo_destroy(c);
-  bool ok = cairo_surface_write_to_png(surface, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
+  return Finish(c, surface, pngPath);
 }
 
 bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<PoseFrame>& cells,
@@ -224,10 +237,7 @@ bool WriteSheet(const Look& look, const PoseLibrary& poses, const std::vector<Po
     PuppetImage image = Paint(figure, look, {.scale = o.scale, .smear = !pose.smear.empty()});
     Stamp(c, image, x - 40 * o.scale, floor - kPivotHeight * o.scale);
   }
-  cairo_destroy(c);
-  bool ok = cairo_surface_write_to_png(surface, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
+  return Finish(c, surface, pngPath);
 }
 
 }  // namespace rift::puppet
