@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "fixtures/catalogue_table.h"
 #include "lab/lab_run.h"
 #include "lab_duel.h"
 
@@ -58,6 +59,26 @@ TEST(LabDuel, RefusesWhatCannotBeAMatch) {
   EXPECT_NE(parse({"Ichigo", "Naruto"}, {{"assists", "all"}}), "");
   EXPECT_EQ(Lab("duel Ichigo").status, 2);
 }
+
+// Each fighter of the catalogue plays a whole match, computer against computer at the strongest level, against the
+// next fighter of the catalogue: it runs through the fight scene without a warning, lasts at least two rounds, and
+// both sides land blows.
+class RosterDuel : public ::testing::TestWithParam<testing::CatalogueRole> {};
+
+TEST_P(RosterDuel, PlaysAWholeMatchAgainstTheNextFighter) {
+  const std::string sides = GetParam().id + " " + testing::NextFighter(GetParam().id) + " --ai 5,5";
+  auto duel = Duel(sides);
+  ASSERT_TRUE(duel.contains("digest")) << sides;
+  EXPECT_EQ(duel["warnings"], 0);
+  EXPECT_GE(duel["rounds"].get<int>(), 2);
+  const std::string winner = duel["winner"];
+  EXPECT_TRUE(winner == "P1" || winner == "P2" || winner == "draw") << winner;
+  EXPECT_GT(duel["hits"][0].get<int>(), 0);
+  EXPECT_GT(duel["hits"][1].get<int>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RosterDuel, ::testing::ValuesIn(testing::CatalogueRoles({"Fighter"})),
+                         testing::CatalogueRoleName);
 
 }  // namespace
 }  // namespace rift::lab

@@ -52,5 +52,41 @@ TEST(LabMoveList, NamesMistakesWithTheirLines) {
   }
 }
 
+// A list with marks is a map of its moves and its marks; a mark names a record or an event, its test and why.
+TEST(LabMoveList, ReadsTheMarksOfWhatIsReachedElsewhere) {
+  auto list = ParseMoveList(R"(
+moves:
+  - name: 普攻
+    keys: [attack]
+reachedElsewhere:
+  - {record: Fighter_Ember.assk10, test: Ember.HisOwnCard, why: his own assist card}
+  - {event: Attacker_Ember.Shake, test: Ember.Shakes, why: code calls it}
+)",
+                            "moves.yaml");
+  ASSERT_TRUE(list.errors.empty()) << list.errors.front();
+  ASSERT_EQ(list.moves.size(), 1u);
+  ASSERT_EQ(list.reachedElsewhere.size(), 2u);
+  EXPECT_EQ(list.reachedElsewhere[0].kind, ReachedElsewhere::Kind::Record);
+  EXPECT_EQ(list.reachedElsewhere[0].name, "Fighter_Ember.assk10");
+  EXPECT_EQ(list.reachedElsewhere[0].test, "Ember.HisOwnCard");
+  EXPECT_EQ(list.reachedElsewhere[1].kind, ReachedElsewhere::Kind::Event);
+  EXPECT_EQ(list.reachedElsewhere[1].why, "code calls it");
+  struct Case {
+    const char* marks;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"[{record: Fighter_Ember.k1, why: card}]", "the test that reaches it"},
+        Case{"[{record: Fighter_Ember.k1, event: Fighter_Ember.Loop, test: T.t, why: w}]", "a record or"},
+        Case{"[{record: k1, test: T.t, why: w}]", "Script.name"}, Case{"[]\nskip: [k1]", "not skip"}}) {
+    auto bad = ParseMoveList(
+        std::string("moves:\n  - name: 好\n    keys: [attack]\nreachedElsewhere: ") + c.marks + "\n", "moves.yaml");
+    ASSERT_EQ(bad.errors.size(), 1u) << c.marks;
+    EXPECT_NE(bad.errors[0].find(c.message), std::string::npos) << bad.errors[0];
+    EXPECT_TRUE(bad.reachedElsewhere.empty()) << c.marks;
+    EXPECT_EQ(bad.moves.size(), 1u) << c.marks;
+  }
+}
+
 }  // namespace
 }  // namespace rift::lab

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_vo.h"
+#include "fixtures/catalogue_table.h"
 #include "lab/lab_run.h"
 #include "lab_sheet.h"
 #include <nlohmann/json.hpp>
@@ -99,20 +100,22 @@ TEST(LabSheet, TheSilhouetteSheetHoldsEveryFighterOfTheCatalogue) {
   EXPECT_TRUE(std::filesystem::file_size(file) > 0);
 }
 
-// Every wave enemy of the catalogue has its sheet, the beasts drawn in pictures of their own as well as the
-// enemies the puppet draws.
-TEST(LabSheet, EveryWaveEnemyOfTheCatalogueHasASheet) {
-  auto roster = testing::Lab("roster");
-  ASSERT_EQ(roster.status, 0);
-  const auto enemies = nlohmann::json::parse(roster.out)["Enemy"];
-  ASSERT_FALSE(enemies.empty());
-  for (const std::string id : enemies) {
-    const std::string file = ::testing::TempDir() + "sheet_" + id + ".png";
-    auto sheet = testing::Lab("sheet " + id + " " + file + " --kind Enemy");
-    EXPECT_EQ(sheet.status, 0) << id << ": " << sheet.out;
-    EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << id;
-  }
+// Each role of the catalogue has its sheet: the fighters and the enemies the puppet draws, the beasts drawn in
+// pictures of their own, and the assists.
+class RosterSheet : public ::testing::TestWithParam<testing::CatalogueRole> {};
+
+TEST_P(RosterSheet, DrawsEveryClipOfTheRole) {
+  const testing::CatalogueRole& role = GetParam();
+  const std::string file = ::testing::TempDir() + "sheet_" + role.kind + "_" + role.id + ".png";
+  auto sheet = testing::Lab("sheet " + role.id + " " + file + " --kind " + role.kind);
+  EXPECT_EQ(sheet.status, 0) << sheet.out;
+  EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0);
+  std::filesystem::remove(file);
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RosterSheet,
+                         ::testing::ValuesIn(testing::CatalogueRoles({"Fighter", "Enemy", "AssSkill", "AssChar"})),
+                         testing::CatalogueRoleName);
 
 }  // namespace
 }  // namespace rift::lab

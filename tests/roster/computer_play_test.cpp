@@ -1,4 +1,4 @@
-// How the computer plays each ordinary fighter through the boxes its template carries.
+// How the computer plays each fighter of the catalogue through the boxes its template carries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,15 +9,16 @@
 #include "control/input/input_ctrl.h"
 #include "fighter/skills/fighter_action.h"
 #include "fighter/skills/fighter_skill.h"
+#include "fixtures/catalogue_table.h"
 #include "roster/role_fixture.h"
 
 namespace rift {
 namespace {
 
-// The role named by the parameter, from its shipped template.
-class ComputerPlay : public test::RoleFight, public ::testing::WithParamInterface<const char*> {
+// The role of the parameter, from its shipped template.
+class ComputerPlay : public test::RoleFight, public ::testing::WithParamInterface<testing::CatalogueRole> {
  protected:
-  ComputerPlay() : RoleFight(std::string("Roles/") + GetParam() + "/" + GetParam()) {}
+  ComputerPlay() : RoleFight(GetParam().prefab) {}
 };
 
 // A skill spent below 100 qi, or the ultimate, leaves the computer in its after-ultimate state, where it presses
@@ -46,11 +47,11 @@ TEST_P(ComputerPlay, WithLittleQiAfterASkillItStillHasAMoveToPress) {
     pressed += name + " ";
     if (FighterSkill* skill = action.GetSkillByID(name); skill && skill->IsCanReady()) usable += name + " ";
   }
-  EXPECT_FALSE(usable.empty()) << GetParam() << " presses only: " << pressed;
+  EXPECT_FALSE(usable.empty()) << "presses only: " << pressed;
 }
 
-INSTANTIATE_TEST_SUITE_P(OrdinaryFighters, ComputerPlay,
-                         ::testing::Values("Ichigo", "Naruto", "Sasuke", "Luffy", "Byakuya"));
+INSTANTIATE_TEST_SUITE_P(Catalogue, ComputerPlay, ::testing::ValuesIn(testing::CatalogueRoles({"Fighter"})),
+                         testing::CatalogueRoleName);
 
 }  // namespace
 }  // namespace rift

@@ -1,108 +1,84 @@
-// What every fighter's look owes the game: each frame of its clips is a pose it paints, it has an id of its own,
-// each of its own poses paints a whole fighter, its face, portrait and cut-in are pictures of it, and in black outline,
-// standing and running, no fighter is taken for another.
+// What every fighter's and wave enemy's look owes the game, one test for each role of the catalogue: each frame of
+// its clips is a pose it paints, it has an id of its own, each of its own poses paints a whole fighter, its face,
+// portrait and cut-in are pictures of it, and in black outline, standing and running, no role is taken for another
+// of its kind (`build/rift-lab silhouettes out.png` draws them all).
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
+#include <map>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
-#include "fixtures/test_paths.h"
+#include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/painter.h"
 #include "engine/puppet/pose.h"
+#include "engine/puppet/puppet_sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "fixtures/catalogue_table.h"
+#include "fixtures/test_paths.h"
 #include "roster/role_fixture.h"
 
 namespace rift::puppet {
 namespace {
 
-struct RoleLook {
-  const char* id;
-  size_t ownPoses;              // at least
-  double size = 1;              // the scale the fight draws it at
-  const char* clips = nullptr;  // the role whose clips it plays, when not its own
-};
+using rift::testing::CatalogueRole;
+using rift::testing::CatalogueRoles;
 
-const RoleLook kRoles[] = {{"Ichigo", 15}, {"Naruto", 15}, {"Sasuke", 20}, {"Luffy", 30}, {"Byakuya", 20}};
-// The wave enemies: drawn in the same way, with a face for the fight screen but no portrait or cut-in. The giant's
-// blows are shared poses of both his forms.
-const RoleLook kEnemies[] = {{"Navy_Minion", 7}, {"Navy_Minion1", 7},    {"Navy_MinionAxe", 9},
-                             {"Navy_FatMan", 6}, {"Navy_Giant", 3, 2.4}, {"Navy_Giant-B", 3, 2.4, "Navy_Giant"}};
-
-std::string LookFile(const std::string& role) {
-  return std::string(rift::testing::kSourceAssets) + "/Roles/" + role + "/look.yaml";
+// How many poses of its own a look has at least: a fighter's moves need many, a sailor's few. A look that loses
+// poses would leave its clips to the shared ones.
+const std::map<std::string, size_t> kOwnPosesAtLeast = {{"Sasuke", 20},      {"Luffy", 30},         {"Byakuya", 20},
+                                                        {"SoundNinja", 2},   {"SoundNinja_Big", 2}, {"Navy_Minion", 7},
+                                                        {"Navy_Minion1", 7}, {"Navy_MinionAxe", 9}, {"Navy_FatMan", 6},
+                                                        {"Navy_Giant", 3},   {"Navy_Giant-B", 3}};
+size_t OwnPosesAtLeast(const CatalogueRole& role) {
+  auto it = kOwnPosesAtLeast.find(role.id);
+  return it != kOwnPosesAtLeast.end() ? it->second : role.kind == "Fighter" ? 15 : 1;
 }
 
-// The clip libraries of a role and of its attack objects, as paths the library loads.
-std::vector<std::string> ClipPaths(const std::string& role) {
+// A role as its template draws it: the look its drawn child names (else the one beside its template), the clips it
+// plays, and the scale the fight draws it at. Two forms of one body play the same clips.
+struct DrawnRole {
+  std::string look;   // resource path, "Roles/Byakuya/look"; empty for a role drawn in pictures of its own
+  std::string clips;  // "Roles/Byakuya/clips"
+  double size = 1;
+};
+
+std::string LookFile(const std::string& look) {
+  return std::string(rift::testing::kSourceAssets) + "/" + look + ".yaml";
+}
+
+DrawnRole Drawn(const CatalogueRole& role) {
+  Runtime rt;
+  DrawnRole out;
+  auto templ = Resources::Load<Template>(role.prefab);
+  Animator* animator = templ ? templ->root->GetComponentInChildren<Animator>(true) : nullptr;
+  if (!animator) return out;
+  out.clips = animator->clips;
+  out.size = animator->object().localScale.x;
+  const auto* puppet = animator->object().GetComponent<PuppetSprite>();
+  out.look = puppet && !puppet->look.empty() ? puppet->look : role.prefab.substr(0, role.prefab.rfind('/')) + "/look";
+  if (!std::filesystem::exists(LookFile(out.look))) out.look.clear();
+  return out;
+}
+
+// The clip libraries of a role and of its attack objects: every clips file in the folder of the clips it plays.
+std::vector<std::string> ClipPaths(const std::string& clips) {
   std::vector<std::string> paths;
-  const std::filesystem::path root = std::filesystem::path(rift::testing::kSourceAssets) / "Roles" / role;
+  const std::filesystem::path root =
+      std::filesystem::path(rift::testing::kSourceAssets) / clips.substr(0, clips.rfind('/'));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().filename() != "clips.yaml") continue;
     auto relative = std::filesystem::relative(entry.path(), rift::testing::kSourceAssets).replace_extension();
     paths.push_back(relative.generic_string());
   }
   return paths;
-}
-
-class RoleLooks : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 10); }
-  PoseLibrary library;
-};
-
-TEST_F(RoleLooks, EveryFrameOfTheirClipsIsAPoseTheyPaint) {
-  std::vector<RoleLook> all(std::begin(kRoles), std::end(kRoles));
-  all.insert(all.end(), std::begin(kEnemies), std::end(kEnemies));
-  for (const RoleLook& r : all) {
-    SCOPED_TRACE(r.id);
-    auto look = LoadLookFile(LookFile(r.id));
-    ASSERT_TRUE(look);
-    const auto paths = ClipPaths(r.clips ? r.clips : r.id);
-    EXPECT_FALSE(paths.empty());
-    test::ExpectEveryFrameIsAPoseOf(*look, library, paths);
-  }
-}
-
-// Each look has an id of its own.
-TEST_F(RoleLooks, EveryOwnPosePaintsAWholeFighter) {
-  std::set<std::string> ids;
-  std::vector<RoleLook> all(std::begin(kRoles), std::end(kRoles));
-  all.insert(all.end(), std::begin(kEnemies), std::end(kEnemies));
-  for (const RoleLook& r : all) {
-    SCOPED_TRACE(r.id);
-    std::vector<std::string> errors;
-    auto look = LoadLookFile(LookFile(r.id), &errors);
-    ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
-    EXPECT_TRUE(errors.empty()) << errors[0];
-    EXPECT_TRUE(ids.insert(look->id).second) << look->id;
-    EXPECT_GE(look->poses.size(), r.ownPoses);
-    for (const auto& [name, pose] : look->poses) {
-      PuppetImage image = Paint(Figure(*look, pose), *look, {.scale = 0.25});
-      EXPECT_GT(image.width * image.height, 60 * 20) << name;
-      EXPECT_LT(image.width * image.height, 400 * 400) << name;
-    }
-  }
-}
-
-// A run that draws nothing gets empty pictures, but every one of them is there.
-TEST_F(RoleLooks, FacePortraitAndCutInArePicturesOfTheLook) {
-  for (const RoleLook& r : kRoles) {
-    for (const char* picture : {"face", "portrait", "cutin"}) {
-      const std::string path = std::string("Art/Roles/") + r.id + "/" + picture;
-      auto sprite = Resources::Load<Sprite>(path);
-      ASSERT_TRUE(sprite) << path;
-      EXPECT_FALSE(sprite->texture) << path;
-    }
-  }
-  for (const RoleLook& r : kEnemies) {
-    const std::string path = std::string("Art/Roles/") + r.id + "/face";
-    EXPECT_TRUE(Resources::Load<Sprite>(path)) << path;
-  }
 }
 
 // The black outline of a role in one pose, on a canvas centred on its pivot: what a player reads at a glance.
@@ -112,9 +88,10 @@ struct Silhouette {
   int area = 0;
 };
 
-Silhouette Outline(const std::string& role, const std::string& poseName, const PoseLibrary& library, double size = 1) {
+// `look` is the look's resource path.
+Silhouette Outline(const std::string& lookPath, const std::string& poseName, const PoseLibrary& library, double size) {
   Silhouette s;
-  auto look = LoadLookFile(LookFile(role));
+  auto look = LoadLookFile(LookFile(lookPath));
   const Pose* pose = look ? FindPose(*look, library, poseName) : nullptr;
   if (!pose) return s;
   PuppetImage image = Paint(Figure(*look, *pose), *look, {.scale = 0.25 * size});
@@ -143,24 +120,91 @@ double Overlap(const Silhouette& a, const Silhouette& b) {
   return either ? static_cast<double>(both) / either : 1;
 }
 
-TEST_F(RoleLooks, InBlackOutlineNoFighterIsTakenForAnother) {
-  // The fighters among themselves, and the sailors of one wave among themselves (the giant's two forms share his
-  // body and are told apart by their colours and his size).
-  const std::vector<RoleLook> groups[] = {{std::begin(kRoles), std::end(kRoles)},
-                                          {std::begin(kEnemies), std::end(kEnemies) - 1}};
-  for (const auto& group : groups) {
-    for (const char* pose : {"idle", "run"}) {
-      std::vector<Silhouette> outlines;
-      for (const RoleLook& r : group) {
-        outlines.push_back(Outline(r.id, pose, library, r.size));
-        ASSERT_GT(outlines.back().area, 1000) << r.id << " " << pose;
-      }
-      for (size_t a = 0; a < outlines.size(); ++a)
-        for (size_t b = a + 1; b < outlines.size(); ++b)
-          EXPECT_LT(Overlap(outlines[a], outlines[b]), 0.7) << group[a].id << "/" << group[b].id << " " << pose;
+class RosterLooks : public ::testing::TestWithParam<CatalogueRole> {
+ protected:
+  void SetUp() override {
+    ASSERT_GT(library.LoadFolder(std::string(rift::testing::kSourceAssets) + "/Poses"), 10);
+    drawn = Drawn(GetParam());
+    ASSERT_FALSE(drawn.clips.empty()) << GetParam().prefab << " has no drawn child with clips";
+    // A wave beast drawn in pictures of its own has no look; its sheet shows its frames.
+    if (drawn.look.empty()) GTEST_SKIP() << "drawn in pictures of its own";
+  }
+  // The other roles of its kind that are not a form of its body, with how they are drawn.
+  std::vector<std::pair<CatalogueRole, DrawnRole>> Others() const {
+    std::vector<std::pair<CatalogueRole, DrawnRole>> out;
+    for (const CatalogueRole& other : CatalogueRoles({GetParam().kind})) {
+      if (other.id == GetParam().id) continue;
+      DrawnRole d = Drawn(other);
+      if (!d.look.empty() && d.clips != drawn.clips) out.push_back({other, d});
+    }
+    return out;
+  }
+
+  PoseLibrary library;
+  DrawnRole drawn;
+};
+
+TEST_P(RosterLooks, EveryFrameOfItsClipsIsAPoseItPaints) {
+  auto look = LoadLookFile(LookFile(drawn.look));
+  ASSERT_TRUE(look);
+  const auto paths = ClipPaths(drawn.clips);
+  EXPECT_FALSE(paths.empty());
+  test::ExpectEveryFrameIsAPoseOf(*look, library, paths);
+}
+
+// Its look has an id that no other look of a fighter or wave enemy has.
+TEST_P(RosterLooks, EveryOwnPosePaintsAWholeFighter) {
+  std::vector<std::string> errors;
+  auto look = LoadLookFile(LookFile(drawn.look), &errors);
+  ASSERT_TRUE(look) << (errors.empty() ? "" : errors[0]);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  for (const CatalogueRole& other : CatalogueRoles({"Fighter", "Enemy"}))
+    if (const DrawnRole d = Drawn(other); !d.look.empty() && d.look != drawn.look) {
+      auto theirs = LoadLookFile(LookFile(d.look));
+      EXPECT_TRUE(theirs && theirs->id != look->id) << look->id << " is " << other.id << "'s look id too";
+    }
+  EXPECT_GE(look->poses.size(), OwnPosesAtLeast(GetParam()));
+  for (const auto& [name, pose] : look->poses) {
+    PuppetImage image = Paint(Figure(*look, pose), *look, {.scale = 0.25});
+    EXPECT_GT(image.width * image.height, 60 * 20) << name;
+    EXPECT_LT(image.width * image.height, 400 * 400) << name;
+  }
+}
+
+// A run that draws nothing gets empty pictures, but every one of them is there. A wave enemy has a face for the
+// fight screen but no portrait or cut-in.
+TEST_P(RosterLooks, FacePortraitAndCutInArePicturesOfTheLook) {
+  const std::string folder = drawn.look.substr(0, drawn.look.rfind('/'));
+  const std::string art = "Art/" + folder;
+  const bool fighter = GetParam().kind == "Fighter";
+  for (const char* picture : {"face", "portrait", "cutin"}) {
+    if (!fighter && std::string_view(picture) != "face") continue;
+    const std::string path = art + "/" + picture;
+    auto sprite = Resources::Load<Sprite>(path);
+    ASSERT_TRUE(sprite) << path;
+    if (fighter) {
+      EXPECT_FALSE(sprite->texture) << path;
     }
   }
 }
+
+// Against every other role of its kind: the fighters among themselves, the wave enemies among themselves. The forms
+// of one body (白哉's two, the giant and his commander) are told apart by their colours and size, not their outline.
+TEST_P(RosterLooks, InBlackOutlineItIsTakenForNoOtherOfItsKind) {
+  const auto others = Others();
+  for (const char* pose : {"idle", "run"}) {
+    const Silhouette mine = Outline(drawn.look, pose, library, drawn.size);
+    ASSERT_GT(mine.area, 1000) << pose;
+    for (const auto& [other, d] : others) {
+      const Silhouette theirs = Outline(d.look, pose, library, d.size);
+      ASSERT_GT(theirs.area, 1000) << other.id << " " << pose;
+      EXPECT_LT(Overlap(mine, theirs), 0.7) << other.id << " " << pose;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RosterLooks, ::testing::ValuesIn(CatalogueRoles({"Fighter", "Enemy"})),
+                         rift::testing::CatalogueRoleName);
 
 }  // namespace
 }  // namespace rift::puppet

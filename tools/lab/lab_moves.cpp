@@ -217,6 +217,58 @@ std::vector<std::string> UnusedEvents(const TypeInfo& script, const std::vector<
   return out;
 }
 
+MovesVerdict JudgeMoves(const std::vector<ReachedElsewhere>& marks, nlohmann::ordered_json records,
+                        const std::vector<std::string>& unused, const std::set<std::string>& events) {
+  MovesVerdict v;
+  v.records = nlohmann::ordered_json::array();
+  v.unusedEvents = nlohmann::ordered_json::array();
+  v.unusedEventsReachedElsewhere = nlohmann::ordered_json::array();
+  v.wrongMarks = nlohmann::ordered_json::array();
+  auto find = [&](const std::string& name, ReachedElsewhere::Kind kind) -> const ReachedElsewhere* {
+    auto it = std::find_if(marks.begin(), marks.end(),
+                           [&](const ReachedElsewhere& m) { return m.name == name && m.kind == kind; });
+    return it == marks.end() ? nullptr : &*it;
+  };
+  std::set<std::string> held;  // the marks that stand for a miss or an unused event
+  for (auto& row : records) {
+    const std::string name = row["script"].get<std::string>() + "." + row["id"].get<std::string>();
+    const bool landed = row["landed"].get<bool>();
+    if (const ReachedElsewhere* mark = find(name, ReachedElsewhere::Kind::Record)) {
+      row["reachedElsewhere"] = mark->test;
+      if (landed)
+        v.wrongMarks.push_back(name + " landed here");
+      else
+        held.insert(name);
+    } else if (!landed) {
+      v.passed = false;
+    }
+    v.records.push_back(std::move(row));
+  }
+  for (const std::string& e : unused) {
+    if (const ReachedElsewhere* mark = find(e, ReachedElsewhere::Kind::Event)) {
+      v.unusedEventsReachedElsewhere.push_back({{"event", e}, {"reachedElsewhere", mark->test}});
+      held.insert(e);
+    } else {
+      v.unusedEvents.push_back(e);
+      v.passed = false;
+    }
+  }
+  for (const ReachedElsewhere& m : marks) {
+    if (held.count(m.name)) continue;
+    const bool event = m.kind == ReachedElsewhere::Kind::Event;
+    if (event && events.count(m.name))
+      v.wrongMarks.push_back(m.name + " is called by a clip");
+    else if (!event && std::none_of(v.records.begin(), v.records.end(), [&](const nlohmann::ordered_json& r) {
+               return r["script"].get<std::string>() + "." + r["id"].get<std::string>() == m.name;
+             }))
+      v.wrongMarks.push_back(m.name + " is no record of the role");
+    else if (event)
+      v.wrongMarks.push_back(m.name + " is no event of the role");
+  }
+  if (!v.wrongMarks.empty()) v.passed = false;
+  return v;
+}
+
 // The kind of the role `id`: the one asked with --kind, else the first catalogue list that holds it.
 std::string KindOf(const LabOptions& options, const std::string& id) {
   if (options.extra.count("kind")) return RoleKind(options);
@@ -354,27 +406,31 @@ int RunMoves(const LabOptions& options) {
   std::vector<const ClipLibrary*> clips;
   for (const auto& lib : content.clips) clips.push_back(lib.get());
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
-  bool allLanded = true;
   for (const FightWatch::Record& r : watch->records()) {
     if (r.team != "P1" || (assist && !content.assistScripts.count(r.script))) continue;
     records.push_back(
         {{"script", r.script}, {"id", r.id}, {"power", r.power}, {"attackLevel", r.attackLevel}, {"landed", r.landed}});
-    allLanded = allLanded && r.landed;
   }
-  nlohmann::ordered_json unused = nlohmann::ordered_json::array();
+  std::vector<std::string> unused;
+  std::set<std::string> events;
   for (const std::string& script : assist ? content.assistScripts : content.scripts)
-    if (const TypeInfo* type = TypeRegistry::Get().Find(script))
+    if (const TypeInfo* type = TypeRegistry::Get().Find(script)) {
+      for (const EventInfo& e : type->events) events.insert(script + "." + e.name);
       for (const std::string& e : UnusedEvents(*type, clips)) unused.push_back(e);
+    }
+  MovesVerdict verdict = JudgeMoves(list.reachedElsewhere, std::move(records), unused, events);
   nlohmann::ordered_json out;
   out["kind"] = kind;
   if (assist) out["with"] = fighter;
-  out["records"] = records;
+  out["records"] = verdict.records;
   out["stuck"] = stuck;
-  out["unusedEvents"] = unused;
+  out["unusedEvents"] = verdict.unusedEvents;
+  out["unusedEventsReachedElsewhere"] = verdict.unusedEventsReachedElsewhere;
+  out["wrongMarks"] = verdict.wrongMarks;
   std::printf("%s\n", out.dump().c_str());
   std::fflush(stdout);
   game.host().Quit();
-  return allLanded && stuck.empty() && unused.empty() ? 0 : 1;
+  return verdict.passed && stuck.empty() ? 0 : 1;
 }
 
 }  // namespace rift::lab

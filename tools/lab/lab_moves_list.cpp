@@ -61,11 +61,39 @@ MoveList ParseMoveList(const std::string& yaml, const std::string& file) {
     out.errors.push_back(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
     return out;
   }
-  if (!root.IsSequence()) {
+  // (A node is bound once: assigning to it would write into the document.)
+  const YAML::Node moves = root.IsMap() ? root["moves"] : root;
+  if (root.IsMap()) {
+    for (const auto& pair : root)
+      if (const std::string key = pair.first.as<std::string>(); key != "moves" && key != "reachedElsewhere")
+        fail(pair.first, "a move list holds moves and reachedElsewhere, not " + key);
+    if (const YAML::Node marks = root["reachedElsewhere"]) {
+      if (!marks.IsSequence()) fail(marks, "reachedElsewhere is a list of marks");
+      for (const YAML::Node& m : marks) {
+        ReachedElsewhere mark;
+        mark.line = m.Mark().line + 1;
+        const bool record = m.IsMap() && m["record"], event = m.IsMap() && m["event"];
+        if (record == event || !m["test"] || !m["why"]) {
+          fail(m, "a mark names a record or an event, the test that reaches it, and why");
+          continue;
+        }
+        mark.kind = record ? ReachedElsewhere::Kind::Record : ReachedElsewhere::Kind::Event;
+        mark.name = m[record ? "record" : "event"].as<std::string>();
+        mark.test = m["test"].as<std::string>();
+        mark.why = m["why"].as<std::string>();
+        if (mark.name.find('.') == std::string::npos) {
+          fail(m, "a mark's record or event is Script.name");
+          continue;
+        }
+        out.reachedElsewhere.push_back(std::move(mark));
+      }
+    }
+  }
+  if (!moves || !moves.IsSequence()) {
     fail(root, "a move list is a list of moves");
     return out;
   }
-  for (const YAML::Node& entry : root) {
+  for (const YAML::Node& entry : moves) {
     Move move;
     move.line = entry.Mark().line + 1;
     if (!entry.IsMap() || !entry["name"] || !entry["keys"] || !entry["keys"].IsSequence()) {

@@ -5,6 +5,17 @@
 //     keys: [attack, wait 0.15, attack, hold down 0.3, skill1]
 //
 // A bare slot is one tap (pressed for one physics step), "hold <slot> <seconds>" holds a key, "wait <s>" waits.
+//
+// A role whose records or script events are reached some other way than by his own keys writes the list as a map:
+//
+//   moves:
+//     - name: ...
+//   reachedElsewhere:
+//     - {record: Fighter_Ichigo.assk10, test: Ichigo.HisOwnCard..., why: his own assist card's pin}
+//     - {event: Attacker_X.Loop, test: ..., why: ...}
+//
+// Each mark names the record ("Script.id") or event ("Script.Event"), the test that reaches it, and why the list
+// cannot.
 #pragma once
 #include <string>
 #include <vector>
@@ -28,8 +39,19 @@ struct Move {
   int line = 0;
 };
 
+// A record or event that the move list does not reach, and the test that does.
+struct ReachedElsewhere {
+  enum class Kind { Record, Event };
+  Kind kind = Kind::Record;
+  std::string name;  // "Fighter_Ichigo.assk10", "Attacker_X.Loop"
+  std::string test;  // "Suite.Test" as the test program names it
+  std::string why;
+  int line = 0;
+};
+
 struct MoveList {
   std::vector<Move> moves;
+  std::vector<ReachedElsewhere> reachedElsewhere;
   std::vector<std::string> errors;  // "file:line: message"
 };
 

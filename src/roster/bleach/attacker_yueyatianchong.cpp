@@ -146,7 +146,6 @@ void Attacker_YueYaTianChongAoyi::SwitchBox(const char* off, const char* on) {
 void Attacker_YueYaTianChongAoyi::StartHit(float speed) {
   if (Attacker_Ctrler) Attacker_Ctrler->MoveX(speed);
   SwitchBox(nullptr, "hit");
-  AoyiShake();
 }
 
 void Attacker_YueYaTianChongAoyi::SlowHit(float speed) {
@@ -162,7 +161,6 @@ void Attacker_YueYaTianChongAoyi::SlowHit(float speed) {
 void Attacker_YueYaTianChongAoyi::EndHit(float speed) {
   SetSpeedX(speed);
   SwitchBox("hit1", "hit2");
-  AoyiShake1();
 }
 
 void Attacker_YueYaTianChongAoyi::AoyiShake() { Shake(2, 0.12f); }

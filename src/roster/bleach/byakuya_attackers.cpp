@@ -198,7 +198,7 @@ void Attacker_SakuraBall::FixedUpdate() {
     returning_ = false;
     body->SetVelocityVec(glm::vec3(0));
     isDefense = true;
-    if (!isSuper()) Play("defense");
+    Play("defense");
   }
   if (!isDefense) return;
   body->SetPos(o->x(), o->y(), o->z());
@@ -331,7 +331,12 @@ void Attacker_DuanKong::JumpToTimeNoRestart(float targetSecond) {
   const std::string label = animator->currentLabel();
   const float length = animator->ClipLength(label);
   if (length <= 0) return;
-  animator->Play(label, std::clamp(targetSecond, 0.0f, length) / length);
+  // Rounded down, so that the state starts no later than the target and an event at that second is still called
+  // (a second taken as a share of the clip and back to seconds can land a hair after it).
+  const float target = std::clamp(targetSecond, 0.0f, length);
+  float at = target / length;
+  while (at > 0 && double(at) * double(length) > double(target)) at = std::nextafter(at, 0.0f);
+  animator->Play(label, at);
 }
 
 // ---- The fire blast ----

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "fixtures/test_paths.h"
 #include "engine/core/runtime.h"
@@ -15,27 +14,13 @@
 #include "foundation/config/game_config.h"
 #include "foundation/roles/base_role_data.h"
 #include "foundation/roles/fighter_package.h"
+#include "fixtures/catalogue_table.h"
 #include "lab/lab_run.h"
 
 namespace rift {
 namespace {
 
 using rift::testing::Lab;
-
-struct Assist {
-  std::string kind, id;
-};
-
-// The catalogue's assists, skill assists first: the table the lab runs below go through.
-std::vector<Assist> Assists() {
-  auto roster = Lab("roster");
-  std::vector<Assist> out;
-  if (roster.status != 0) return out;
-  const auto lists = nlohmann::json::parse(roster.out);
-  for (const char* kind : {"AssSkill", "AssChar"})
-    for (const std::string id : lists[kind]) out.push_back({kind, id});
-  return out;
-}
 
 TEST(AssistCatalogue, EveryEntryNamesATemplateOfItsOwnKindWithIconTextAndComputerBox) {
   Runtime rt;
@@ -75,58 +60,56 @@ TEST(AssistCatalogue, EveryEntryNamesATemplateOfItsOwnKindWithIconTextAndCompute
   EXPECT_GT(assists, 0);
 }
 
-// `rift-lab moves` on an assist: the catalogue's first other fighter calls it against the training dummy.
-TEST(AssistCatalogue, EveryAssistLandsItsRecordsLeavesNoEventUnusedAndGivesControlBack) {
-  const auto assists = Assists();
-  ASSERT_FALSE(assists.empty());
-  for (const auto& [kind, id] : assists) {
-    SCOPED_TRACE(id);
-    auto run = Lab("moves " + id + " --kind " + kind);
-    auto result = nlohmann::json::parse(run.out, nullptr, false);
-    ASSERT_FALSE(result.is_discarded()) << run.out;
-    EXPECT_EQ(result["kind"], kind);
-    EXPECT_TRUE(result["stuck"].empty()) << result["stuck"].dump();
-    EXPECT_TRUE(result["unusedEvents"].empty()) << result["unusedEvents"].dump();
-    // A record that missed is tried again with other seeds: the pieces some assists scatter at random (the
-    // mushrooms) may all fall wide of the dummy once, but a record that can land must land with one of them. The
-    // mushrooms land on about one seed in three, so nineteen more seeds leave a real miss no chance to hide.
-    bool missedOnce = false;
-    for (const auto& r : result["records"]) {
-      bool landed = r["landed"].get<bool>();
-      missedOnce |= !landed;
-      for (int seed = 2; !landed && seed <= 20; ++seed) {
-        auto again = nlohmann::json::parse(
-            Lab("moves " + id + " --kind " + kind + " --seed " + std::to_string(seed)).out, nullptr, false);
-        if (again.is_discarded()) break;
-        for (const auto& other : again["records"])
-          if (other["script"] == r["script"] && other["id"] == r["id"] && other["landed"].get<bool>()) landed = true;
-      }
-      EXPECT_TRUE(landed) << r["script"] << "." << r["id"] << " missed the dummy";
-    }
-    // The lab fails a run with a miss; the misses are judged above.
-    if (!missedOnce) {
-      EXPECT_EQ(run.status, 0);
-    }
-  }
-}
+// Each assist of the catalogue, skill assists first, as a test of its own.
+class AssistRun : public ::testing::TestWithParam<testing::CatalogueRole> {};
 
-// `rift-lab call`: each assist comes on in a real round whose loser falls while the assist is still on the field;
-// once the next round fights, both leaders' stats, armour, hittability, control and buffs, the music's volume and
-// the time scale are what they were before the call. Under the sanitizers this is also the run that must stay
-// silent when a round takes an assist's body away in the middle of its work.
-TEST(AssistCatalogue, EveryAssistCutOffByTheRoundsEndLeavesTheNextRoundAsItWas) {
-  const auto assists = Assists();
-  ASSERT_FALSE(assists.empty());
-  for (const auto& [kind, id] : assists) {
-    SCOPED_TRACE(id);
-    auto run = Lab("call " + id + " --kind " + kind);
-    auto result = nlohmann::json::parse(run.out, nullptr, false);
-    ASSERT_FALSE(result.is_discarded()) << run.out;
-    // (An assist that acts on its caller alone brings no body: nothing comes and nothing is cut off.)
-    EXPECT_EQ(result["before"], result["after"]);
+// `rift-lab moves` on an assist: the catalogue's first other fighter calls it against the training dummy.
+TEST_P(AssistRun, LandsItsRecordsLeavesNoEventUnusedAndGivesControlBack) {
+  const auto& [kind, id, prefab] = GetParam();
+  auto run = Lab("moves " + id + " --kind " + kind);
+  auto result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(result.is_discarded()) << run.out;
+  EXPECT_EQ(result["kind"], kind);
+  EXPECT_TRUE(result["stuck"].empty()) << result["stuck"].dump();
+  EXPECT_TRUE(result["unusedEvents"].empty()) << result["unusedEvents"].dump();
+  // A record that missed is tried again with other seeds: the pieces some assists scatter at random (the
+  // mushrooms) may all fall wide of the dummy once, but a record that can land must land with one of them. The
+  // mushrooms land on about one seed in three, so nineteen more seeds leave a real miss no chance to hide.
+  bool missedOnce = false;
+  for (const auto& r : result["records"]) {
+    bool landed = r["landed"].get<bool>();
+    missedOnce |= !landed;
+    for (int seed = 2; !landed && seed <= 20; ++seed) {
+      auto again = nlohmann::json::parse(Lab("moves " + id + " --kind " + kind + " --seed " + std::to_string(seed)).out,
+                                         nullptr, false);
+      if (again.is_discarded()) break;
+      for (const auto& other : again["records"])
+        if (other["script"] == r["script"] && other["id"] == r["id"] && other["landed"].get<bool>()) landed = true;
+    }
+    EXPECT_TRUE(landed) << r["script"] << "." << r["id"] << " missed the dummy";
+  }
+  // The lab fails a run with a miss; the misses are judged above.
+  if (!missedOnce) {
     EXPECT_EQ(run.status, 0);
   }
 }
+
+// `rift-lab call`: the assist comes on in a real round whose loser falls while the assist is still on the field;
+// once the next round fights, both leaders' stats, armour, hittability, control and buffs, the music's volume and
+// the time scale are what they were before the call. Under the sanitizers this is also the run that must stay
+// silent when a round takes an assist's body away in the middle of its work.
+TEST_P(AssistRun, CutOffByTheRoundsEndLeavesTheNextRoundAsItWas) {
+  const auto& [kind, id, prefab] = GetParam();
+  auto run = Lab("call " + id + " --kind " + kind);
+  auto result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(result.is_discarded()) << run.out;
+  // (An assist that acts on its caller alone brings no body: nothing comes and nothing is cut off.)
+  EXPECT_EQ(result["before"], result["after"]);
+  EXPECT_EQ(run.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, AssistRun, ::testing::ValuesIn(testing::CatalogueRoles({"AssSkill", "AssChar"})),
+                         testing::CatalogueRoleName);
 
 }  // namespace
 }  // namespace rift

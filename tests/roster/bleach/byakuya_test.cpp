@@ -10,10 +10,12 @@
 #include "control/input/fighter_control.h"
 #include "control/input/input_ctrl.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_vo.h"
 #include "fighter/skills/fighter_skill.h"
 #include "engine/scene/resources.h"
@@ -158,21 +160,23 @@ TEST(Byakuya, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
 
 // Called back, the ball guards him and strikes whoever comes close, until he attacks; the stronger form's stays.
 TEST(Byakuya, TheBallGuardsHimUntilHeStrikes) {
-  Duel d(4, kByakuya, 100);
-  ASSERT_TRUE(d.role);
-  d.ctrl()->Skill3Control();
-  d.Run(1.5f);
-  Attacker_SakuraBall* ball = d.script()->ball.get();
-  ASSERT_NE(ball, nullptr);
-  EXPECT_TRUE(ball->isDefense);
-  EXPECT_EQ(ball->Attacker_Data->animator()->currentLabel(), "defense");
-  EXPECT_NEAR(ball->Attacker_Data->x(), d.fighter->x(), 0.01f);
-  d.foe->SetPos(d.fighter->x() + 1.5f, 0, 0);
-  d.Run(0.5f);
-  EXPECT_TRUE(d.Landed("SakuraBall/hit2"));
-  d.ctrl()->AttackControl();
-  d.Run(0.1f);
-  EXPECT_FALSE(ball->isDefense);
+  for (const char* path : {kByakuya, kSuper}) {
+    Duel d(4, path, 100);
+    ASSERT_TRUE(d.role);
+    d.ctrl()->Skill3Control();
+    d.Run(1.5f);
+    Attacker_SakuraBall* ball = d.script()->ball.get();
+    ASSERT_NE(ball, nullptr) << path;
+    EXPECT_TRUE(ball->isDefense) << path;
+    EXPECT_EQ(ball->Attacker_Data->animator()->currentLabel(), "defense") << path;
+    EXPECT_NEAR(ball->Attacker_Data->x(), d.fighter->x(), 0.01f) << path;
+    d.foe->SetPos(d.fighter->x() + 1.5f, 0, 0);
+    d.Run(0.5f);
+    EXPECT_TRUE(d.Landed("SakuraBall/hit2")) << path;
+    d.ctrl()->AttackControl();
+    d.Run(0.1f);
+    EXPECT_EQ(ball->isDefense, path == kSuper) << path;
+  }
 }
 
 // Skill 1 while the sword holds its victim closes the sword's grab; each pin takes 5 s off the special move; after
@@ -228,6 +232,23 @@ TEST(Byakuya, TheWallRisesBeforeOrBeyondTheFoe) {
     EXPECT_NEAR(wall->Attacker_Data->x(), foeX + (held ? 2.0f : -2.0f), 0.01f) << held;
     EXPECT_TRUE(d.Landed("DuanKong/wall")) << held;
   }
+}
+
+// The stronger form's wall skips to its pulse at once, 0.3 s after the rising blow has thrown the foe high out of
+// its reach: it strikes whoever comes up to the wall after the blow. The move list has one dummy, the one the blow
+// throws, so the pulse is reached here.
+TEST(Byakuya, TheStrongerFormsWallPulsesAtOnceOnAFoeWhoComesUpAfterTheBlow) {
+  Duel d(4, kSuper);
+  ASSERT_TRUE(d.role);
+  d.fighter->GetCtrler()->AddAttacker(2);
+  d.Run(0.24f);  // the rising blow's box has closed
+  Attacker_DuanKong* wall = d.Find<Attacker_DuanKong>();
+  ASSERT_NE(wall, nullptr);
+  EXPECT_TRUE(d.Landed("DuanKong/wall"));
+  FighterMain* second = d.arena.Place(*d.role->root, "P2");
+  second->SetPos(wall->Attacker_Data->x() + 1, 0, 0);
+  d.Run(0.2f);
+  EXPECT_TRUE(d.Landed("DuanKong/k2"));
 }
 
 // The cage shuts on a foe standing on the floor in the floor pose, and lets him go after 4 s.

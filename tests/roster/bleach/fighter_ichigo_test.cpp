@@ -10,9 +10,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_ctrler.h"
+#include "roster/assists/melee_assists.h"
 #include "roster/bleach/attacker_yueyatianchong.h"
 #include "roster/bleach/fighter_ichigo.h"
+#include "roster/role_duel.h"
 #include "roster/role_fixture.h"
 
 namespace rift {
@@ -238,6 +241,24 @@ TEST_F(Ichigo, ThePinHoldsItsVictimOnTheFloorThenLaunchesIt) {
   RunUntil([&] { return !dummy->IsGrab(); }, 80);
   arena.Frames(3);
   EXPECT_GT(dummy->y(), 0);
+}
+
+// Called by himself, his card brings no body: he guards a few seconds, then pins the foe before him and cuts him up
+// out of the hold. His move list brings no assists, so this is where the pin and its cuts are reached.
+TEST(IchigoCard, HisOwnCardGuardsThenPinsAndCutsTheFoeBeforeHim) {
+  test::RoleDuel d("Roles/Ichigo/Ichigo", 2.5f);
+  ASSERT_TRUE(d.role);
+  auto card = Resources::Load<Template>("Roles/Assister_Ichigo/Assister_Ichigo");
+  ASSERT_TRUE(card);
+  auto* script =
+      dynamic_cast<Assister_Ichigo*>(card->root->GetComponent<FighterAttackerCtrler>()->GetFighterAttackerDisplay());
+  ASSERT_NE(script, nullptr);
+  EXPECT_FALSE(script->OnUseAssister(d.fighter));
+  d.Run(0.1f);
+  EXPECT_EQ(d.fighter->animator()->currentLabel(), "辅助");
+  d.Run(7);
+  for (const char* id : {"assk10", "assk120", "assk121"}) EXPECT_TRUE(d.Landed(std::string("Ichigo/") + id)) << id;
+  EXPECT_TRUE(d.fighter->IsIdle());
 }
 
 TEST_F(Ichigo, AHitDuringHisShieldLandsAsUsual) {
