@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, builds and runs every test (also under the sanitizers with --asan).
-# With --asan the sanitizer build compiles while the plain tests run, and takes the plain build's baked assets.
+# With --asan the sanitizer build follows the plain tests and takes the plain build's baked assets.
 # The seconds of each part are printed at the end, also when a part failed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -61,34 +61,12 @@ build() {  # PRESET
 part format check_format
 part "plain build" build default
 failed=0
+part "plain tests" ctest --preset default -j "$jobs" || failed=1
 if ((asan)); then
-  # The sanitizer build gives way to the plain tests: its compilers run at a lower priority, and its output goes
-  # to a log so that the tests' output stays readable. The log is printed when the build fails.
-  mkdir -p build/asan
-  build_log=build/asan/build.log
-  build_start=$(date +%s)
-  (
-    renice -n 10 $BASHPID >/dev/null
-    build asan
-    date +%s >build/asan/build.end
-  ) >"$build_log" 2>&1 &
-  build_pid=$!
-  part "plain tests" ctest --preset default -j "$jobs" || failed=1
-  build_status=0
-  build_cpu=$(cpu_seconds)
-  wait "$build_pid" || build_status=$?
-  if [ -f build/asan/build.end ]; then
-    timings+=("sanitizer build, beside the plain tests $(($(cat build/asan/build.end) - build_start)) s, processor $(($(cpu_seconds) - build_cpu))")
-    rm build/asan/build.end
-  fi
-  if ((build_status)); then
-    tail -n 200 "$build_log"
-    echo "the sanitizer build failed: $build_log" >&2
-    exit 1
-  fi
+  # After the plain tests, not beside them: the LAN scenarios and the real-window runs play on the wall clock, and a
+  # build competing for the cores makes their devices miss each other's waits.
+  part "sanitizer build" build asan
   export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
   part "sanitizer tests" ctest --preset asan -j "$sanitizer_jobs" || failed=1
-else
-  part "plain tests" ctest --preset default -j "$jobs" || failed=1
 fi
 exit $failed
