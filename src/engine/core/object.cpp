@@ -199,6 +199,7 @@ void Object::AttachComponent(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ForgetLookups();
   if (isTemplate_ || !Runtime::Exists() || !activeInHierarchy()) return;
   auto& rt = Runtime::Get();
   raw->awoken_ = true;

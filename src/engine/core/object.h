@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -60,11 +61,21 @@ class Object final : public Tracked {
   int layer = 0;
 
   // Components
+  // The first live component that is a T. Fighters ask for their parts many times a step, so the first component
+  // of each kind asked for is remembered until the list of components changes.
   template <typename T>
   T* GetComponent() const {
+    const void* key = &typeid(T);
+    for (const KindLookup& l : lookups_)
+      if (l.key == key) return !l.first ? nullptr : Alive(l.first) ? static_cast<T*>(l.cast) : ScanComponent<T>();
+    KindLookup found{key, nullptr, nullptr};
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) return t;
-    return nullptr;
+      if (T* t = dynamic_cast<T*>(c.get())) {
+        found = {key, c.get(), const_cast<void*>(static_cast<const void*>(t))};
+        break;
+      }
+    lookups_.push_back(found);
+    return !found.first ? nullptr : Alive(found.first) ? static_cast<T*>(found.cast) : ScanComponent<T>();
   }
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -88,6 +99,20 @@ class Object final : public Tracked {
   friend class Component;
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  // The first of a kind is destroyed but still in the list: a later one may stand in.
+  template <typename T>
+  T* ScanComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) return t;
+    return nullptr;
+  }
+  // What GetComponent found of a kind: the first component that is one, live or not, with its pointer as that kind.
+  struct KindLookup {
+    const void* key;
+    Component* first;
+    void* cast;
+  };
+  void ForgetLookups() { lookups_.clear(); }
 
   std::string name_;
   bool activeSelf_ = true;
@@ -97,6 +122,7 @@ class Object final : public Tracked {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<KindLookup> lookups_;
 };
 
 class Component : public Tracked {

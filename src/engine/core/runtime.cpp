@@ -407,9 +407,10 @@ void Runtime::ProcessDestroyQueue() {
       if (c->awoken_) c->OnDestroy();
     }
     for (Object* o : objects) TearDown(o);
-    // Drop everything that is about to go from the update list, then free it.
+    // Drop everything that is about to go from the update lists, then free it.
     DropUpdating([](Component* c) { return c->IsDestroyed(); });
     for (Component* c : components) {
+      c->object_->ForgetLookups();
       auto& list = c->object_->components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
