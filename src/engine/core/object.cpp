@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include <array>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/runtime.h"
@@ -163,13 +165,36 @@ glm::mat4 Object::LocalMatrix() const {
 glm::mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 glm::vec3 Object::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
 
+namespace {
+
+// The inverse of a parent's world matrix. Bodies are placed under the same few parents, which rarely move, every
+// step, so the last few inverses are kept, found by the matrix's exact bits: the result is the same as computing
+// it again.
+const glm::mat4& InverseOf(const glm::mat4& m) {
+  struct Known {
+    glm::mat4 matrix, inverse;
+  };
+  constexpr size_t kKept = 4;
+  thread_local std::array<Known, kKept> known{};
+  thread_local size_t count = 0, next = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (std::memcmp(&known[i].matrix, &m, sizeof m) == 0) return known[i].inverse;
+  Known& slot = known[next];
+  next = (next + 1) % kKept;
+  count = std::min(count + 1, kKept);
+  slot.matrix = m;
+  slot.inverse = glm::inverse(m);
+  return slot.inverse;
+}
+
+}  // namespace
+
 void Object::SetWorldPosition(glm::vec3 p) {
   if (!parent_) {
     localPosition = p;
     return;
   }
-  glm::mat4 inv = glm::inverse(parent_->WorldMatrix());
-  localPosition = glm::vec3(inv * glm::vec4(p, 1.0f));
+  localPosition = glm::vec3(InverseOf(parent_->WorldMatrix()) * glm::vec4(p, 1.0f));
 }
 
 glm::vec2 Object::WorldScale2() const {
