@@ -1,7 +1,5 @@
 #include "foundation/global_data.h"
 
-#include <filesystem>
-
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
@@ -32,8 +30,6 @@ constexpr int32_t kDevicePlatformType =
 #else
     0;
 #endif
-
-bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
 }  // namespace
 
@@ -94,25 +90,10 @@ Sequence GlobalData::LoadData() {
 }
 
 void GlobalData::LoadConfig() {
-  std::string text = SaveUtils::LoadJsonFile(kConfigFile);
-  if (IsBlank(text)) {
-    std::error_code ec;
-    if (std::filesystem::exists(SaveUtils::PathOf(kConfigFile), ec))
-      Log::Info("存储数据丢失！正在进行初始化。。。");
-    else
-      Log::Info("未获取到存储数据，正在进行初始化。。。");
-    config = std::make_shared<GameConfig>();
-  } else {
-    try {
-      auto parsed = std::make_shared<GameConfig>();
-      ReadJsonText(text, *parsed, JsonWriter::Full);
-      config = std::move(parsed);
-    } catch (const JsonError& e) {
-      Log::Error("加载配置出现问题: {}", e.what());
-      SaveUtils::KeepCorrupt(kConfigFile);
-      if (!config) config = std::make_shared<GameConfig>();
-    }
-  }
+  auto parsed = std::make_shared<GameConfig>();
+  if (!SaveUtils::LoadRecord(kConfigFile, *parsed, JsonWriter::Full))
+    Log::Info("未获取到存储数据，正在进行初始化。。。");
+  config = std::move(parsed);
   config->Load();
 }
 

@@ -42,8 +42,9 @@ void GameHost::RestoreWindowSettings() {
     w.width = std::clamp(state.value("width", w.width), 640, 7680);
     w.height = std::clamp(state.value("height", w.height), 360, 4320);
     w.fullscreen = state.value("fullscreen", w.fullscreen);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Warning("窗口状态无法读取：{}", e.what());
+  } catch (const std::exception& e) {
+    // Not JSON, or not a file at all (a folder in its place): the window opens at its default.
+    Log::Warning("窗口状态无法读取：{} {}", WindowStateFile(), e.what());
   }
 }
 

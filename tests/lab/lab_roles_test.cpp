@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -38,6 +40,33 @@ TEST(LabRoster, TheTestsTablesAreTheCatalogue) {
     EXPECT_EQ(table, lists[kind].get<std::vector<std::string>>()) << kind;
     EXPECT_FALSE(table.empty()) << kind;
   }
+}
+
+// A catalogue of forty fighters, most of them copies of the six under new ids with role folders of their own, loads
+// no more at the start screen, the main menu and the select screen than the game's own: no role's template, clips
+// or sounds before a match needs them.
+TEST(LabRoster, TheFirstScreensLoadAsMuchWithFortyFighters) {
+  const std::filesystem::path wide =
+      std::filesystem::temp_directory_path() / ("rift-wide-roster-" + std::to_string(getpid()));
+  auto widened = Lab("roster --widen 40 --out " + wide.string());
+  ASSERT_EQ(widened.status, 0);
+  auto roster = nlohmann::json::parse(widened.out, nullptr, false);
+  ASSERT_TRUE(roster.is_object());
+  EXPECT_EQ(roster["Fighter"].size(), 40u);
+  EXPECT_EQ(roster["Fighter"][39], "Luffy_40");
+
+  auto six = nlohmann::json::parse(Lab("resident").out, nullptr, false);
+  auto forty = nlohmann::json::parse(Lab("resident --assets " + wide.string()).out, nullptr, false);
+  std::filesystem::remove_all(wide);
+  ASSERT_TRUE(six.is_object());
+  ASSERT_TRUE(forty.is_object());
+  for (const char* screen : {"start", "menu", "select"}) {
+    SCOPED_TRACE(screen);
+    EXPECT_EQ(six[screen], forty[screen]);
+    // The run draws nothing, so no picture is ever read.
+    EXPECT_EQ(forty[screen]["decodedPictures"], 0);
+  }
+  EXPECT_GT(six["select"]["pictures"], six["start"]["pictures"]);
 }
 
 }  // namespace

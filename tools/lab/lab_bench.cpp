@@ -330,7 +330,7 @@ nlohmann::ordered_json DrawnHalf(const LabOptions& options, Clock::time_point la
 nlohmann::ordered_json Child(const LabOptions& options, const char* half) {
   std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " bench --half " + half +
                         " --seed " + std::to_string(options.seed);
-  for (const char* passed : {"map", "frames", "fighters", "wave"})
+  for (const char* passed : {"map", "frames", "fighters", "wave", "assets"})
     if (auto it = options.extra.find(passed); it != options.extra.end())
       command += std::string(" --") + passed + " " + it->second;
   command += " 2>/dev/null";

@@ -7,6 +7,7 @@
 
 #include "engine/app/app_info.h"
 #include "engine/core/runtime.h"
+#include "engine/scene/resources.h"
 #include "foundation/web/services_config.h"
 
 namespace rift::lab {
@@ -42,6 +43,8 @@ LabGame::LabGame(const LabOptions& options, bool drawing) : realtime_(options.re
     services = ServicesConfig::Parse(text.str());
   }
   ServicesConfig::Set(std::move(services));
+  // Another asset folder (a fixture, a generated catalogue) in place of the build's.
+  if (auto it = options.extra.find("assets"); it != options.extra.end()) Resources::SetRoot(it->second);
   host_ = std::make_unique<GameHost>(std::move(settings));
 }
 

@@ -35,7 +35,10 @@ constexpr const char* kUsage =
     "                 calls the assist in a round that ends while it is on the field; stats before and after\n"
     "  tower [--difficulty N] [--ai A] [--strength K] [--fighter ID]\n"
     "                 a whole trial-tower climb with the computer at the player's controls, to its end\n"
-    "  roster         the ids of the catalogue's roles, by kind\n"
+    "  roster [--widen N --out DIR]\n"
+    "                 the ids of the catalogue's roles, by kind; --widen first writes DIR, the assets with a\n"
+    "                 catalogue of N fighters, copies of the first ones under new ids\n"
+    "  resident       what the start screen, the main menu and the select screen load: counts by kind\n"
     "  sheet ID OUT.png [--kind KIND]\n"
     "                 every clip of a role as a strip of frames with its boxes\n"
     "  silhouettes OUT.png\n"
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   if (options->command == "call") return rift::lab::RunCall(*options);
   if (options->command == "tower") return rift::lab::RunTower(*options);
   if (options->command == "roster") return rift::lab::RunRoster(*options);
+  if (options->command == "resident") return rift::lab::RunResident(*options);
   if (options->command == "sheet") return rift::lab::RunSheet(*options);
   if (options->command == "silhouettes") return rift::lab::RunSilhouettes(*options);
   if (options->command == "hits") return rift::lab::RunHits(*options);

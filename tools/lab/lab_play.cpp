@@ -164,8 +164,9 @@ std::string SetConfig(const std::string& field, const std::string& value) {
   const auto& members = RecordSchema<GameConfig>::Get().members();
   auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == field && m.readable; });
   if (it == members.end()) return "no setting " + field + " in the configuration";
+  // The member's own reader, which refuses a value of the wrong type (a whole document would keep the default).
   try {
-    RecordSchema<GameConfig>::Get().ReadMembers(Json{{field, parsed}}, config, JsonWriter::Full);
+    it->read(config, parsed, JsonWriter::Full);
   } catch (const std::exception& e) {
     return e.what();
   }

@@ -1,4 +1,5 @@
-// The role catalogue as the lab reads it: `rift-lab roster`, and where a role's template lives.
+// The role catalogue as the lab reads it: `rift-lab roster`, where a role's template lives, and what the first
+// screens load of it: `rift-lab resident`.
 #pragma once
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ std::string RolePrefabPath(std::string_view kind, std::string_view id);
 // The asset folder of --assets, for a fixture or a mod's content.
 void UseAssetsOption(const LabOptions& options);
 
+// `rift-lab roster`; with `--widen N --out DIR` it first writes DIR, an asset folder whose catalogue holds N
+// fighters, the first ones as they are and the rest copies of them under new ids, and lists that catalogue.
 int RunRoster(const LabOptions& options);
+int RunWidenRoster(const LabOptions& options);
+// `rift-lab resident`: how many templates, clip files, pictures and sounds are loaded at the start screen, the main
+// menu and the select screen, without drawing, and how many pictures had their pixels read.
+int RunResident(const LabOptions& options);
 
 }  // namespace rift::lab

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/frame_provider.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 
@@ -43,25 +44,70 @@ std::shared_ptr<const ClipLibrary> ClipLibrary::Load(std::string_view path) {
   return Resources::Load<ClipLibrary>(path);
 }
 
+namespace {
+
+// The clip of "file#state"; null, with the reason in `error`, when there is none.
+std::shared_ptr<const AnimationClip> FindClip(const std::string& text, std::string& error) {
+  const size_t hash = text.find('#');
+  if (hash == std::string::npos || hash == 0 || hash + 1 == text.size()) {
+    error = "需要“动作文件#动作”";
+    return nullptr;
+  }
+  auto library = ClipLibrary::Load(std::string_view(text).substr(0, hash));
+  // The clip shares ownership with its file, so it stays valid for as long as the field holds it.
+  const AnimationClip* clip = library ? library->Find(text.substr(hash + 1)) : nullptr;
+  if (!clip) {
+    error = "找不到动作 " + text;
+    return nullptr;
+  }
+  return std::shared_ptr<const AnimationClip>(library, clip);
+}
+
+}  // namespace
+
 void FieldTraits<std::shared_ptr<const AnimationClip>>::Load(std::shared_ptr<const AnimationClip>& value,
                                                              const YAML::Node& node, LoadContext& ctx) {
   value = nullptr;
   if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
+  std::string error;
+  value = FindClip(node.IsScalar() ? node.Scalar() : "", error);
+  if (!value) ctx.Error(node, error);
+}
+
+std::shared_ptr<const AnimationClip> ClipRef::get() const {
+  if (!resolved_) {
+    resolved_ = true;
+    std::string error;
+    clip_ = FindClip(text_, error);
+    if (!clip_) Log::Error("{}", error);
+  }
+  return clip_;
+}
+
+void FieldTraits<ClipRef>::Load(ClipRef& value, const YAML::Node& node, LoadContext& ctx) {
+  value = ClipRef();
+  if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) {
+    value.resolved_ = true;
+    return;
+  }
   const std::string text = node.IsScalar() ? node.Scalar() : "";
   const size_t hash = text.find('#');
   if (hash == std::string::npos || hash == 0 || hash + 1 == text.size()) {
     ctx.Error(node, "需要“动作文件#动作”");
+    value.resolved_ = true;
     return;
   }
-  auto library = ClipLibrary::Load(std::string_view(text).substr(0, hash));
-  const std::string label = text.substr(hash + 1);
-  // The clip shares ownership with its file, so it stays valid for as long as the field holds it.
-  const AnimationClip* clip = library ? library->Find(label) : nullptr;
-  if (!clip) {
+  if (Resources::FindFile(std::string_view(text).substr(0, hash), typeid(ClipLibrary)).empty()) {
     ctx.Error(node, "找不到动作 " + text);
+    value.resolved_ = true;
     return;
   }
-  value = std::shared_ptr<const AnimationClip>(library, clip);
+  value.text_ = text;
+  if (!LoadContext::ResolveEverything()) return;
+  std::string error;
+  value.clip_ = FindClip(text, error);
+  value.resolved_ = true;
+  if (!value.clip_) ctx.Error(node, error);
 }
 
 std::shared_ptr<Sprite> LoadPictureFrame(std::string_view path) { return Resources::Load<Sprite>(path); }

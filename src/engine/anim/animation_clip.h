@@ -155,4 +155,28 @@ struct FieldTraits<std::shared_ptr<const AnimationClip>> {
   }
 };
 
+// A clip named by content ("file#state") that is read when first asked for: a list of roles names the clip each one
+// shows without reading every role's clip file.
+class ClipRef {
+ public:
+  ClipRef() = default;
+  ClipRef(std::shared_ptr<const AnimationClip> clip) : clip_(std::move(clip)), resolved_(true) {}
+  // The clip, read on the first call; null when it names none.
+  std::shared_ptr<const AnimationClip> get() const;
+  const std::string& text() const { return text_; }
+
+ private:
+  friend struct FieldTraits<ClipRef>;
+  std::string text_;
+  mutable std::shared_ptr<const AnimationClip> clip_;
+  mutable bool resolved_ = false;
+};
+
+// Checked at load for its form and its file; the state is looked up at the first use, or at once by the check.
+template <>
+struct FieldTraits<ClipRef> {
+  static void Load(ClipRef& value, const YAML::Node& node, LoadContext& ctx);
+  static void Copy(const ClipRef& src, ClipRef& dst, CopyContext&) { dst = src; }
+};
+
 }  // namespace rift

@@ -32,6 +32,13 @@ class LoadContext {
   void Warning(const YAML::Node& at, const std::string& message);
   int errorCount() const { return errors_; }
 
+  // While set (the content check), fields that a run resolves only when first used are resolved at load, so that
+  // their mistakes are reported with file and line.
+  static bool& ResolveEverything() {
+    static bool on = false;
+    return on;
+  }
+
   // References by path are resolved once the whole tree exists.
   void Defer(std::function<void()> fixup) { fixups_.push_back(std::move(fixup)); }
   void RunFixups();

@@ -1,6 +1,7 @@
-// Reads ".png" pictures for the resource cache, as textures and as whole-picture sprites. The file is decoded on a
-// worker; the upload waits for the main thread. A sprite's pivot, scale and nine-slice border come from an optional
-// "NAME.sprite.yaml" beside the picture.
+// Reads ".png" pictures for the resource cache, as textures and as whole-picture sprites. A load learns only what
+// the picture is (its size and painted part, from the picture cache once the file has been decoded in some run);
+// the pixels are read when the picture is first drawn, so pictures that a run never shows cost nothing. A sprite's
+// pivot, scale and nine-slice border come from an optional "NAME.sprite.yaml" beside the picture.
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/texture.h"
 
 namespace rift {
@@ -110,25 +112,25 @@ void MeasureCoverage(DecodedPicture& picture) {
                     1.0f - float(c.y) / float(h)};
 }
 
-std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
+// The pixels of the file, premultiplied, with the painted part measured.
+bool Inflate(const std::string& file, DecodedPicture& picture) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
     Log::Error("无法读取图片 {}: {}", file, IMG_GetError());
-    return nullptr;
+    return false;
   }
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!surface) {
     Log::Error("无法转换图片 {}: {}", file, SDL_GetError());
-    return nullptr;
+    return false;
   }
-  auto picture = std::make_shared<DecodedPicture>();
-  picture->width = surface->w;
-  picture->height = surface->h;
-  picture->rgba.resize(static_cast<size_t>(surface->w) * surface->h * 4);
+  picture.width = surface->w;
+  picture.height = surface->h;
+  picture.rgba.resize(static_cast<size_t>(surface->w) * surface->h * 4);
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-    uint8_t* out = picture->rgba.data() + static_cast<size_t>(y) * surface->w * 4;
+    uint8_t* out = picture.rgba.data() + static_cast<size_t>(y) * surface->w * 4;
     for (int x = 0; x < surface->w * 4; x += 4) {
       const unsigned a = row[x + 3];
       // Most texels of a painted picture are opaque or clear; only the edges need the product.
@@ -143,8 +145,32 @@ std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
     }
   }
   SDL_FreeSurface(surface);
+  MeasureCoverage(picture);
+  return true;
+}
+
+PictureInfo InfoOf(const DecodedPicture& picture) {
+  return {.width = picture.width,
+          .height = picture.height,
+          .visible = picture.visible,
+          .opaque = picture.opaque,
+          .core = picture.core};
+}
+
+// What the picture is; its pixels only when the picture cache could not keep them for the first draw.
+std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
+  auto picture = std::make_shared<DecodedPicture>();
+  if (PictureInfo info; PictureCache::ReadInfo(file, info)) {
+    picture->width = info.width;
+    picture->height = info.height;
+    picture->visible = info.visible;
+    picture->opaque = info.opaque;
+    picture->core = info.core;
+  } else {
+    if (!Inflate(file, *picture)) return nullptr;
+    if (PictureCache::Write(file, InfoOf(*picture), picture->rgba)) std::vector<uint8_t>().swap(picture->rgba);
+  }
   if (withSidecar) {
-    MeasureCoverage(*picture);
     std::string sidecar = std::filesystem::path(file).replace_extension(".sprite.yaml").string();
     if (std::filesystem::exists(sidecar)) {
       try {
@@ -157,11 +183,24 @@ std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
   return picture;
 }
 
-// The texture and the sprite of one file share one upload.
-std::shared_ptr<Texture> Upload(const DecodedPicture& picture, const std::string& file) {
+// The texture and the sprite of one file share one texture, whose pixels come at its first draw.
+std::shared_ptr<Texture> Upload(DecodedPicture& picture, const std::string& file) {
   static std::map<std::string, std::weak_ptr<Texture>> uploaded;
   if (auto existing = uploaded[file].lock()) return existing;
-  auto texture = Texture::FromPixels(picture.width, picture.height, picture.rgba.data());
+  Texture::PixelSource pixels;
+  if (!picture.rgba.empty()) {
+    pixels = [kept = std::make_shared<std::vector<uint8_t>>(std::move(picture.rgba))] { return std::move(*kept); };
+  } else {
+    pixels = [file] {
+      std::vector<uint8_t> rgba;
+      if (PictureCache::ReadPixels(file, rgba)) return rgba;
+      // The entry went away since the load: the file itself is read again.
+      DecodedPicture again;
+      if (Inflate(file, again)) rgba = std::move(again.rgba);
+      return rgba;
+    };
+  }
+  auto texture = Texture::Deferred(picture.width, picture.height, std::move(pixels));
   uploaded[file] = texture;
   return texture;
 }

@@ -38,6 +38,23 @@ std::vector<uint8_t> FlipRows(const uint8_t* data, int w, int h, int bpp) {
   return out;
 }
 
+long realisedCount = 0;
+
+// The GL texture of the size and format a texture was given, when there is a GL context.
+void AllocateOnGpu(unsigned& id, int& generation, int width, int height, PixelFormat format) {
+  if (!Gpu::Available()) return;
+  GlFormat f = GlFormatOf(format);
+  glGenTextures(1, &id);
+  generation = Gpu::Generation();
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(f.internal), width, height, 0, f.format, f.type, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  Gpu::CheckError("Texture::Create");
+}
+
 }  // namespace
 
 int Texture::BytesPerPixel(PixelFormat format) {
@@ -59,18 +76,33 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
   texture->width_ = width;
   texture->height_ = height;
   texture->format_ = format;
-  if (!Gpu::Available()) return texture;
-  GlFormat f = GlFormatOf(format);
-  glGenTextures(1, &texture->id_);
-  texture->generation_ = Gpu::Generation();
-  glBindTexture(GL_TEXTURE_2D, texture->id_);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(f.internal), width, height, 0, f.format, f.type, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  Gpu::CheckError("Texture::Create");
+  AllocateOnGpu(texture->id_, texture->generation_, width, height, format);
   return texture;
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource pixels) {
+  auto texture = std::make_shared<Texture>();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->source_ = std::move(pixels);
+  return texture;
+}
+
+long Texture::RealisedCount() { return realisedCount; }
+
+void Texture::Realise() const {
+  // Only the pixels were put off; the texture is the same object for whoever holds it.
+  auto& self = const_cast<Texture&>(*this);
+  PixelSource source = std::move(self.source_);
+  self.source_ = nullptr;
+  ++realisedCount;
+  std::vector<uint8_t> rgba = source();
+  AllocateOnGpu(self.id_, self.generation_, width_, height_, format_);
+  if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
+    Log::Error("贴图像素无法读取: {}x{}", width_, height_);
+    return;
+  }
+  self.Update(0, 0, width_, height_, rgba.data());
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool premultiplied) {
@@ -93,6 +125,7 @@ Texture::~Texture() {
 }
 
 void Texture::Update(int x, int y, int w, int h, const uint8_t* data) {
+  if (source_) Realise();
   if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) {
     Log::Error("贴图更新超出范围: {}x{} 在 ({}, {}), 贴图 {}x{}", w, h, x, y, width_, height_);
     return;
@@ -116,7 +149,7 @@ void Texture::Update(int x, int y, int w, int h, const uint8_t* data) {
 }
 
 void Texture::SetFilter(bool linear) {
-  if (!id_) return;
+  if (!glId()) return;
   glBindTexture(GL_TEXTURE_2D, id_);
   GLint mode = linear ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
@@ -124,7 +157,7 @@ void Texture::SetFilter(bool linear) {
 }
 
 void Texture::SetWrap(bool repeat) {
-  if (!id_) return;
+  if (!glId()) return;
   glBindTexture(GL_TEXTURE_2D, id_);
   GLint mode = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);

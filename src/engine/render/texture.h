@@ -1,5 +1,6 @@
 // GPU pictures and the sprites cut from them.
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -20,17 +21,31 @@ class Texture : public Resource {
   // Rows top first, as pictures are stored. Premultiplied or straight alpha as `premultiplied` says; straight
   // alpha is premultiplied here, since every shader expects premultiplied colours.
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, bool premultiplied = true);
+  // A picture of a known size whose pixels (premultiplied, top row first) are read only when something first needs
+  // them: its first draw, or a look at cpuPixels(). A picture that is never drawn is never read.
+  using PixelSource = std::function<std::vector<uint8_t>()>;
+  static std::shared_ptr<Texture> Deferred(int width, int height, PixelSource pixels);
   ~Texture() override;
 
   int width() const { return width_; }
   int height() const { return height_; }
   PixelFormat format() const { return format_; }
-  unsigned glId() const { return id_; }
+  unsigned glId() const {
+    if (source_) Realise();
+    return id_;
+  }
+  // The pixels have been read (always, unless made Deferred and not needed yet).
+  bool realised() const { return !source_; }
+  // How many deferred pictures have had their pixels read in this run.
+  static long RealisedCount();
   // Replaces a rectangle: x from the left, y from the top, rows top first, in the texture's own layout
   // (4 bytes a pixel for RGBA8, 3 for RGB8, 1 for R8; RGBA8 data is taken as premultiplied).
   void Update(int x, int y, int w, int h, const uint8_t* rgba);
   // The pixels as last given, top row first; kept only by headless runs, where nothing is uploaded.
-  const std::vector<uint8_t>& cpuPixels() const { return cpuPixels_; }
+  const std::vector<uint8_t>& cpuPixels() const {
+    if (source_) Realise();
+    return cpuPixels_;
+  }
   static int BytesPerPixel(PixelFormat format);
   void SetFilter(bool linear);
   void SetWrap(bool repeat);
@@ -43,6 +58,11 @@ class Texture : public Resource {
   unsigned id_ = 0;
   std::vector<uint8_t> cpuPixels_;
   int generation_ = 0;  // the GL context the texture was made in
+
+ private:
+  // Main thread: makes the texture and hands it the source's pixels.
+  void Realise() const;
+  mutable PixelSource source_;
 };
 
 // A rectangle of a texture with a pivot; `pixelsPerUnit` sets its world size. `border` (left, bottom, right, top,

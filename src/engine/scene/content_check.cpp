@@ -56,8 +56,10 @@ std::vector<ContentError> CheckContent() {
   int listener = Log::AddListener([&errors](LogLevel level, std::string_view message) {
     if (level == LogLevel::Error) errors.push_back(FromLogLine(message));
   });
+  LoadContext::ResolveEverything() = true;
   for (const std::string& name : SceneManager::List()) SceneManager::BuildScene(name);
   for (const std::string& path : TemplatePaths()) Resources::Load<Template>(path);
+  LoadContext::ResolveEverything() = false;
   Log::RemoveListener(listener);
   return errors;
 }

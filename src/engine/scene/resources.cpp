@@ -309,6 +309,12 @@ std::shared_ptr<LoadOperation> Resources::LoadAsync(std::string_view path, std::
   return op;
 }
 
+size_t Resources::CachedCount(std::type_index type) {
+  const auto& cache = S().cache;
+  return static_cast<size_t>(
+      std::count_if(cache.begin(), cache.end(), [&](const auto& entry) { return entry.first.second == type; }));
+}
+
 void Resources::UnloadUnused() {
   State& s = S();
   std::erase_if(s.cache, [&](const auto& entry) {

@@ -94,6 +94,8 @@ class Resources {
   static std::shared_ptr<LoadOperation> LoadAsync(std::string_view path) {
     return LoadAsync(path, typeid(T));
   }
+  // How many resources of a kind the cache holds now: what a screen has loaded.
+  static size_t CachedCount(std::type_index type);
   // Drops cached resources nobody else holds.
   static void UnloadUnused();
   // Drops those of the kinds whose loader says `releaseWithScene`; the scene manager calls it after a switch.

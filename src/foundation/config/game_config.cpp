@@ -11,8 +11,6 @@ namespace rift {
 
 namespace {
 
-bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
-
 // The file name of each per-mode selection, in the order they are saved and loaded.
 struct SelectionFile {
   SelectFighterConfig GameConfig::*field;
@@ -51,6 +49,24 @@ void ApplyTrainingDefault(GameConfig& config, const TrainingDefault& d) {
   selection.charAssisters[0] = d.assChar;
 }
 
+// A table of the game's own content, read strictly: a mistake in it is ours, so nothing of it is used.
+template <typename T>
+bool ReadContentTable(const char* path, T& table) {
+  auto text = Utils::LoadText(path);
+  if (!text) {
+    Log::Warning("未获取到{}", path);
+    return false;
+  }
+  try {
+    auto notes = ReadJsonText(*text, table, JsonWriter::Field);
+    for (auto& note : notes) Log::Error("{} 的字段 {} {}", path, note.field, note.what);
+    return notes.empty();
+  } catch (const JsonError& e) {
+    Log::Error("{} 解析失败：{}", path, e.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 const std::vector<KeyCode>& GameConfig::DefaultP1Keys() {
@@ -75,9 +91,9 @@ GameConfig::GameConfig() {
 
 void GameConfig::Describe(RecordSchema<GameConfig>& r) {
   using C = GameConfig;
-  r.Field("copper", &C::copper, kInFull)
-      .Field("silver", &C::silver, kInFull)
-      .Field("coin", &C::coin, kInFull)
+  r.Count("copper", &C::copper, kInFull)
+      .Count("silver", &C::silver, kInFull)
+      .Count("coin", &C::coin, kInFull)
       .Field("Name", &C::Name, kInFull)
       .Field("NormalStateFrame", &C::NormalStateFrame, kInFull)
       .Field("FightStateFrame", &C::FightStateFrame, kInFull)
@@ -114,7 +130,7 @@ void GameConfig::Describe(RecordSchema<GameConfig>& r) {
       .Field("SubSkill2Scale", &C::SubSkill2Scale, kInFull)
       .Field("_p1Keys", &C::_p1Keys, kInFull)
       .Field("_p2Keys", &C::_p2Keys, kInFull)
-      .Field("NarutoAdvWaveMax", &C::NarutoAdvWaveMax, kInFull)
+      .Count("NarutoAdvWaveMax", &C::NarutoAdvWaveMax, kInFull)
       .Field("statisticalData", &C::statisticalData, kInFull)
       .Field("signInData", &C::signInData, kInFull)
       .Property("isDisplayShake", [](const C& c) { return c.isDisplayShake(); });
@@ -252,40 +268,18 @@ void GameConfig::Load() {
 }
 
 void GameConfig::LoadFighterConfig(SelectFighterConfig& field, const std::string& txt) {
-  std::string s = SaveUtils::LoadJsonFile(txt);
-  if (IsBlank(s)) {
-    field = SelectFighterConfig(3);
-    return;
-  }
-  try {
-    SelectFighterConfig parsed;
-    ReadJsonText(s, parsed, JsonWriter::Field);
-    field = std::move(parsed);
-  } catch (const JsonError& e) {
-    Log::Warning("{}解析数据失败，重新生成新选人配置。\n解析数据:{}\n报错原因：{}", txt, s, e.what());
-    SaveUtils::KeepCorrupt(txt);
-    field = SelectFighterConfig(3);
-  }
+  SelectFighterConfig parsed;
+  field = SaveUtils::LoadRecord(txt, parsed, JsonWriter::Field) ? std::move(parsed) : SelectFighterConfig(3);
 }
 
 void GameConfig::LoadAchievementDataGroup() {
-  auto templates = Utils::LoadText("Config/achievementData");
-  if (!templates) {
-    Log::Warning("未获取到achievementData");
-    return;
-  }
   AchievementDataGroup group;
-  try {
-    ReadJsonText(*templates, group, JsonWriter::Field);
-  } catch (const JsonError& e) {
-    Log::Error("成就模板解析失败：{}", e.what());
-    return;
-  }
+  if (!ReadContentTable("Config/achievementData", group)) return;
   achievementTemplatesLoaded_ = true;
 
-  std::string s = SaveUtils::LoadJsonFile("AchievementData.json");
   // Files of an older version named the list and the progress members without the underscore.
-  if (s.find("\"achievementSaveDatas\"") != std::string::npos) {
+  auto upgrade = [](std::string& s) {
+    if (s.find("\"achievementSaveDatas\"") == std::string::npos) return;
     Log::Info("！！检测到成就文件格式过久，开始更新...！！");
     auto replaceAll = [&s](std::string_view from, std::string_view to) {
       for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -296,145 +290,80 @@ void GameConfig::LoadAchievementDataGroup() {
     replaceAll("\"isUnlocked\"", "\"_isUnlocked\"");
     replaceAll("\"isFinished\"", "\"_isFinished\"");
     Log::Info("！！更新完成！已自动升级为最新格式！！");
-  }
-  if (IsBlank(s)) {
-    Log::Warning("AchievementData.json解析数据为空，重置成就。");
-    achievementDataGroup = std::move(group);
-    return;
-  }
-  try {
-    AchievementDataGroup saved;
-    ReadJsonText(s, saved, JsonWriter::Field);
+  };
+  AchievementDataGroup saved;
+  if (SaveUtils::LoadRecord("AchievementData.json", saved, JsonWriter::Field, upgrade)) {
     std::map<std::string, const Achievement*> byId;
     for (auto& a : saved.achievements) byId.emplace(a.id, &a);  // the first entry of an id wins
     // Merged into the group being loaded: a follow-up that a loaded achievement unlocks is unlocked there.
     for (auto& a : group.achievements)
       if (auto it = byId.find(a.id); it != byId.end()) a.LoadData(*it->second, &group);
-  } catch (const JsonError& e) {
-    Log::Error("AchievementData.json解析数据失败，重置成就。\n解析数据:{}\n报错原因：{}", s, e.what());
-    SaveUtils::KeepCorrupt("AchievementData.json");
-    group = AchievementDataGroup{};
-    ReadJsonText(*templates, group, JsonWriter::Field);
+  } else {
+    Log::Warning("AchievementData.json没有可用的数据，重置成就。");
   }
   achievementDataGroup = std::move(group);
 }
 
 void GameConfig::LoadExchangeDataGroup() {
   exchangeDataGroup.Load();
-  std::string s = SaveUtils::LoadJsonFile("ExchangeData.json");
-  if (IsBlank(s)) return;
-  try {
-    ExchangeDataGroup saved;
-    ReadJsonText(s, saved, JsonWriter::Field);
-    for (auto& record : saved.exchangeDatas)
-      if (ExchangeData* mine = exchangeDataGroup.GetData(record.id)) mine->isExchanged = record.isExchanged;
-  } catch (const JsonError& e) {
-    Log::Warning("ExchangeData.json解析数据失败，重新设定兑换数据 。\n解析数据:{}\n报错原因：{}", s, e.what());
-    SaveUtils::KeepCorrupt("ExchangeData.json");
-  }
+  ExchangeDataGroup saved;
+  if (!SaveUtils::LoadRecord("ExchangeData.json", saved, JsonWriter::Field)) return;
+  for (auto& record : saved.exchangeDatas)
+    if (ExchangeData* mine = exchangeDataGroup.GetData(record.id)) mine->isExchanged = record.isExchanged;
 }
 
 void GameConfig::LoadRecruitDataGroup() {
   recruitPoolDataGroup = RecruitPoolDataGroup{};
   recruitPoolDataGroup.Initial();
-  std::string s = SaveUtils::LoadJsonFile("RecruitPoolDataGroup.json");
-  if (IsBlank(s)) return;
-  try {
-    RecruitPoolDataGroup saved;
-    ReadJsonText(s, saved, JsonWriter::Full);
-    std::map<std::string, const RecruitPoolData*> byId;
-    for (auto& p : saved.recruitPoolDatas) byId.emplace(p.id, &p);
-    for (auto& pool : recruitPoolDataGroup.recruitPoolDatas) {
-      auto it = byId.find(pool.id);
-      if (it == byId.end()) continue;
-      pool.progress = it->second->progress;
-      pool.recruitTime = it->second->recruitTime;
-      pool.protectionProgressTime = it->second->protectionProgressTime;
-    }
-  } catch (const JsonError& e) {
-    Log::Warning("RecruitPoolDataGroup.json解析数据失败。\n解析数据:{}\n报错原因：{}", s, e.what());
-    SaveUtils::KeepCorrupt("RecruitPoolDataGroup.json");
+  RecruitPoolDataGroup saved;
+  if (!SaveUtils::LoadRecord("RecruitPoolDataGroup.json", saved, JsonWriter::Full)) return;
+  std::map<std::string, const RecruitPoolData*> byId;
+  for (auto& p : saved.recruitPoolDatas) byId.emplace(p.id, &p);
+  for (auto& pool : recruitPoolDataGroup.recruitPoolDatas) {
+    auto it = byId.find(pool.id);
+    if (it == byId.end()) continue;
+    pool.progress = it->second->progress;
+    pool.recruitTime = it->second->recruitTime;
+    pool.protectionProgressTime = it->second->protectionProgressTime;
   }
 }
 
 void GameConfig::LoadAdventureData(const std::string& txt) {
-  std::string s = SaveUtils::LoadJsonFile(txt);
-  if (!IsBlank(s)) {
-    try {
-      auto data = std::make_shared<AdventureData>();
-      ReadJsonText(s, *data, JsonWriter::Full);
-      _adventureData = std::move(data);
-      return;
-    } catch (const JsonError& e) {
-      Log::Warning("{}解析数据失败，重新生成新冒险数据。\n解析数据:{}\n报错原因：{}", txt, s, e.what());
-      SaveUtils::KeepCorrupt(txt);
-    }
+  auto data = std::make_shared<AdventureData>();
+  if (SaveUtils::LoadRecord(txt, *data, JsonWriter::Full)) {
+    _adventureData = std::move(data);
+    return;
   }
+  Log::Info("{}：重新生成新冒险数据", txt);
   _adventureData = std::make_shared<AdventureData>();
   _adventureData->ResetData();
 }
 
 void GameConfig::LoadTrialTowerData(const std::string& txt) {
-  std::string s = SaveUtils::LoadJsonFile(txt);
-  if (!IsBlank(s)) {
-    try {
-      auto data = std::make_shared<TrialTowerData>();
-      ReadJsonText(s, *data, JsonWriter::Full);
-      _trialTowerData = std::move(data);
-      return;
-    } catch (const JsonError& e) {
-      Log::Warning("{}解析数据失败，重新生成新冒险数据。\n解析数据:{}\n报错原因：{}", txt, s, e.what());
-      SaveUtils::KeepCorrupt(txt);
-    }
+  auto data = std::make_shared<TrialTowerData>();
+  if (SaveUtils::LoadRecord(txt, *data, JsonWriter::Full)) {
+    _trialTowerData = std::move(data);
+    return;
   }
+  Log::Info("{}：重新生成新试炼数据", txt);
   _trialTowerData = std::make_shared<TrialTowerData>();
   _trialTowerData->ResetData();
 }
 
 void GameConfig::LoadRoleSaveData(const std::string& txt) {
-  std::string s = SaveUtils::LoadJsonFile(txt);
-  if (!IsBlank(s)) {
-    try {
-      auto group = std::make_shared<RoleSaveDataGroup>();
-      ReadJsonText(s, *group, JsonWriter::Field);
-      roleSaveDataGroup = std::move(group);
-      return;
-    } catch (const JsonError& e) {
-      Log::Warning("{}解析数据失败，重新生成新人物数据。\n解析数据:{}\n报错原因：{}", txt, s, e.what());
-      SaveUtils::KeepCorrupt(txt);
-    }
-  }
-  roleSaveDataGroup = std::make_shared<RoleSaveDataGroup>();
+  auto group = std::make_shared<RoleSaveDataGroup>();
+  if (!SaveUtils::LoadRecord(txt, *group, JsonWriter::Field)) Log::Info("{}：重新生成新人物数据", txt);
+  roleSaveDataGroup = std::move(group);
 }
 
 void GameConfig::LoadFighterTextDataGroup() {
-  auto text = Utils::LoadText("Config/fighterTextData");
-  if (!text) {
-    Log::Warning("未获取到fighterTextDatas");
-    return;
-  }
-  try {
-    FighterTextDataGroup table;
-    ReadJsonText(*text, table, JsonWriter::Field);
-    fighterTextDataGroup = std::move(table);
-  } catch (const JsonError& e) {
-    Log::Error("Config/fighterTextData 解析失败：{}", e.what());
-  }
+  FighterTextDataGroup table;
+  if (ReadContentTable("Config/fighterTextData", table)) fighterTextDataGroup = std::move(table);
 }
 
 void GameConfig::LoadAssisterTextDataGroup() {
-  auto text = Utils::LoadText("Config/assisterTextData");
-  if (!text) {
-    Log::Warning("未获取到assisterTextDatas");
-    return;
-  }
-  try {
-    AssisterTextDataGroup table;
-    ReadJsonText(*text, table, JsonWriter::Field);
-    assisterTextDataGroup = std::move(table);
-  } catch (const JsonError& e) {
-    Log::Error("Config/assisterTextData 解析失败：{}", e.what());
-  }
+  AssisterTextDataGroup table;
+  if (ReadContentTable("Config/assisterTextData", table)) assisterTextDataGroup = std::move(table);
 }
 
 }  // namespace rift

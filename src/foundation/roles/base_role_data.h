@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/type.h"
 #include "engine/render/texture.h"
@@ -15,7 +16,6 @@ namespace rift {
 // The franchise a role comes from.
 enum class FighterType { Naruto = 1, Bleach = 2, One_Plece = 3, Other = 4 };
 
-struct AnimationClip;
 class BaseRoleDataDisplayEvent;
 
 class BaseRoleData : public Component {
@@ -65,7 +65,7 @@ class FighterData : public BaseRoleData {
   std::shared_ptr<Sprite> Portrait;
   glm::vec2 HeadPos{0, 0};
   float showTouchPos = 0;
-  std::shared_ptr<const AnimationClip> ShowAnimation;  // the preview of the select and gallery screens
+  ClipRef ShowAnimation;  // the preview of the select and gallery screens, read when first shown
   std::shared_ptr<Sprite> Skill1Icon, Skill2Icon, Skill3Icon, AoyiIcon;
   float Skill1CD = 0, Skill2CD = 0, Skill3CD = 0;
 

@@ -4,6 +4,37 @@
 
 namespace rift {
 
+namespace {
+
+// The member being read on this thread, step by step, and the notes of the innermost reading.
+thread_local std::vector<std::string> tPath;
+thread_local JsonReadNotes* tNotes = nullptr;
+
+std::string CurrentPath() {
+  std::string path;
+  for (auto& step : tPath) {
+    if (!path.empty() && step.front() != '[') path += '.';
+    path += step;
+  }
+  return path;
+}
+
+}  // namespace
+
+JsonPathStep::JsonPathStep(std::string step) { tPath.push_back(std::move(step)); }
+JsonPathStep::~JsonPathStep() { tPath.pop_back(); }
+
+JsonReadNotes::JsonReadNotes() : outer_(tNotes) { tNotes = this; }
+JsonReadNotes::~JsonReadNotes() { tNotes = outer_; }
+
+void NoteJsonRead(std::string what) {
+  JsonReadNote note{CurrentPath(), std::move(what)};
+  if (tNotes)
+    tNotes->notes_.push_back(std::move(note));
+  else
+    Log::Warning("字段 {} {}", note.field, note.what);
+}
+
 std::string JsonTypeName(std::string_view typeText) {
   std::string_view name = typeText.substr(0, typeText.find(','));
   while (!name.empty() && name.front() == ' ') name.remove_prefix(1);

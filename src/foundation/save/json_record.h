@@ -3,6 +3,10 @@
 // The full writer honours the ignore and property-name markers (a member seen only by the field writer is
 // left out, a read-only property is written and ignored on reading) and names the class of every member of a
 // class family with "$type". The field writer writes the plain fields. Numbers never depend on the locale.
+//
+// Reading is forgiving member by member: a member whose value cannot be read keeps what the record held (its
+// default, for a fresh record), and a count read below zero is taken as 0. Each is noted with the member's path,
+// so that one bad value costs that value alone and the caller can still tell that the text was not whole.
 #pragma once
 #include <charconv>
 #include <functional>
@@ -34,6 +38,41 @@ class JsonError : public std::runtime_error {
 
 template <typename T, typename Enable = void>
 struct JsonTraits;
+
+// A member that was not taken as written: its path in the document ("statisticalData.summonLotteryTime",
+// "fighters[2]") and what was done instead.
+struct JsonReadNote {
+  std::string field;
+  std::string what;
+};
+
+// Names one step of the path of the member being read, for as long as it lives.
+class JsonPathStep {
+ public:
+  explicit JsonPathStep(std::string step);
+  ~JsonPathStep();
+  JsonPathStep(const JsonPathStep&) = delete;
+  JsonPathStep& operator=(const JsonPathStep&) = delete;
+};
+
+// Notes that the member being read was not taken as written. Inside ReadJsonText the note joins its list;
+// anywhere else it is logged at once.
+void NoteJsonRead(std::string what);
+
+// Collects the notes of one reading on this thread; readings may nest, each keeps its own.
+class JsonReadNotes {
+ public:
+  JsonReadNotes();
+  ~JsonReadNotes();
+  JsonReadNotes(const JsonReadNotes&) = delete;
+  JsonReadNotes& operator=(const JsonReadNotes&) = delete;
+  std::vector<JsonReadNote> Take() { return std::move(notes_); }
+
+ private:
+  friend void NoteJsonRead(std::string what);
+  std::vector<JsonReadNote> notes_;
+  JsonReadNotes* outer_;
+};
 
 template <typename T>
 class RecordSchema;
@@ -68,6 +107,23 @@ class RecordSchema {
         Member{std::move(name), in, true,
                [member](const T& self, JsonWriter w) { return JsonTraits<V>::Write(self.*member, w); },
                [member](T& self, const Json& j, JsonWriter w) { JsonTraits<V>::Read(j, self.*member, w); }});
+    return *this;
+  }
+
+  // A count that cannot be negative (coins, fragments, lives, draws): a saved value below zero reads as 0.
+  template <typename V, typename C>
+  RecordSchema& Count(std::string name, V C::*member, unsigned in = kInBoth) {
+    static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>);
+    Field(std::move(name), member, in);
+    members_.back().read = [member](T& self, const Json& j, JsonWriter w) {
+      V value{};
+      JsonTraits<V>::Read(j, value, w);
+      if (value < 0) {
+        NoteJsonRead("为负数 " + j.dump() + "，按 0 读取");
+        value = 0;
+      }
+      self.*member = value;
+    };
     return *this;
   }
 
@@ -126,16 +182,19 @@ class RecordSchema {
       if (m.in & mask) out[m.name] = m.write(record, writer);
   }
 
+  // Every member's reader leaves its member as it was when it throws, so a member that cannot be read keeps the
+  // record's value and the others are still read.
   void ReadMembers(const Json& in, T& record, JsonWriter writer) const {
     unsigned mask = writer == JsonWriter::Full ? kInFull : kInField;
     for (auto& m : members_) {
       if (!(m.in & mask) || !m.readable) continue;
       auto it = in.find(m.name);
       if (it == in.end()) continue;
+      JsonPathStep step(m.name);
       try {
         m.read(record, *it, writer);
       } catch (const JsonError& e) {
-        throw JsonError(m.name + ": " + e.what());
+        NoteJsonRead(std::string("无法读取（") + e.what() + "），保留默认值");
       }
     }
   }
@@ -276,8 +335,10 @@ struct JsonTraits<glm::vec2> {
   static Json Write(const glm::vec2& v, JsonWriter) { return Json{{"x", JsonFloat(v.x)}, {"y", JsonFloat(v.y)}}; }
   static void Read(const Json& j, glm::vec2& v, JsonWriter w) {
     if (!j.is_object()) throw JsonError("需要 {x, y}");
-    if (auto it = j.find("x"); it != j.end()) JsonTraits<float>::Read(*it, v.x, w);
-    if (auto it = j.find("y"); it != j.end()) JsonTraits<float>::Read(*it, v.y, w);
+    glm::vec2 read = v;
+    if (auto it = j.find("x"); it != j.end()) JsonTraits<float>::Read(*it, read.x, w);
+    if (auto it = j.find("y"); it != j.end()) JsonTraits<float>::Read(*it, read.y, w);
+    v = read;
   }
 };
 
@@ -305,6 +366,7 @@ struct JsonTraits<std::vector<T>> {
     result.reserve(items->size());
     for (size_t i = 0; i < items->size(); ++i) {
       T value{};
+      JsonPathStep step("[" + std::to_string(i) + "]");
       try {
         if (!ReadElement((*items)[i], value, w)) continue;
       } catch (const JsonError& e) {
@@ -336,8 +398,12 @@ struct JsonTraits<std::map<std::string, T>> {
   }
   static void Read(const Json& j, std::map<std::string, T>& map, JsonWriter w) {
     if (!j.is_object()) throw JsonError("需要对象");
-    map.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) JsonTraits<T>::Read(it.value(), map[it.key()], w);
+    std::map<std::string, T> read;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      JsonPathStep step("[" + it.key() + "]");
+      JsonTraits<T>::Read(it.value(), read[it.key()], w);
+    }
+    map = std::move(read);
   }
 };
 
@@ -376,15 +442,19 @@ struct JsonTraits<std::shared_ptr<T>> {
   static void Read(const Json& j, std::shared_ptr<T>& v, JsonWriter w) {
     if (!ReadOrSkip(j, v, w)) v = nullptr;
   }
-  // An entry whose "$type" is not a registered class of T's family is skipped with a warning.
+  // An entry whose "$type" is not a registered class of T's family is skipped with a warning; one that is no
+  // object or has no "$type" is skipped and noted.
   static bool ReadOrSkip(const Json& j, std::shared_ptr<T>& v, JsonWriter w) {
     if (j.is_null()) {
       v = nullptr;
       return true;
     }
-    if (!j.is_object()) throw JsonError("需要对象");
-    auto typeIt = j.find("$type");
-    if (typeIt == j.end() || !typeIt->is_string()) throw JsonError("缺少 $type");
+    // An entry that names no class cannot be made: it goes, and the rest of the list stays.
+    auto typeIt = j.is_object() ? j.find("$type") : j.end();
+    if (typeIt == j.end() || !typeIt->is_string()) {
+      NoteJsonRead(j.is_object() ? "缺少 $type，已跳过该条目" : "不是对象，已跳过该条目");
+      return false;
+    }
     std::string typeText = typeIt->get<std::string>();
     const auto* cls = Family::Get().Find(JsonTypeName(typeText));
     std::shared_ptr<Root> made = cls ? cls->create() : nullptr;
@@ -407,16 +477,19 @@ std::string WriteJsonText(const T& value, JsonWriter writer) {
   return JsonTraits<T>::Write(value, writer).dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-// Parses a document into `value`; throws JsonError for a text that is not JSON or not that record.
 Json ParseJsonText(std::string_view text);
 
+// Parses a document into `value` and gives the members that were not taken as written. Throws JsonError, leaving
+// `value` as it was, for a text that is not JSON or not that kind of document at all.
 template <typename T>
-void ReadJsonText(std::string_view text, T& value, JsonWriter writer) {
+std::vector<JsonReadNote> ReadJsonText(std::string_view text, T& value, JsonWriter writer) {
   Json j = ParseJsonText(text);
   if constexpr (JsonRecord<T>) {
     if (!j.is_object()) throw JsonError("需要一个对象");
   }
+  JsonReadNotes notes;
   JsonTraits<T>::Read(j, value, writer);
+  return notes.Take();
 }
 
 }  // namespace rift

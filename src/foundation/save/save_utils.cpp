@@ -1,7 +1,10 @@
 #include "foundation/save/save_utils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <filesystem>
@@ -92,6 +95,49 @@ bool HasHeader(const std::string& block) {
   return block.size() >= 4 && std::memcmp(block.data(), SaveUtils::FILE_HEADER.data(), 4) == 0;
 }
 
+// A whole file's bytes, or why there are none. Nothing here throws: a folder, a pipe or a failing disk in the
+// place of a save file is a file that cannot be read, like any other.
+struct FileBytes {
+  std::optional<std::string> bytes;
+  bool missing = false;
+  std::string error;
+};
+
+FileBytes ReadFileBytes(const std::string& path) {
+  FileBytes result;
+  auto fail = [&](int code) {
+    result.missing = code == ENOENT;
+    result.error = std::strerror(code);
+    return result;
+  };
+  // Not blocking, so that a pipe in the file's place is refused instead of waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(errno);
+  struct stat info {};
+  int code = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : !S_ISREG(info.st_mode) ? EINVAL : 0;
+  if (code != 0) {
+    ::close(fd);
+    return fail(code);
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int code = errno;
+      ::close(fd);
+      return fail(code);
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  result.bytes = std::move(bytes);
+  return result;
+}
+
 }  // namespace
 
 std::string SaveUtils::GetSaveRoute() {
@@ -151,13 +197,7 @@ bool SaveUtils::IsEncryptedFormat(std::string_view data) {
   }
 }
 
-std::optional<std::string> SaveUtils::ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<std::string> SaveUtils::ReadWholeFile(const std::string& path) { return ReadFileBytes(path).bytes; }
 
 bool SaveUtils::WriteFileAtomically(const std::string& path, std::string_view bytes) {
   std::string temp = path + ".tmp";
@@ -195,54 +235,81 @@ bool SaveUtils::WriteFileAtomically(const std::string& path, std::string_view by
 
 void SaveUtils::KeepCorrupt(std::string_view fileName) {
   std::string path = PathOf(fileName);
+  std::string kept = path + ".corrupt";
   std::error_code ec;
-  if (!fs::exists(path, ec)) return;
-  fs::copy_file(path, path + ".corrupt", fs::copy_options::overwrite_existing, ec);
+  auto status = fs::status(path, ec);
+  if (!fs::exists(status)) return;
+  if (fs::is_regular_file(status) && fs::copy_file(path, kept, fs::copy_options::overwrite_existing, ec)) {
+    Log::Warning("已将无法读取的存档保留为 {}.corrupt", fileName);
+    return;
+  }
+  // What cannot be copied is moved aside whole; a fresh file can then take its place.
+  fs::rename(path, kept, ec);
   if (ec)
     Log::Error("无法保留损坏的存档 {}：{}", path, ec.message());
   else
-    Log::Warning("已将无法读取的存档保留为 {}.corrupt", fileName);
+    Log::Warning("已将无法读取的存档移至 {}.corrupt", fileName);
 }
 
-std::string SaveUtils::LoadJsonFile(std::string_view fileName) {
-  std::string path = PathOf(fileName);
-  std::error_code ec;
-  if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0 || ec) {
-    Log::Warning("未查找到指定文件，无法加载：{}", fileName);
-    return "";
+std::optional<std::string> SaveUtils::ReadSaveFile(std::string_view fileName) {
+  FileBytes read = ReadFileBytes(PathOf(fileName));
+  if (read.bytes || read.missing) return std::move(read.bytes);
+  Log::Error("无法读取存档 {}：{}，将使用新的数据", fileName, read.error);
+  KeepCorrupt(fileName);
+  return std::nullopt;
+}
+
+std::optional<SaveUtils::Document> SaveUtils::ReadDocument(std::string_view fileName) {
+  // A file that cannot be read has been logged and kept aside; one that is missing or empty is a first start.
+  auto bytes = ReadSaveFile(fileName);
+  if (!bytes || bytes->empty()) {
+    Log::Warning("未查找到可用的存档，无法加载：{}", fileName);
+    return std::nullopt;
   }
   try {
-    auto bytes = ReadWholeFile(path);
-    if (!bytes) throw SaveError("无法读取文件");
-    bool plain = false;
-    std::string text;
+    Document document;
     if (IsEncryptedFormat(*bytes)) {
-      text = DecryptData(*bytes);
+      document.text = DecryptData(*bytes);
     } else {
-      text = std::move(*bytes);
-      plain = true;
+      document.text = std::move(*bytes);
+      document.plain = true;
       Log::Info("[SaveManager] 检测到明文存档：{}，将自动转换为加密格式", fileName);
     }
-    std::string_view body = Trim(text);
+    std::string_view body = Trim(document.text);
     if (body.empty() || body.front() != '{') {
       Log::Warning("JSON格式验证失败，文件可能已损坏或被篡改：{}", fileName);
       KeepCorrupt(fileName);
-      return "";
+      return std::nullopt;
     }
-    // A plain document is rewritten only once it is known to be JSON, so a damaged one is kept as it was.
-    if (plain && AutoConvertPlainText) {
-      try {
-        ParseJsonText(text);
-        ConvertPlainTextToEncrypted(path, text);
-      } catch (const JsonError&) {
-      }
-    }
-    return text;
-  } catch (const std::exception& e) {
-    Log::Error("加载存档失败：{}", e.what());
+    return document;
+  } catch (const SaveError& e) {
+    Log::Error("加载存档失败：{} {}", fileName, e.what());
     KeepCorrupt(fileName);
-    return "";
+    return std::nullopt;
   }
+}
+
+void SaveUtils::ConvertIfPlain(std::string_view fileName, const Document& document) {
+  if (!document.plain || !AutoConvertPlainText) return;
+  try {
+    ParseJsonText(document.text);
+  } catch (const JsonError&) {
+    return;
+  }
+  ConvertPlainTextToEncrypted(PathOf(fileName), document.text);
+}
+
+std::string SaveUtils::LoadJsonFile(std::string_view fileName) {
+  auto document = ReadDocument(fileName);
+  if (!document) return "";
+  ConvertIfPlain(fileName, *document);
+  return std::move(document->text);
+}
+
+void SaveUtils::ReportNotes(std::string_view fileName, const std::vector<JsonReadNote>& notes) {
+  if (notes.empty()) return;
+  for (auto& note : notes) Log::Warning("存档 {} 的字段 {} {}", fileName, note.field, note.what);
+  KeepCorrupt(fileName);
 }
 
 void SaveUtils::ConvertPlainTextToEncrypted(const std::string& filePath, const std::string& jsonContent) {

@@ -776,19 +776,6 @@ Object* FighterUICtrler::CreatLoadFight(const std::string& p1fighter, const std:
 FighterUICtrler::SettleView FighterUICtrler::GetSettleView(std::string_view team, bool isPerfact) {
   SettleView view;
   bool network = GameMode::IsNetworkMode();
-  std::string id(team);
-  if (id.empty()) id = network ? LocalNetworkTeam() : "P1";
-  if (id.empty()) id = "P1";
-  if (FightRunData* run = RunData()) {
-    FighterRunGroup& group = id == "P2" ? run->p2FighterGroup : run->p1FighterGroup;
-    size_t count = GameMode::IsTeamMode() ? group.fighters.size() : std::min<size_t>(1, group.fighters.size());
-    for (size_t i = 0; i < count; ++i) {
-      Object* fighter = group.fighters[i].get();
-      auto* ctrler = fighter ? fighter->GetComponent<FighterCtrler>() : nullptr;
-      FighterData* data = ctrler ? ctrler->fighterData() : nullptr;
-      view.portraits.push_back(data ? data->Portrait : nullptr);
-    }
-  }
   if (network) {
     view.viewerTeam = LocalNetworkTeam();
     if (NetworkData* room = NetworkData::I()) {
@@ -796,9 +783,32 @@ FighterUICtrler::SettleView FighterUICtrler::GetSettleView(std::string_view team
         if (PlayerMain* p = room->GetPlayMain(slot == 0 ? "P1" : "P2")) view.names[static_cast<size_t>(slot)] = p->Name;
     }
   }
+  // The first `count` portraits of a side's line-up.
+  FightRunData* run = RunData();
+  auto lineUp = [run](std::string_view side, size_t count) {
+    std::vector<std::shared_ptr<Sprite>> portraits;
+    if (!run) return portraits;
+    FighterRunGroup& group = side == "P2" ? run->p2FighterGroup : run->p1FighterGroup;
+    for (size_t i = 0; i < std::min(count, group.fighters.size()); ++i) {
+      Object* fighter = group.fighters[i].get();
+      auto* ctrler = fighter ? fighter->GetComponent<FighterCtrler>() : nullptr;
+      FighterData* data = ctrler ? ctrler->fighterData() : nullptr;
+      portraits.push_back(data ? data->Portrait : nullptr);
+    }
+    return portraits;
+  };
+  if (team.empty()) {
+    // A draw in every mode: the two leaders side by side in the places beside the front one, which stays empty,
+    // so that neither stands as the winner.
+    auto p1 = lineUp("P1", 1), p2 = lineUp("P2", 1);
+    view.portraits = {nullptr, p1.empty() ? nullptr : p1[0], p2.empty() ? nullptr : p2[0]};
+    view.result = 2;
+    return view;
+  }
+  view.portraits = lineUp(team, GameMode::IsTeamMode() ? 3 : 1);
   int r = isPerfact ? 3 : 0;
   if (GameMode::IsVsCPU() || network) {
-    view.result = team.empty() ? 2 : team == view.viewerTeam ? r : 1;
+    view.result = team == view.viewerTeam ? r : 1;
   } else if (GameMode::IsVsPeople()) {
     view.result = r;
   }

@@ -226,8 +226,9 @@ class FighterUICtrler : public Component {
   Object* CreatFightAdvSettle(int index, std::vector<std::shared_ptr<Item>> rewards, int stage, int round);
   Object* CreatFightTrialSettle(int index, int layNum);
 
-  // What the duel's result screen shows: the portraits of the team's line-up, the players' names in a LAN match,
-  // and the result (0 won, 1 lost, 2 draw, 3 perfect win, -1 none).
+  // What the duel's result screen shows: the portraits of the winner's line-up (after a draw, in every mode, the
+  // two leaders in the places 1 and 2 and none in front), the players' names in a LAN match, and the result (0 won,
+  // 1 lost, 2 draw, 3 perfect win, -1 none).
   struct SettleView {
     std::vector<std::shared_ptr<Sprite>> portraits;
     std::array<std::string, 2> names;

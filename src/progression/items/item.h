@@ -60,7 +60,7 @@ class Item {
         .Field("description", &Item::description)
         .Field("id", &Item::id)
         .Field("value", &Item::value)
-        .Field("stack", &Item::stack)
+        .Count("stack", &Item::stack)
         .Field("stackMax", &Item::stackMax)
         .Field("quality", &Item::quality)
         .Field("areaName", &Item::areaName)

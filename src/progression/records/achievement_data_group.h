@@ -55,7 +55,7 @@ struct Achievement {
         .Field("description", &Achievement::description, kInField)
         .Field("type", &Achievement::type, kInField)
         .Field("targetValue", &Achievement::targetValue, kInField)
-        .Field("_currentValue", &Achievement::_currentValue)
+        .Count("_currentValue", &Achievement::_currentValue)
         .Field("_isUnlocked", &Achievement::_isUnlocked)
         .Field("isHidden", &Achievement::isHidden, kInField)
         .Field("completedUnlockAchievementID", &Achievement::completedUnlockAchievementID, kInField)

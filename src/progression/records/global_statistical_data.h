@@ -22,12 +22,12 @@ struct GlobalStatisticalData {
   void OnEndRound(FighterMain* fighter, const FightRunData* run);
 
   static void Describe(RecordSchema<GlobalStatisticalData>& r) {
-    r.Field("playFightRoundTime", &GlobalStatisticalData::playFightRoundTime)
+    r.Count("playFightRoundTime", &GlobalStatisticalData::playFightRoundTime)
         .Field("fight_NotBeHitTimeMax", &GlobalStatisticalData::fight_NotBeHitTimeMax)
         .Field("fight_NotBeHitAndHitFlyTimeMax", &GlobalStatisticalData::fight_NotBeHitAndHitFlyTimeMax)
-        .Field("trial_winningStreakNum", &GlobalStatisticalData::trial_winningStreakNum)
-        .Field("trial_winningStreakNumMax", &GlobalStatisticalData::trial_winningStreakNumMax)
-        .Field("summonLotteryTime", &GlobalStatisticalData::summonLotteryTime);
+        .Count("trial_winningStreakNum", &GlobalStatisticalData::trial_winningStreakNum)
+        .Count("trial_winningStreakNumMax", &GlobalStatisticalData::trial_winningStreakNumMax)
+        .Count("summonLotteryTime", &GlobalStatisticalData::summonLotteryTime);
   }
 };
 

@@ -49,10 +49,10 @@ struct RecruitPoolData {
 
   static void Describe(RecordSchema<RecruitPoolData>& r) {
     r.Field("id", &RecruitPoolData::id)
-        .Field("progress", &RecruitPoolData::progress)
+        .Count("progress", &RecruitPoolData::progress)
         .Field("mustProgress", &RecruitPoolData::mustProgress, kInField)
-        .Field("recruitTime", &RecruitPoolData::recruitTime)
-        .Field("protectionProgressTime", &RecruitPoolData::protectionProgressTime);
+        .Count("recruitTime", &RecruitPoolData::recruitTime)
+        .Count("protectionProgressTime", &RecruitPoolData::protectionProgressTime);
   }
 };
 

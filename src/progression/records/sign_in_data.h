@@ -20,8 +20,8 @@ struct SignInData {
   static void Describe(RecordSchema<SignInData>& r) {
     r.Field("todayDate", &SignInData::todayDate, kInField)
         .Field("lastSignInDate", &SignInData::lastSignInDate)
-        .Field("signInCount", &SignInData::signInCount)
-        .Field("signInCountInWeek", &SignInData::signInCountInWeek)
+        .Count("signInCount", &SignInData::signInCount)
+        .Count("signInCountInWeek", &SignInData::signInCountInWeek)
         .Field("lastGetRewardDate", &SignInData::lastGetRewardDate);
   }
 };

@@ -29,18 +29,10 @@ constexpr std::array<std::array<float, 5>, 8> kStageWeights = {{
 
 // A price list or ware list with its empty slots kept in place; none when the file is missing or unusable.
 std::optional<std::vector<std::shared_ptr<Item>>> ReadSlots(const char* fileName) {
-  auto text = SaveUtils::ReadWholeFile(SaveUtils::PathOf(fileName));
-  if (!text) return std::nullopt;
-  std::vector<std::shared_ptr<Item>> list;
-  try {
-    ReadJsonText(*text, list, JsonWriter::Full);
-  } catch (const JsonError& e) {
-    Log::Warning("列表存档解析失败：{} {}", fileName, e.what());
-    SaveUtils::KeepCorrupt(fileName);
-    return std::nullopt;
-  }
+  auto list = SaveUtils::LoadListFromJson<Item>(fileName, true);
+  if (!list) return std::nullopt;
   if (ItemDatabase* database = ItemDatabase::I())
-    for (auto& entry : list)
+    for (auto& entry : *list)
       if (entry) database->Restore(*entry);
   return list;
 }

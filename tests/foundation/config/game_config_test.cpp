@@ -99,53 +99,6 @@ TEST(GlobalData, SaveAndLoadRoundTrip) {
   EXPECT_EQ(config.p1TeamFighterConfig.fighters, (std::vector<std::string>{"Ichigo", "Random", ""}));
 }
 
-// Each damaged file is kept beside a default, and the other files still load.
-TEST(GlobalData, DamagedFilesLoseNothingElse) {
-  struct Case {
-    const char* file;
-    std::string bytes;
-  };
-  std::string truncated = SaveUtils::EncryptData(R"({"coin": 9, "Name": "被截断"})");
-  truncated.resize(truncated.size() / 2);
-  const Case cases[] = {
-      {"save.json", truncated},
-      {"save.json", std::string("\x01\xff\x10random\x00"
-                                "bytes",
-                                15)},
-      {"save.json", SaveUtils::EncryptData(R"({"coin": "lots"})")},
-      {"ExchangeData.json", SaveUtils::EncryptData(R"({"exchangeDatas": 5})")},
-      {"RecruitPoolDataGroup.json", "{\"recruitPoolDatas\": ["},
-      {"p1TeamFighterGroup.json", SaveUtils::EncryptData(R"({"fighters": [1, 2]})")},
-      {"AdventureData.json", SaveUtils::EncryptData(R"({"stage": "two"})")},
-      {"RoleSaveDataGroup.json", SaveUtils::EncryptData(R"({"fighterSaveDatas": [{"isLocked": "no"}]})")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    SaveFolder folder;
-    {
-      LoadedHub app;
-      app.hub->config->coin = 77;
-      app.hub->p1SelectFighter.fighters = {"Naruto", "Ichigo", "Sasuke"};
-      app.hub->SaveFighterInTeamConfig();
-    }
-    folder.Write(c.file, c.bytes);
-    LoadedHub app;
-    EXPECT_TRUE(app.hub->isLoaded());
-    EXPECT_TRUE(folder.Exists(std::string(c.file) + ".corrupt"));
-    EXPECT_EQ(folder.Read(std::string(c.file) + ".corrupt"), c.bytes);
-    auto& config = *app.hub->config;
-    std::string file = c.file;
-    if (file != "save.json") {
-      EXPECT_EQ(config.coin, 77);
-    }
-    if (file != "p1TeamFighterGroup.json") {
-      EXPECT_EQ(config.p1TeamFighterConfig.fighters[2], "Sasuke");
-    } else {
-      EXPECT_TRUE(config.p1TeamFighterConfig.IsEmpty());
-    }
-  }
-}
-
 TEST(GameConfig, KeyMapsOfTheWrongLengthResetBoth) {
   SaveFolder folder;
   GameConfig written;

@@ -55,14 +55,49 @@ TEST(JsonRecord, ReadingKeepsDefaultsAndIgnoresStrangers) {
   EXPECT_EQ(config.signInData.signInCount, 3);
 }
 
-TEST(JsonRecord, WrongTypesFail) {
-  for (const char* text :
-       {R"({"coin": "500"})", R"({"coin": 1.5})", R"({"coin": 99999999999})", R"({"isFirstLaunch": 1})",
-        R"({"_p1Keys": {"a": 1}})", R"({"JoyPos": [1, 2]})", R"([1, 2])", R"({"coin": 5)"}) {
+// A value that cannot be read costs that member alone: it keeps its default, the note names it, the rest is read.
+TEST(JsonRecord, UnreadableMembersKeepTheirDefaultsAndAreNamed) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"coin": "500", "AILevel": 4})", "coin"},
+      {R"({"coin": 1.5, "AILevel": 4})", "coin"},
+      {R"({"coin": 99999999999, "AILevel": 4})", "coin"},
+      {R"({"isFirstLaunch": 1, "AILevel": 4})", "isFirstLaunch"},
+      {R"({"_p1Keys": {"a": 1}, "AILevel": 4})", "_p1Keys"},
+      {R"({"_p1Keys": [119, "w"], "AILevel": 4})", "_p1Keys"},
+      {R"({"JoyPos": {"x": 5, "y": "up"}, "AILevel": 4})", "JoyPos"},
+      {R"({"signInData": {"signInCount": "x", "lastSignInDate": "d"}, "AILevel": 4})", "signInData.signInCount"},
+      {R"({"coin": -50, "AILevel": 4})", "coin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     GameConfig config;
-    EXPECT_THROW(ReadJsonText(text, config, JsonWriter::Full), JsonError) << text;
+    auto notes = ReadJsonText(c.text, config, JsonWriter::Full);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].field, c.field);
+    EXPECT_EQ(config.AILevel, 4);
+    GameConfig fresh;
+    EXPECT_EQ(config.coin, fresh.coin);
+    EXPECT_EQ(config.isFirstLaunch, fresh.isFirstLaunch);
+    EXPECT_EQ(config.p1Keys(), fresh.p1Keys());
+    EXPECT_EQ(config.JoyPos, fresh.JoyPos);  // not half of it
+    EXPECT_EQ(config.signInData.signInCount, fresh.signInData.signInCount);
   }
   GameConfig config;
+  auto notes = ReadJsonText(R"({"signInData": {"signInCount": "x", "lastSignInDate": "d"}})", config, JsonWriter::Full);
+  EXPECT_EQ(notes.size(), 1u);
+  EXPECT_EQ(config.signInData.lastSignInDate, "d");
+
+  // Only a text that is no JSON, or no object at all, fails as a whole, leaving the record as it was.
+  for (const char* text : {R"([1, 2])", R"({"coin": 5)"}) {
+    GameConfig whole;
+    whole.coin = 9;
+    EXPECT_THROW(ReadJsonText(text, whole, JsonWriter::Full), JsonError) << text;
+    EXPECT_EQ(whole.coin, 9);
+  }
   ReadJsonText(R"({"coin": 3.0})", config, JsonWriter::Full);
   EXPECT_EQ(config.coin, 3);
 }

@@ -193,9 +193,46 @@ TEST(PlainListFile, MissingAndDamagedFiles) {
   EXPECT_EQ(abilities[0]->name, "b");
   EXPECT_FALSE(folder.Exists("Adv_Ablities.json.corrupt"));
 
-  folder.Write("Equipments.json", R"({"$values":[{"$type":"Equipment","stack":"many"}]})");
-  EXPECT_TRUE(SaveUtils::LoadEquipmentsFromJson("Equipments.json").empty());
-  EXPECT_TRUE(folder.Exists("Equipments.json.corrupt"));
+  // An entry that names no class is dropped and a value that does not read keeps its default; the rest stays,
+  // and the file as it was is kept.
+  std::string damaged = R"({"$values":[{"$type":"Equipment","stack":"many","name":"a"},5,)"
+                        R"({"$type":"Equipment","stack":2,"name":"b"}]})";
+  folder.Write("Equipments.json", damaged);
+  auto pieces = SaveUtils::LoadEquipmentsFromJson("Equipments.json");
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0]->name, "a");
+  EXPECT_EQ(pieces[0]->stack, Equipment().stack);
+  EXPECT_EQ(pieces[1]->stack, 2);
+  EXPECT_EQ(folder.Read("Equipments.json.corrupt"), damaged);
+
+  folder.Write("Inventory.json", "[1, 2");
+  EXPECT_FALSE(SaveUtils::LoadItemsFromJson("Inventory.json"));
+  EXPECT_TRUE(folder.Exists("Inventory.json.corrupt"));
+}
+
+// Whatever stands where a save file should be and cannot be read is moved aside, named in the log, and read as
+// no file; a fresh one can then be written in its place.
+TEST(SaveContainer, AFolderInPlaceOfAFileIsMovedAside) {
+  for (const char* file : {"save.json", "Inventory.json"}) {
+    SCOPED_TRACE(file);
+    SaveFolder folder;
+    std::filesystem::create_directories(folder.Path(file) + "/inner");
+    std::vector<std::string> errors;
+    int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    if (std::string(file) == "save.json")
+      EXPECT_EQ(SaveUtils::LoadJsonFile(file), "");
+    else
+      EXPECT_FALSE(SaveUtils::LoadItemsFromJson(file));
+    Log::RemoveListener(listener);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path(file) + ".corrupt/inner"));
+    EXPECT_FALSE(folder.Exists(file));
+    SelectFighterConfig selection(1);
+    EXPECT_TRUE(SaveUtils::SaveJsonFile(&selection, file, false));
+  }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/key_tip_ui.h"
 #include "match/hud/hud_fixture.h"
+#include "engine/render/texture.h"
+#include "match/ui/fight_settle_ui.h"
 
 namespace rift {
 namespace {
@@ -391,6 +393,48 @@ TEST_F(FightHud, TheAchievementPopUpRestsClearOfTheHud) {
   }
   hub->GameMode = 0;
   hub->platformType = 0;
+}
+
+// A drawn match shows as a draw in every mode: the draw stamp, and both leaders beside the empty front place, so
+// that neither stands as the winner; a won match keeps its winner's line-up and stamp.
+TEST_F(FightHud, ADrawShowsBothLeadersAndTheDrawStampInEveryMode) {
+  GlobalData* hub = arena.rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
+  // Each side's line-up is its role template, whose data carries the portrait.
+  auto lineUp = [&](FighterRunGroup& group, size_t role) {
+    Object* templ = arena.templates[role].get();
+    auto sprite = std::make_shared<Sprite>();
+    templ->GetComponent<FighterCtrler>()->fighterData()->Portrait = sprite;
+    group.fighters.clear();
+    group.fighters.emplace_back(templ);
+    return sprite;
+  };
+  auto p1Portrait = lineUp(arena.run().p1FighterGroup, 0), p2Portrait = lineUp(arena.run().p2FighterGroup, 1);
+  struct Case {
+    int mode;
+    int p2Won;  // the stamp when "P2" wins, seen from "P1" or the local device
+  } cases[] = {{10, 0}, {11, 1}, {20, 0}, {21, 1}, {12, 1}, {22, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+    hub->GameMode = c.mode;
+    auto draw = FighterUICtrler::GetSettleView("", false);
+    EXPECT_EQ(draw.result, 2);
+    EXPECT_EQ(draw.portraits, (std::vector<std::shared_ptr<Sprite>>{nullptr, p1Portrait, p2Portrait}));
+    auto won = FighterUICtrler::GetSettleView("P2", false);
+    EXPECT_EQ(won.result, c.p2Won);
+    EXPECT_EQ(won.portraits, (std::vector<std::shared_ptr<Sprite>>{p2Portrait}));
+  }
+
+  // On the screen itself: the draw stamp, the front place empty, the two leaders behind it.
+  hub->GameMode = 10;
+  Object* made = hud->CreatFightSettle("", false);
+  auto* screen = made ? made->GetComponent<FightDuelSettleUI>() : nullptr;
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->resultImage->sprite, screen->resultSprite[2]);
+  EXPECT_FALSE(screen->fighterImage[0]->object().activeSelf());
+  EXPECT_EQ(screen->fighterImage[1]->sprite, p1Portrait);
+  EXPECT_EQ(screen->fighterImage[2]->sprite, p2Portrait);
+  EXPECT_TRUE(screen->fighterImage[2]->object().activeSelf());
+  hub->GameMode = 0;
 }
 
 }  // namespace

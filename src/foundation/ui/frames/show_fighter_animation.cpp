@@ -138,7 +138,7 @@ void ShowFighterAnimation::SetFighterData(FighterData* data) {
   }
   UseFighterTemplate(*data);
   measured_ = false;
-  SetAnimation(data->ShowAnimation);
+  SetAnimation(data->ShowAnimation.get());
 }
 
 void ShowFighterAnimation::UseFighterTemplate(const FighterData& data) {
