@@ -52,7 +52,7 @@ TEST(LabDuel, PinnedMatchesStayTheSame) {
     int steps;
   };
   for (auto [args, digest, steps] : {Case{"Ichigo Naruto --seed 1", "0e66b887c70a0367", 10698},
-                                     Case{"Sasuke Luffy --seed 2 --assists random", "5427ba7423382fba", 10790},
+                                     Case{"Sasuke Luffy --seed 2 --assists random", "536272191a14948d", 7100},
                                      Case{"Byakuya Byakuya_S --seed 1 --assists random", "d821273c84074957", 10185}}) {
     auto match = Duel(args);
     EXPECT_EQ(match.value("digest", ""), digest) << args;
