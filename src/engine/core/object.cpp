@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -162,8 +163,34 @@ glm::mat4 Object::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-glm::mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
-glm::vec3 Object::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
+namespace {
+std::atomic<unsigned long> g_worldVersions{0};
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const glm::mat4& Object::World() const {
+  // Made as parent * local at every level, from the root down: the same products in the same order as ever.
+  const glm::mat4* above = parent_ ? &parent_->World() : nullptr;
+  const unsigned long aboveVersion = parent_ ? parent_->world_.version : 0;
+  WorldCache& c = world_;
+  if (c.version != 0 && c.parent == parent_ && c.parentVersion == aboveVersion &&
+      SameBits(c.position, localPosition) && SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
+    return c.world;
+  c.position = localPosition;
+  c.rotation = localRotation;
+  c.scale = localScale;
+  c.parent = parent_;
+  c.parentVersion = aboveVersion;
+  c.world = above ? *above * LocalMatrix() : LocalMatrix();
+  c.version = g_worldVersions.fetch_add(1, std::memory_order_relaxed) + 1;
+  return c.world;
+}
+
+glm::vec3 Object::WorldPosition() const { return glm::vec3(World()[3]); }
 
 namespace {
 
@@ -194,7 +221,7 @@ void Object::SetWorldPosition(glm::vec3 p) {
     localPosition = p;
     return;
   }
-  localPosition = glm::vec3(InverseOf(parent_->WorldMatrix()) * glm::vec4(p, 1.0f));
+  localPosition = glm::vec3(InverseOf(parent_->World()) * glm::vec4(p, 1.0f));
 }
 
 glm::vec2 Object::WorldScale2() const {

@@ -54,7 +54,9 @@ class Object final : public Tracked {
   float localRotation = 0.0f;
   glm::vec3 localScale{1.0f};
   glm::mat4 LocalMatrix() const;
-  glm::mat4 WorldMatrix() const;
+  // Kept between calls: valid while this object's transform holds the same bits and its parent's matrix is the one
+  // it was made from, so a tree that stands still costs a few comparisons per level instead of matrix products.
+  glm::mat4 WorldMatrix() const { return World(); }
   glm::vec3 WorldPosition() const;
   void SetWorldPosition(glm::vec3 p);
   glm::vec2 WorldScale2() const;  // signed, so a mirrored parent shows as a negative x
@@ -113,6 +115,17 @@ class Object final : public Tracked {
     void* cast;
   };
   void ForgetLookups() { lookups_.clear(); }
+  const glm::mat4& World() const;
+  // The last world matrix made, what it was made from, and a number that changes each time it is made anew.
+  struct WorldCache {
+    glm::vec3 position{0.0f};
+    float rotation = 0.0f;
+    glm::vec3 scale{0.0f};
+    const Object* parent = nullptr;
+    unsigned long parentVersion = 0;
+    unsigned long version = 0;
+    glm::mat4 world{1.0f};
+  };
 
   std::string name_;
   bool activeSelf_ = true;
@@ -123,6 +136,7 @@ class Object final : public Tracked {
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<KindLookup> lookups_;
+  mutable WorldCache world_;
 };
 
 class Component : public Tracked {

@@ -162,6 +162,47 @@ TEST(Object, GetComponentFollowsTheComponentsAsTheyChange) {
   EXPECT_EQ(o->GetComponent<Holder>(), holder);
 }
 
+// The world matrix is kept between reads: after each change anywhere above an object, or of its parent, it is
+// still exactly the product of the local matrices from the root down.
+TEST(Object, WorldMatrixFollowsEveryChangeAboveIt) {
+  Runtime rt;
+  Object* root = rt.CreateObject("root");
+  Object* mid = rt.CreateObject("mid", root);
+  Object* leaf = rt.CreateObject("leaf", mid);
+  Object* other = rt.CreateObject("other");
+  other->localPosition = {-7, 2, 0};
+  auto fresh = [](const Object* o) {
+    glm::mat4 m = o->LocalMatrix();
+    for (const Object* p = o->parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+    return m;
+  };
+  auto same = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(leaf->WorldMatrix(), fresh(leaf));
+    EXPECT_EQ(mid->WorldMatrix(), fresh(mid));
+  };
+  leaf->localPosition = {1, 2, 3};
+  same("leaf moved");
+  root->localPosition.x = 10;
+  same("root moved, read from the leaf");
+  mid->localRotation = 30;
+  same("mid turned");
+  root->localScale = {-1, 2, 1};
+  same("root mirrored");
+  leaf->SetParent(other);
+  same("leaf under another root");
+  other->localScale.y = 0.5f;
+  same("new parent scaled");
+  mid->SetParent(other);
+  leaf->SetParent(mid);
+  root->localPosition.x = 99;  // no longer above the leaf
+  same("chain moved under the other root");
+  leaf->SetWorldPosition({4, 5, 0});
+  EXPECT_NEAR(leaf->WorldPosition().x, 4, 1e-4);
+  EXPECT_NEAR(leaf->WorldPosition().y, 5, 1e-4);
+  same("placed in the world");
+}
+
 TEST(Runtime, InstantiateRemapsInnerReferences) {
   Runtime rt;
   auto tmpl = rt.CreateTemplate("t");
