@@ -42,6 +42,24 @@ TEST(LabDuel, SameSeedRepeatsTheMatchExactly) {
   }
 }
 
+// The same duels give the same matches, step for step, from one version of the game to the next: any change
+// that makes a step cheaper must leave every position and hit point where it was. A digest changes only with
+// the game's rules or content, and then this table is written again from the new runs.
+TEST(LabDuel, PinnedMatchesStayTheSame) {
+  struct Case {
+    const char* args;
+    const char* digest;
+    int steps;
+  };
+  for (auto [args, digest, steps] : {Case{"Ichigo Naruto --seed 1", "0e66b887c70a0367", 10698},
+                                     Case{"Sasuke Luffy --seed 2 --assists random", "536272191a14948d", 7100},
+                                     Case{"Byakuya Byakuya_S --seed 1 --assists random", "d821273c84074957", 10185}}) {
+    auto match = Duel(args);
+    EXPECT_EQ(match.value("digest", ""), digest) << args;
+    EXPECT_EQ(match.value("steps", 0), steps) << args;
+  }
+}
+
 TEST(LabDuel, RefusesWhatCannotBeAMatch) {
   auto parse = [](std::vector<std::string> args, std::map<std::string, std::string> extra = {}) {
     LabOptions o;

@@ -253,9 +253,19 @@ nlohmann::ordered_json SimulatedHalf(const LabOptions& options) {
   const long firstStep = Runtime::Get().time.stepCount;
   DuelDriver duel(setup);
   double loadMs = -1;
+  // From the fight's Ready on, the match's steps alone: the wall clock, and the processor time that the machine's
+  // load does not stretch.
+  Clock::time_point readyAt;
+  double readyCpuMs = 0;
+  long readyStep = 0;
   bool over = game.RunUntil(
       [&] {
-        if (loadMs < 0 && duel.runState() == "Ready") loadMs = MsSince(start);
+        if (loadMs < 0 && duel.runState() == "Ready") {
+          loadMs = MsSince(start);
+          readyAt = Clock::now();
+          readyCpuMs = ProcessCpuMs();
+          readyStep = Runtime::Get().time.stepCount;
+        }
         return duel.Frame();
       },
       kTimeout);
@@ -263,7 +273,13 @@ nlohmann::ordered_json SimulatedHalf(const LabOptions& options) {
   const double wall = MsSince(start) / 1000;
   if (!over) return Fail("the match did not end");
   const double simulated = double(steps) * TimeState::kStep;
-  return {{"simTimesRealTime", wall > 0 ? simulated / wall : 0}, {"fightLoadMs", loadMs}};
+  const double fought = double(Runtime::Get().time.stepCount - readyStep) * TimeState::kStep;
+  const double foughtWall = loadMs < 0 ? 0 : MsSince(readyAt) / 1000;
+  const double foughtCpu = loadMs < 0 ? 0 : (ProcessCpuMs() - readyCpuMs) / 1000;
+  return {{"simTimesRealTime", wall > 0 ? simulated / wall : 0},
+          {"fightLoadMs", loadMs},
+          {"simTimesRealTimeFighting", foughtWall > 0 ? fought / foughtWall : 0},
+          {"simTimesCpuFighting", foughtCpu > 0 ? fought / foughtCpu : 0}};
 }
 
 double ResidentMb() {

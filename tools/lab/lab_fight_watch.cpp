@@ -87,7 +87,7 @@ void FightWatch::Hook(BaseFighter& fighter, HitModel& model) {
   for (const Ref<HitVO>& box : model.hitList) {
     // A probe without power only opens a move's next state on contact; it is not a damaging record.
     if (!box || box->power <= 0) continue;
-    const std::string id = box->object().name();
+    const std::string& id = box->object().name();
     bool seen = std::any_of(hooked_.begin(), hooked_.end(),
                             [&](const Hooked& h) { return h.model.get() == &model && h.id == id; });
     if (seen) continue;

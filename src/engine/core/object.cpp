@@ -1,5 +1,8 @@
 #include "engine/core/object.h"
 
+#include <array>
+#include <atomic>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/runtime.h"
@@ -160,16 +163,65 @@ glm::mat4 Object::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-glm::mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
-glm::vec3 Object::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
+namespace {
+std::atomic<unsigned long> g_worldVersions{0};
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const glm::mat4& Object::World() const {
+  // Made as parent * local at every level, from the root down: the same products in the same order as ever.
+  const glm::mat4* above = parent_ ? &parent_->World() : nullptr;
+  const unsigned long aboveVersion = parent_ ? parent_->world_.version : 0;
+  WorldCache& c = world_;
+  if (c.version != 0 && c.parent == parent_ && c.parentVersion == aboveVersion &&
+      SameBits(c.position, localPosition) && SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
+    return c.world;
+  c.position = localPosition;
+  c.rotation = localRotation;
+  c.scale = localScale;
+  c.parent = parent_;
+  c.parentVersion = aboveVersion;
+  c.world = above ? *above * LocalMatrix() : LocalMatrix();
+  c.version = g_worldVersions.fetch_add(1, std::memory_order_relaxed) + 1;
+  return c.world;
+}
+
+glm::vec3 Object::WorldPosition() const { return glm::vec3(World()[3]); }
+
+namespace {
+
+// The inverse of a parent's world matrix. Bodies are placed under the same few parents, which rarely move, every
+// step, so the last few inverses are kept, found by the matrix's exact bits: the result is the same as computing
+// it again.
+const glm::mat4& InverseOf(const glm::mat4& m) {
+  struct Known {
+    glm::mat4 matrix, inverse;
+  };
+  constexpr size_t kKept = 4;
+  thread_local std::array<Known, kKept> known{};
+  thread_local size_t count = 0, next = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (std::memcmp(&known[i].matrix, &m, sizeof m) == 0) return known[i].inverse;
+  Known& slot = known[next];
+  next = (next + 1) % kKept;
+  count = std::min(count + 1, kKept);
+  slot.matrix = m;
+  slot.inverse = glm::inverse(m);
+  return slot.inverse;
+}
+
+}  // namespace
 
 void Object::SetWorldPosition(glm::vec3 p) {
   if (!parent_) {
     localPosition = p;
     return;
   }
-  glm::mat4 inv = glm::inverse(parent_->WorldMatrix());
-  localPosition = glm::vec3(inv * glm::vec4(p, 1.0f));
+  localPosition = glm::vec3(InverseOf(parent_->World()) * glm::vec4(p, 1.0f));
 }
 
 glm::vec2 Object::WorldScale2() const {
@@ -199,6 +251,7 @@ void Object::AttachComponent(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ForgetLookups();
   if (isTemplate_ || !Runtime::Exists() || !activeInHierarchy()) return;
   auto& rt = Runtime::Get();
   raw->awoken_ = true;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -53,18 +54,30 @@ class Object final : public Tracked {
   float localRotation = 0.0f;
   glm::vec3 localScale{1.0f};
   glm::mat4 LocalMatrix() const;
-  glm::mat4 WorldMatrix() const;
+  // Kept between calls: valid while this object's transform holds the same bits and its parent's matrix is the one
+  // it was made from, so a tree that stands still costs a few comparisons per level instead of matrix products.
+  glm::mat4 WorldMatrix() const { return World(); }
   glm::vec3 WorldPosition() const;
   void SetWorldPosition(glm::vec3 p);
   glm::vec2 WorldScale2() const;  // signed, so a mirrored parent shows as a negative x
   int layer = 0;
 
   // Components
+  // The first live component that is a T. Fighters ask for their parts many times a step, so the first component
+  // of each kind asked for is remembered until the list of components changes.
   template <typename T>
   T* GetComponent() const {
+    const void* key = &typeid(T);
+    for (const KindLookup& l : lookups_)
+      if (l.key == key) return !l.first ? nullptr : Alive(l.first) ? static_cast<T*>(l.cast) : ScanComponent<T>();
+    KindLookup found{key, nullptr, nullptr};
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) return t;
-    return nullptr;
+      if (T* t = dynamic_cast<T*>(c.get())) {
+        found = {key, c.get(), const_cast<void*>(static_cast<const void*>(t))};
+        break;
+      }
+    lookups_.push_back(found);
+    return !found.first ? nullptr : Alive(found.first) ? static_cast<T*>(found.cast) : ScanComponent<T>();
   }
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -88,6 +101,31 @@ class Object final : public Tracked {
   friend class Component;
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  // The first of a kind is destroyed but still in the list: a later one may stand in.
+  template <typename T>
+  T* ScanComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) return t;
+    return nullptr;
+  }
+  // What GetComponent found of a kind: the first component that is one, live or not, with its pointer as that kind.
+  struct KindLookup {
+    const void* key;
+    Component* first;
+    void* cast;
+  };
+  void ForgetLookups() { lookups_.clear(); }
+  const glm::mat4& World() const;
+  // The last world matrix made, what it was made from, and a number that changes each time it is made anew.
+  struct WorldCache {
+    glm::vec3 position{0.0f};
+    float rotation = 0.0f;
+    glm::vec3 scale{0.0f};
+    const Object* parent = nullptr;
+    unsigned long parentVersion = 0;
+    unsigned long version = 0;
+    glm::mat4 world{1.0f};
+  };
 
   std::string name_;
   bool activeSelf_ = true;
@@ -97,6 +135,8 @@ class Object final : public Tracked {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<KindLookup> lookups_;
+  mutable WorldCache world_;
 };
 
 class Component : public Tracked {

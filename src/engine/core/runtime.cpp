@@ -156,7 +156,17 @@ void Runtime::Activate(Object* object) {
   }
 }
 
-void Runtime::OnComponentAwake(Component* c) { live_.push_back(c); }
+void Runtime::OnComponentAwake(Component* c) {
+  const uint8_t calls = c->type_ ? c->type_->updates : uint8_t{kEveryUpdate};
+  if (calls & kFixedUpdate) fixedUpdating_.push_back(c);
+  if (calls & kUpdate) updating_.push_back(c);
+  if (calls & kLateUpdate) lateUpdating_.push_back(c);
+}
+
+template <typename F>
+void Runtime::DropUpdating(F&& drop) {
+  for (auto* list : {&fixedUpdating_, &updating_, &lateUpdating_}) std::erase_if(*list, drop);
+}
 void Runtime::QueueStart(Component* c) {
   if (!c->started_) pendingStart_.push_back(Ref<Component>(c));
 }
@@ -242,8 +252,7 @@ void Runtime::SwitchScene(std::unique_ptr<Scene> scene) {
   // Destruction hooks still find the objects of the scene that is going, so the old one stays active until then.
   for (auto& root : active_->roots_) TearDown(root.get());
   std::unique_ptr<Scene> old = std::move(active_);
-  liveDirty_ = true;
-  std::erase_if(live_, [&](Component* c) { return c->object_->scene_ == old.get(); });
+  DropUpdating([&](Component* c) { return c->object_->scene_ == old.get(); });
   // What those hooks destroyed goes with the scene; the queue must not reach it after it is freed.
   std::erase_if(destroyQueue_, [&](Object* o) { return o->scene_ == old.get(); });
   std::erase_if(destroyedComponents_, [&](Component* c) { return c->object_->scene_ == old.get(); });
@@ -313,7 +322,7 @@ static void ForLive(std::vector<Component*>& live, F&& f) {
 void Runtime::RunStep() {
   time.inFixedStep = true;
   RunPendingStarts();
-  ForLive(live_, [](Component* c) { c->FixedUpdate(); });
+  ForLive(fixedUpdating_, [](Component* c) { c->FixedUpdate(); });
   RunHooks(Phase::StepMove);
   RunHooks(Phase::StepContacts);
   scheduler.ResumeSteps();
@@ -360,14 +369,14 @@ void Runtime::Frame(double realSeconds) {
   time.stepAlpha = static_cast<float>(std::clamp(stepAccumulator_ / TimeState::kStep, 0.0, 1.0));
 
   RunPendingStarts();
-  ForLive(live_, [](Component* c) { c->Update(); });
+  ForLive(updating_, [](Component* c) { c->Update(); });
   scheduler.ResumeTimed();
   RunInvokes();
   RunHooks(Phase::Tweens);
   RunPendingStarts();
   RunHooks(Phase::Animation);
   RunPendingStarts();
-  ForLive(live_, [](Component* c) { c->LateUpdate(); });
+  ForLive(lateUpdating_, [](Component* c) { c->LateUpdate(); });
 
   for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
     if (!it->object) {
@@ -398,9 +407,10 @@ void Runtime::ProcessDestroyQueue() {
       if (c->awoken_) c->OnDestroy();
     }
     for (Object* o : objects) TearDown(o);
-    // Drop everything that is about to go from the update list, then free it.
-    std::erase_if(live_, [](Component* c) { return c->IsDestroyed(); });
+    // Drop everything that is about to go from the update lists, then free it.
+    DropUpdating([](Component* c) { return c->IsDestroyed(); });
     for (Component* c : components) {
+      c->object_->ForgetLookups();
       auto& list = c->object_->components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }

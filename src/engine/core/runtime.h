@@ -173,6 +173,9 @@ class Runtime {
   void DestroyNow(Object* object);
   void TearDown(Object* object);
   void RunInvokes();
+  // Takes the components that `drop` picks out of every list of updating components.
+  template <typename F>
+  void DropUpdating(F&& drop);
   friend class Component;
 
   struct Hook {
@@ -193,14 +196,15 @@ class Runtime {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Hook> hooks_;
-  std::vector<Component*> live_;
+  // The awoken components whose class has a FixedUpdate, an Update and a LateUpdate of its own, each in the order
+  // they woke. Destroyed ones stay until the frame's end.
+  std::vector<Component*> fixedUpdating_, updating_, lateUpdating_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Object*> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroy_;
   std::vector<Invocation> invocations_;
   std::vector<Component*> destroyedComponents_;
   double stepAccumulator_ = 0;
-  bool liveDirty_ = false;
   Runtime* previous_ = nullptr;
 };
 

@@ -37,10 +37,16 @@ struct EventInfo {
   std::function<void(Component&, const EventArg&)> call;
 };
 
+// The per-step and per-frame calls of a component class, as bits of TypeInfo::updates.
+enum UpdateCall : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryUpdate = 7 };
+
 struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
+  // The calls the class (or a base between it and Component) gives a body of its own: the runtime calls only
+  // these, so the many components that only hold data or answer events cost nothing in a step.
+  uint8_t updates = kEveryUpdate;
   std::vector<FieldInfo> fields;
   std::vector<EventInfo> events;
 
@@ -153,12 +159,25 @@ concept HasRegister = requires(Type<T>& t) {
   T::Register(t);
 };
 
+// Whether T's FixedUpdate, Update or LateUpdate is still Component's empty one. An override that cannot be named
+// from here (declared private or protected) counts as a body of its own.
+template <typename T>
+constexpr uint8_t OwnUpdates() {
+  using Empty = void (Component::*)();
+  uint8_t calls = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Empty>; }) calls |= kFixedUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Empty>; }) calls |= kUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Empty>; }) calls |= kLateUpdate;
+  return calls;
+}
+
 template <typename T, typename Base>
 bool RegisterType(const char* name) {
   static_assert(std::is_base_of_v<Base, T>);
   TypeInfo& info = TypeRegistry::Of<T>();
   info.name = name;
   if constexpr (!std::is_same_v<T, Base>) info.base = &TypeRegistry::Of<Base>();
+  info.updates = OwnUpdates<T>();
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   }

@@ -51,20 +51,24 @@ void PhysicsWorld::Deliver(Report report, Collider* self, Collider* other) {
   }
 }
 
+bool PhysicsWorld::Holds(const std::vector<Contact>& sorted, const Key& key) {
+  auto it =
+      std::lower_bound(sorted.begin(), sorted.end(), key, [](const Contact& c, const Key& k) { return c.key < k; });
+  return it != sorted.end() && it->key == key;
+}
+
 void PhysicsWorld::Remove(Collider* collider) {
-  if (collider->serial_ == 0) return;
-  if (stepping_) removedThisStep_.insert(collider->serial_);
+  const unsigned long serial = collider->serial_;
+  if (serial == 0) return;
+  if (stepping_) removedThisStep_.push_back(serial);
   std::vector<std::pair<Collider*, Collider*>> ended;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    if (it->first.first == collider->serial_ || it->first.second == collider->serial_) {
-      // The collider going away may already read as null; the pointer stays valid until the frame ends.
-      Collider* other = it->first.first == collider->serial_ ? it->second.b.get() : it->second.a.get();
-      if (other) ended.emplace_back(collider, other);
-      it = contacts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(contacts_, [&](const Contact& c) {
+    if (c.key.first != serial && c.key.second != serial) return false;
+    // The collider going away may already read as null; the pointer stays valid until the frame ends.
+    Collider* other = c.key.first == serial ? c.b.get() : c.a.get();
+    if (other) ended.emplace_back(collider, other);
+    return true;
+  });
   for (auto [self, other] : ended) {
     Deliver(Report::Exit, self, other);
     Deliver(Report::Exit, other, self);
@@ -74,7 +78,7 @@ void PhysicsWorld::Remove(Collider* collider) {
 bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
   if (&a == &b || a.gameObject() == b.gameObject()) return false;
   if (!Physics::LayersCollide(a.object().layer, b.object().layer)) return false;
-  return !ignored_.contains(KeyOf(a, b));
+  return !std::binary_search(ignored_.begin(), ignored_.end(), KeyOf(a, b));
 }
 
 void PhysicsWorld::Ignore(const Collider* a, const Collider* b, bool ignore) {
@@ -83,68 +87,72 @@ void PhysicsWorld::Ignore(const Collider* a, const Collider* b, bool ignore) {
   auto* mb = const_cast<Collider*>(b);
   if (ma->serial_ == 0) ma->serial_ = nextSerial_++;
   if (mb->serial_ == 0) mb->serial_ = nextSerial_++;
-  if (ignore) {
-    ignored_.insert(KeyOf(*a, *b));
-  } else {
-    ignored_.erase(KeyOf(*a, *b));
+  const Key key = KeyOf(*a, *b);
+  auto it = std::lower_bound(ignored_.begin(), ignored_.end(), key);
+  const bool known = it != ignored_.end() && *it == key;
+  if (ignore && !known) {
+    ignored_.insert(it, key);
+  } else if (!ignore && known) {
+    ignored_.erase(it);
   }
 }
 
 bool PhysicsWorld::Ignoring(const Collider* a, const Collider* b) const {
-  return a && b && a->serial() && b->serial() && ignored_.contains(KeyOf(*a, *b));
+  return a && b && a->serial() && b->serial() && std::binary_search(ignored_.begin(), ignored_.end(), KeyOf(*a, *b));
 }
 
 void PhysicsWorld::Step() {
-  struct Entry {
-    Collider* collider;
-    Bounds2 box;
-  };
-  std::vector<Entry> entries;
-  ForEachTouchable([&](Collider* c) { entries.push_back({c, c->WorldBounds()}); });
+  entries_.clear();
+  ForEachTouchable([&](Collider* c) { entries_.push_back({c, c->WorldBounds()}); });
   // Sweep and prune: sorted by left edge, each box only meets those that start before it ends.
-  std::stable_sort(entries.begin(), entries.end(),
+  std::stable_sort(entries_.begin(), entries_.end(),
                    [](const Entry& x, const Entry& y) { return x.box.min.x < y.box.min.x; });
-  std::map<Key, Contact> touching;
-  for (size_t i = 0; i < entries.size(); ++i)
-    for (size_t j = i + 1; j < entries.size() && entries[j].box.min.x <= entries[i].box.max.x; ++j) {
-      const Entry& a = entries[i];
-      const Entry& b = entries[j];
+  touching_.clear();
+  for (size_t i = 0; i < entries_.size(); ++i)
+    for (size_t j = i + 1; j < entries_.size() && entries_[j].box.min.x <= entries_[i].box.max.x; ++j) {
+      const Entry& a = entries_[i];
+      const Entry& b = entries_[j];
       if (!a.box.Overlaps(b.box) || !MayTouch(*a.collider, *b.collider)) continue;
       bool aFirst = a.collider->serial() < b.collider->serial();
-      touching[KeyOf(*a.collider, *b.collider)] =
-          aFirst ? Contact{a.collider, b.collider} : Contact{b.collider, a.collider};
+      touching_.push_back(
+          {KeyOf(*a.collider, *b.collider), aFirst ? a.collider : b.collider, aFirst ? b.collider : a.collider});
     }
+  // Every pair is met once, so the keys are distinct and the order is the same whatever the sweep's.
+  std::sort(touching_.begin(), touching_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 
   // Callbacks may switch colliders off or destroy them: such a collider reports its exits when it goes, and
   // nothing further is said about it in this step.
   stepping_ = true;
   removedThisStep_.clear();
   auto gone = [&](const Key& key) {
-    return removedThisStep_.contains(key.first) || removedThisStep_.contains(key.second);
+    return std::find_if(removedThisStep_.begin(), removedThisStep_.end(), [&](unsigned long serial) {
+             return serial == key.first || serial == key.second;
+           }) != removedThisStep_.end();
   };
-  std::vector<std::pair<Key, Contact>> ended;
-  for (auto& [key, contact] : contacts_)
-    if (!touching.contains(key)) ended.emplace_back(key, contact);
-  std::map<Key, Contact> previous = contacts_;
-  contacts_ = touching;
-  for (auto& [key, contact] : touching) {
-    if (gone(key)) continue;
+  ended_.clear();
+  for (const Contact& contact : contacts_)
+    if (!Holds(touching_, contact.key)) ended_.push_back(contact);
+  previous_.swap(contacts_);
+  // The callbacks' removals change the kept list; the step walks its own.
+  contacts_ = touching_;
+  for (const Contact& contact : touching_) {
+    if (gone(contact.key)) continue;
     Collider* a = contact.a.get();
     Collider* b = contact.b.get();
     if (!a || !b) continue;
-    Report report = previous.contains(key) ? Report::Stay : Report::Enter;
+    Report report = Holds(previous_, contact.key) ? Report::Stay : Report::Enter;
     Deliver(report, a, b);
-    if (!gone(key)) Deliver(report, b, a);
+    if (!gone(contact.key)) Deliver(report, b, a);
   }
-  for (auto& [key, contact] : ended) {
-    if (gone(key)) continue;
+  for (const Contact& contact : ended_) {
+    if (gone(contact.key)) continue;
     Collider* a = contact.a.get();
     Collider* b = contact.b.get();
     if (!a || !b) continue;
     Deliver(Report::Exit, a, b);
     Deliver(Report::Exit, b, a);
   }
-  std::erase_if(contacts_, [&](const auto& entry) { return gone(entry.first); });
+  std::erase_if(contacts_, [&](const Contact& c) { return gone(c.key); });
   stepping_ = false;
   std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c; });
 }

@@ -1,9 +1,7 @@
 // The contacts of one runtime: finds the overlapping collider pairs in every physics step and reports enter,
 // stay and exit. Sweep and prune along x keeps a few hundred boxes cheap; every order is insertion order.
 #pragma once
-#include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -37,16 +35,26 @@ class PhysicsWorld {
  private:
   using Key = std::pair<unsigned long, unsigned long>;  // serials, lower first
   struct Contact {
+    Key key;
     Ref<Collider> a, b;
   };
+  struct Entry {
+    Collider* collider;
+    Bounds2 box;
+  };
   static Key KeyOf(const Collider& a, const Collider& b);
+  static bool Holds(const std::vector<Contact>& sorted, const Key& key);
   enum class Report { Enter, Stay, Exit };
   static void Deliver(Report report, Collider* a, Collider* b);
 
   std::vector<Ref<Collider>> colliders_;
-  std::map<Key, Contact> contacts_;
-  std::set<Key> ignored_;
-  std::set<unsigned long> removedThisStep_;
+  // The pairs touching since the last step, in key order, which is the order they are reported in.
+  std::vector<Contact> contacts_;
+  std::vector<Key> ignored_;  // sorted
+  std::vector<unsigned long> removedThisStep_;
+  // A step's working lists, kept so that a step allocates nothing once they have grown.
+  std::vector<Entry> entries_;
+  std::vector<Contact> touching_, previous_, ended_;
   bool stepping_ = false;
   unsigned long nextSerial_ = 1;
 };

@@ -94,6 +94,115 @@ TEST(Runtime, SwitchingScenesLetsDestructionHooksFindTheOldScene) {
   EXPECT_EQ(rt.activeScene().name(), "Next");
 }
 
+// Each call is made only where a class has a body for it; one declared private, or given by a base between the class
+// and Component, still counts.
+struct Stepper : Component {
+  static void Register(Type<Stepper>&) {}
+  std::vector<std::string> calls;
+
+ private:
+  void FixedUpdate() override { calls.push_back("fixed"); }
+};
+RIFT_REGISTER(Stepper, Component);
+struct LateStepper : Stepper {
+  static void Register(Type<LateStepper>&) {}
+
+ protected:
+  void LateUpdate() override { calls.push_back("late"); }
+};
+RIFT_REGISTER(LateStepper, Stepper);
+struct Holder : Component {
+  static void Register(Type<Holder>&) {}
+};
+RIFT_REGISTER(Holder, Component);
+
+TEST(Runtime, UpdatesReachEveryClassWithItsOwnBodyInWakingOrder) {
+  Runtime rt;
+  Object* o = rt.CreateObject("a");
+  auto* late = o->AddComponent<LateStepper>();
+  auto* fixed = rt.CreateObject("b")->AddComponent<Stepper>();
+  auto* probe = o->AddComponent<Probe>();
+  o->AddComponent<Holder>();
+  rt.Frame(0.02);
+  EXPECT_EQ(late->calls, (std::vector<std::string>{"fixed", "late"}));
+  EXPECT_EQ(fixed->calls, std::vector<std::string>{"fixed"});
+  EXPECT_EQ(probe->updates, 1);
+  EXPECT_EQ(TypeOf<Holder>().updates, 0);
+  EXPECT_EQ(TypeOf<Probe>().updates, kUpdate);
+  // Switched off, destroyed and brought back, each is called as before.
+  fixed->SetEnabled(false);
+  rt.Destroy(probe);
+  rt.Frame(0.02);
+  fixed->SetEnabled(true);
+  rt.Frame(0.02);
+  EXPECT_EQ(fixed->calls.size(), 2u);
+  EXPECT_EQ(late->calls.size(), 6u);
+}
+
+// GetComponent remembers what it found, and forgets it when the list changes: a destroyed component gives way
+// to a later one of its kind, one added afterwards is found where there was none.
+TEST(Object, GetComponentFollowsTheComponentsAsTheyChange) {
+  Runtime rt;
+  Object* o = rt.CreateObject("a");
+  EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+  auto* first = o->AddComponent<LateStepper>();
+  EXPECT_EQ(o->GetComponent<Stepper>(), first);
+  auto* second = o->AddComponent<Stepper>();
+  auto* probe = o->AddComponent<Probe>();
+  EXPECT_EQ(o->GetComponent<Probe>(), probe);
+  EXPECT_EQ(o->GetComponent<Stepper>(), first);
+  rt.Destroy(first);
+  EXPECT_EQ(o->GetComponent<Stepper>(), second);  // still in the list until the frame ends
+  EXPECT_EQ(o->GetComponent<LateStepper>(), nullptr);
+  rt.Frame(0.02);
+  EXPECT_EQ(o->GetComponent<Stepper>(), second);
+  EXPECT_EQ(o->GetComponent<Component>(), second);
+  EXPECT_EQ(o->GetComponent<Holder>(), nullptr);
+  auto* holder = o->AddComponent<Holder>();
+  EXPECT_EQ(o->GetComponent<Holder>(), holder);
+}
+
+// The world matrix is kept between reads: after each change anywhere above an object, or of its parent, it is
+// still exactly the product of the local matrices from the root down.
+TEST(Object, WorldMatrixFollowsEveryChangeAboveIt) {
+  Runtime rt;
+  Object* root = rt.CreateObject("root");
+  Object* mid = rt.CreateObject("mid", root);
+  Object* leaf = rt.CreateObject("leaf", mid);
+  Object* other = rt.CreateObject("other");
+  other->localPosition = {-7, 2, 0};
+  auto fresh = [](const Object* o) {
+    glm::mat4 m = o->LocalMatrix();
+    for (const Object* p = o->parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+    return m;
+  };
+  auto same = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(leaf->WorldMatrix(), fresh(leaf));
+    EXPECT_EQ(mid->WorldMatrix(), fresh(mid));
+  };
+  leaf->localPosition = {1, 2, 3};
+  same("leaf moved");
+  root->localPosition.x = 10;
+  same("root moved, read from the leaf");
+  mid->localRotation = 30;
+  same("mid turned");
+  root->localScale = {-1, 2, 1};
+  same("root mirrored");
+  leaf->SetParent(other);
+  same("leaf under another root");
+  other->localScale.y = 0.5f;
+  same("new parent scaled");
+  mid->SetParent(other);
+  leaf->SetParent(mid);
+  root->localPosition.x = 99;  // no longer above the leaf
+  same("chain moved under the other root");
+  leaf->SetWorldPosition({4, 5, 0});
+  EXPECT_NEAR(leaf->WorldPosition().x, 4, 1e-4);
+  EXPECT_NEAR(leaf->WorldPosition().y, 5, 1e-4);
+  same("placed in the world");
+}
+
 TEST(Runtime, InstantiateRemapsInnerReferences) {
   Runtime rt;
   auto tmpl = rt.CreateTemplate("t");
