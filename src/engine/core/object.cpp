@@ -177,8 +177,8 @@ const glm::mat4& Object::World() const {
   const glm::mat4* above = parent_ ? &parent_->World() : nullptr;
   const unsigned long aboveVersion = parent_ ? parent_->world_.version : 0;
   WorldCache& c = world_;
-  if (c.version != 0 && c.parent == parent_ && c.parentVersion == aboveVersion &&
-      SameBits(c.position, localPosition) && SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
+  if (c.version != 0 && c.parent == parent_ && c.parentVersion == aboveVersion && SameBits(c.position, localPosition) &&
+      SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
     return c.world;
   c.position = localPosition;
   c.rotation = localRotation;
