@@ -124,11 +124,16 @@ void Texture::UploadWhole(std::vector<uint8_t>& rgba) {
     return;
   }
   FlipRowsInPlace(rgba, width_, height_, 4);
+  SubImage(0, 0, width_, height_, rgba.data());
+}
+
+void Texture::SubImage(int x, int y, int w, int h, const uint8_t* bottomRowFirst) {
+  GlFormat f = GlFormatOf(format_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - h, w, h, f.format, f.type, bottomRowFirst);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  Gpu::CheckError("Texture::UploadWhole");
+  Gpu::CheckError("Texture::SubImage");
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t>&& rgba) {
@@ -176,13 +181,7 @@ void Texture::Update(int x, int y, int w, int h, const uint8_t* data) {
                   data + static_cast<size_t>(row) * w * bpp, static_cast<size_t>(w) * bpp);
     return;
   }
-  GlFormat f = GlFormatOf(format_);
-  std::vector<uint8_t> flipped = FlipRows(data, w, h, bpp);
-  glBindTexture(GL_TEXTURE_2D, id_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - h, w, h, f.format, f.type, flipped.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  Gpu::CheckError("Texture::Update");
+  SubImage(x, y, w, h, FlipRows(data, w, h, bpp).data());
 }
 
 void Texture::SetFilter(bool linear) {

@@ -67,6 +67,8 @@ class Texture : public Resource {
   void Realise() const;
   // The whole picture from pixels that may be reordered in place, RGBA8.
   void UploadWhole(std::vector<uint8_t>& rgba);
+  // Writes rows given bottom row first into the GL texture, at (x, y) counted from the top.
+  void SubImage(int x, int y, int w, int h, const uint8_t* bottomRowFirst);
   mutable PixelSource source_;
 };
 
