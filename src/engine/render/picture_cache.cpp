@@ -40,9 +40,11 @@ struct Source {
   int64_t time = 0;
 };
 
+// A picture reached through links (a test's folder of links to the built content, say) is the file they lead to,
+// so every way to it shares one entry instead of leaving one behind for each folder that is gone.
 bool Identify(const std::string& file, Source& source) {
   std::error_code ec;
-  source.path = fs::absolute(file, ec).lexically_normal().string();
+  source.path = fs::canonical(file, ec).string();
   if (ec) return false;
   source.size = fs::file_size(file, ec);
   if (ec) return false;

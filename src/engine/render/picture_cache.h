@@ -1,5 +1,5 @@
 // Decoded pictures kept between runs, so a picture file is inflated once and not at every start: its size, its
-// painted part and its premultiplied pixels, in the user's cache folder, keyed by the file's path and checked
+// painted part and its premultiplied pixels, in the user's cache folder, keyed by the file's real path and checked
 // against its size and change time. A run reads only the small head of an entry while it loads, and the pixels
 // when the picture is first drawn.
 #pragma once
