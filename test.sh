@@ -61,7 +61,21 @@ build() {  # PRESET
 part format check_format
 part "plain build" build default
 failed=0
-part "plain tests" ctest --preset default -j "$jobs" || failed=1
+# The LAN scenarios run beside the rest in a ctest of their own, three at a time. Each asks ctest for three slots,
+# so that its devices are not starved, and in one run with the rest ctest starts such a test only when three slots
+# are free at once: in a full run, that is only at the end, and the longest of them ran almost alone. Their devices
+# spend most of their time waiting on the wall clock, about a core for a whole scenario.
+plain_tests() {
+  local lan_log=build/Testing/lan-scenarios.log status=0 lan_status=0
+  mkdir -p build/Testing
+  ctest --preset default -L lanprocs -j 9 >"$lan_log" 2>&1 &
+  local lan_pid=$!
+  ctest --preset default -LE lanprocs -j "$jobs" || status=1
+  wait "$lan_pid" || lan_status=1
+  cat "$lan_log"
+  return $((status | lan_status))
+}
+part "plain tests" plain_tests || failed=1
 if ((asan)); then
   # After the plain tests, not beside them: the LAN scenarios and the real-window runs play on the wall clock, and a
   # build competing for the cores makes their devices miss each other's waits.
