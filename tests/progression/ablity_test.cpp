@@ -158,10 +158,10 @@ TEST(AblityCtrler, SavedAbilitiesComeBackAsTheirClassesWithTheirCounters) {
 }
 
 // The tower's opponent at the start of a duel, through the match's own fight start.
-struct Duel : AdventureWorld {
+struct TowerDuel : AdventureWorld {
   FighterMain* p1 = AddFighter("P1", -3);
   FighterMain* p2 = AddFighter("P2", 3);
-  Duel() { hub->GameMode = 32; }
+  TowerDuel() { hub->GameMode = 32; }
   TrialTowerData& tower() { return *hub->config->trialTowerData(); }
   void Bless(std::initializer_list<int> ids) {
     tower().targetAblityCtrler = FighterAblityCtrler{};
@@ -209,13 +209,13 @@ TEST(TrialBlessings, EveryTierActsOnTheOpponentAtTheStartOfADuel) {
   for (const Case& c : cases) {
     float plain = 0, player = 0;
     {
-      Duel d;
+      TowerDuel d;
       d.p2->SetQi(250);
       d.Start();
       plain = c.read(*d.p2);
       player = c.read(*d.p1);
     }
-    Duel d;
+    TowerDuel d;
     d.Bless(c.ids);
     d.p2->SetQi(250);
     d.Start();
@@ -225,7 +225,7 @@ TEST(TrialBlessings, EveryTierActsOnTheOpponentAtTheStartOfADuel) {
 }
 
 TEST(TrialBlessings, AReRollDrawsCopiesFromTheTowerLists) {
-  Duel d;
+  TowerDuel d;
   TrialTowerData& t = d.tower();
   t.SetLayer(40);
   t.RefrashAblity();

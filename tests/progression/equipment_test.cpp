@@ -16,11 +16,11 @@ namespace {
 
 using test::AdventureWorld;
 
-struct Fight : AdventureWorld {
+struct EquipmentFight : AdventureWorld {
   FighterMain* p1 = AddFighter("P1", 0);
   FighterMain* p2 = AddFighter("P2", 0.5f);
 
-  Fight() {
+  EquipmentFight() {
     bag().SetItems({});
     run().fighterAttribute.SetHp(3000);
     run().fighterAttribute.SetQi(100);
@@ -41,7 +41,7 @@ struct Fight : AdventureWorld {
 };
 
 TEST(Equipment, SlotsFillInOrderAndKeepTheCarriedAttributesInStep) {
-  Fight f;
+  EquipmentFight f;
   FighterAttribute& carried = f.run().fighterAttribute;
   ASSERT_NE(f.Wear(102), nullptr);  // hpMax 2250
   EXPECT_EQ(carried.hpMax(), 7250);
@@ -146,22 +146,22 @@ TEST(Equipment, StatLinesRoundHalfToEvenAndKeepTheSign) {
 
 // Each piece against the same fight without it: the difference is the piece's effect.
 TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
-  using Scenario = std::function<float(Fight&)>;
+  using Scenario = std::function<float(EquipmentFight&)>;
   struct Case {
     int id;
     const char* what;
     Scenario scenario;
     float low, high;  // the difference made by the piece lies in [low, high]
   };
-  auto hp = [](Fight& f) { return static_cast<float>(f.p1->hp()); };
-  auto qi = [](Fight& f) { return f.p1->qi(); };
-  auto started = [](std::function<float(Fight&)> read) {
-    return [read](Fight& f) {
+  auto hp = [](EquipmentFight& f) { return static_cast<float>(f.p1->hp()); };
+  auto qi = [](EquipmentFight& f) { return f.p1->qi(); };
+  auto started = [](std::function<float(EquipmentFight&)> read) {
+    return [read](EquipmentFight& f) {
       f.Start();
       return read(f);
     };
   };
-  auto fragments = [](Fight& f) { return static_cast<float>(f.bag().GetItemNum(4)); };
+  auto fragments = [](EquipmentFight& f) { return static_cast<float>(f.bag().GetItemNum(4)); };
   const Case cases[] = {
       {104, "heals 500 at the start", started(hp), 500, 500},
       {122, "heals 1000", started(hp), 1000, 1000},
@@ -171,9 +171,9 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
       {123, "100 qi", started(qi), 100, 100},
       {162, "250 qi", started(qi), 250, 250},
       {181, "400 qi, up to the most a fighter holds", started(qi), 300, 300},
-      {160, "1 or 2 speed at the start", started([](Fight& f) { return f.p1->speed(); }), 6 + 1, 6 + 2},
+      {160, "1 or 2 speed at the start", started([](EquipmentFight& f) { return f.p1->speed(); }), 6 + 1, 6 + 2},
       {124, "5 qi a second",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          const float before = f.p1->qi();
          f.Second(3);
@@ -181,7 +181,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        15, 15},
       {124, "5 qi for each second of the running fight",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          const float before = f.p1->qi();
          f.Seconds(3.1);
@@ -189,7 +189,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        15, 15},
       {126, "hp / 4000 + 1 power a second",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.p1->SetHp(9000);
          const float before = f.p1->power;
@@ -198,7 +198,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        6, 6},
       {145, "defense into power until 15 is left",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.p1->defense = 45;
          f.p1->power = 0;
@@ -207,7 +207,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        45 - 45000 + 15000, 45 - 45000 + 15000},
       {186, "5 power a second and 20 a kill",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          const float before = f.p1->power;
          f.Second(2);
@@ -216,14 +216,14 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        30, 30},
       {120, "speed and critical chance for a kill",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Kill(2);
          return f.p1->speed() * 100 + f.p1->critRate() * 1000;
        },
        200 + 100, 200 + 100},
       {121, "100 qi for the ultimate",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.p1->AddQi(400);  // the ultimate spends all 400; the gift comes after
          f.p1->Main_Ctrler()->Skill4Control();
@@ -231,7 +231,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        100, 100},
       {144, "50 qi for a skill and 5 % damage for the super move",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.p1->AddQi(300 - f.p1->qi());
          f.p1->Main_Ctrler()->Skill3Control();
@@ -239,7 +239,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        50 + 50, 50 + 50},
       {143, "a shield of 20 % of the hp for 10 s",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          const float first = static_cast<float>(f.p1->shield());
          f.Seconds(10.2);
@@ -247,7 +247,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        600000, 600000},
       {140, "armour and 100 % damage back from the 16th second, for 5 s",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Second(16);
          const int armour = f.p1->armor();
@@ -259,7 +259,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        2000 + 1, 2000 + 1},
       {141, "30 % of the target's defense while hit",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.p2->defense = 50;
          f.Hit(f.p1);
@@ -270,14 +270,14 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        -1500, -1500},
       {125, "hits send the target higher",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Hit(f.p1, {.power = 100, .hitAirY = 10});
          return f.p2->Velocity().y;
        },
        0.5f, 2},
       {163, "heals a share of the damage dealt",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.p1->SetHp(3000);
          f.Hit(f.p1, {.power = 500});
@@ -285,14 +285,14 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        1, 1000},
       {182, "an effective hit taken moves the fighter 10 along the attacker's facing and protects it",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Hit(f.p2, {.power = 100, .breakArmor = 10});
          return f.p1->x() + (f.p1->protectTime() > 0 ? 1000 : 0);
        },
        1009, 1011},
       {127, "hits taken may shorten the first two skills' cooldowns",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.p1->Main_Ctrler()->Action.skill1->SetCD(30);
          for (int i = 0; i < 12; ++i) {
@@ -303,7 +303,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        -12, -1},
       {164, "critical hits may give a fragment",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Hit(f.p1, {.power = 10});
          auto* box = static_cast<HitVO*>(f.p1->hitModel->GetBoxVO("k1"));
@@ -313,21 +313,21 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        1, 1},
       {163, "kills may give a fragment",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Kill(100);
          return std::min(1.0f, static_cast<float>(f.bag().GetItemNum(4)));
        },
        1, 1},
       {183, "1 to 3 fragments after a won fight",
-       [fragments](Fight& f) {
+       [fragments](EquipmentFight& f) {
          f.Start();
          f.End();
          return fragments(f);
        },
        1, 3},
       {161, "a fragment after a won fight at 40000 hp",
-       [fragments](Fight& f) {
+       [fragments](EquipmentFight& f) {
          f.Start();
          f.p1->SetHp(40000);
          f.End();
@@ -335,7 +335,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        1, 1},
       {162, "fragments after won fights, likelier with more qi",
-       [fragments](Fight& f) {
+       [fragments](EquipmentFight& f) {
          f.Start();
          f.p1->AddQi(400);
          for (int i = 0; i < 40; ++i) f.End();
@@ -343,7 +343,7 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        1, 1},
       {160, "won fights may add carried speed",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          const float before = f.run().fighterAttribute.speed;
          for (int i = 0; i < 40; ++i) f.End();
@@ -351,14 +351,14 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
        },
        1, 1},
       {185, "20 to 39 silver fragments a kill",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Kill();
          return static_cast<float>(f.run().silverFragment());
        },
        20, 39},
       {184, "loot for the first five kills of a fight, and 10 carried power a won fight",
-       [](Fight& f) {
+       [](EquipmentFight& f) {
          f.Start();
          f.Kill(5);
          const int silver = f.run().silverFragment();
@@ -377,11 +377,11 @@ TEST(Equipment, EveryPieceActsThroughTheFightsHooks) {
   for (const Case& c : cases) {
     float without = 0, with = 0;
     {
-      Fight plain;
+      EquipmentFight plain;
       without = c.scenario(plain);
     }
     {
-      Fight worn;
+      EquipmentFight worn;
       ASSERT_NE(worn.Wear(c.id), nullptr) << c.id;
       with = c.scenario(worn);
     }
@@ -402,15 +402,15 @@ TEST(Equipment, EveryPiecesStatsReachTheFighterAtTheFightStart) {
     float power, defense, speed;
     int hpMax;
   };
-  auto read = [](Fight& f) { return Seen{f.p1->power, f.p1->defense, f.p1->speed(), f.p1->hpMax()}; };
+  auto read = [](EquipmentFight& f) { return Seen{f.p1->power, f.p1->defense, f.p1->speed(), f.p1->hpMax()}; };
   Seen plain{};
   {
-    Fight f;
+    EquipmentFight f;
     f.Start();
     plain = read(f);
   }
   for (int id : ids) {
-    Fight f;
+    EquipmentFight f;
     const Equipment* piece = f.Wear(id);
     ASSERT_NE(piece, nullptr) << id;
     f.Start();
@@ -427,7 +427,7 @@ TEST(Equipment, EveryPiecesStatsReachTheFighterAtTheFightStart) {
 
 TEST(Equipment, ThousandHandArmorLowersDamageTakenAndLeavesTheNextFighterAlone) {
   {
-    Fight f;
+    EquipmentFight f;
     ASSERT_NE(f.Wear(142), nullptr);  // hpMax 8000 carried, hp 3000: at most half, 5 %
     f.Start();
     EXPECT_NEAR(f.p1->defenseMultiplier(), 0.95f, 1e-5);
@@ -442,14 +442,14 @@ TEST(Equipment, ThousandHandArmorLowersDamageTakenAndLeavesTheNextFighterAlone) 
   // And damage taken is lower with it than without.
   int unguarded = 0, guardedDamage = 0;
   {
-    Fight plain;
+    EquipmentFight plain;
     plain.Start();
     const int before = plain.p1->hp();
     plain.Hit(plain.p2, {.power = 1000});
     unguarded = before - plain.p1->hp();
   }
   {
-    Fight guarded;
+    EquipmentFight guarded;
     ASSERT_NE(guarded.Wear(142), nullptr);
     guarded.Start();
     guarded.p1->defense = 0;
@@ -462,7 +462,7 @@ TEST(Equipment, ThousandHandArmorLowersDamageTakenAndLeavesTheNextFighterAlone) 
 }
 
 TEST(Equipment, RunHooksActOnlyForThePlayersSide) {
-  Fight f;
+  EquipmentFight f;
   ASSERT_NE(f.Wear(186), nullptr);
   f.Start();
   const float power = f.p2->power;
@@ -474,14 +474,14 @@ TEST(Equipment, RunHooksActOnlyForThePlayersSide) {
 TEST(Equipment, OutsideTheAdventureTheFightsHooksLeaveThePiecesAlone) {
   float worn = 0, plain = 0;
   {
-    Fight f;
+    EquipmentFight f;
     ASSERT_NE(f.Wear(125), nullptr);
     f.hub->GameMode = 11;
     f.Hit(f.p1, {.power = 100, .hitAirY = 10});
     worn = f.p2->Velocity().y;
   }
   {
-    Fight f;
+    EquipmentFight f;
     f.hub->GameMode = 11;
     f.Hit(f.p1, {.power = 100, .hitAirY = 10});
     plain = f.p2->Velocity().y;

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "fighter/fighter_fixture.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "fixtures/log_lines.h"
 #include "fixtures/save_folder.h"
 #include "foundation/global_data.h"
 #include "frontend/rewards/exchange_menu.h"
@@ -25,6 +26,7 @@
 namespace rift {
 namespace {
 
+using testing::LogLines;
 using testing::SaveFolder;
 
 // A chain a -> b -> c of targets 1, 5, 10 following one counter, b and c locked, and a single hidden one.
@@ -41,16 +43,6 @@ AchievementDataGroup Chain() {
   };
   return g;
 }
-
-struct LogLines {
-  std::vector<std::string> lines;
-  int id = Log::AddListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  ~LogLines() { Log::RemoveListener(id); }
-  int Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
-};
 
 TEST(Achievements, ACounterFinishesEachTargetOnceAndUnlocksTheNextInItsChain) {
   LogLines log;
@@ -194,12 +186,12 @@ TEST(Achievements, TheShippedTemplatesChainOnlyToIdsTheyHold) {
 
 // ---- The hooks of a real fight ----
 
-struct Fight : test::Arena {
+struct RecordsFight : test::Arena {
   GlobalData* hub = rt.CreateObject("GlobalData")->AddComponent<GlobalData>();
   FighterMain* p1 = nullptr;
   FighterMain* p2 = nullptr;
 
-  explicit Fight(int mode) {
+  explicit RecordsFight(int mode) {
     hub->GameMode = mode;
     hub->config->achievementDataGroup = Chain();
     auto& list = hub->config->achievementDataGroup.achievements;
@@ -231,7 +223,7 @@ TEST(Achievements, AKnockOutCountsTheRoundAndADrawCountsNothing) {
   for (Case c : {Case{11, true, 1, true}, Case{21, true, 1, true}, Case{10, true, 1, false}, Case{20, true, 1, false},
                  Case{11, false, 0, false}}) {
     SCOPED_TRACE(c.mode);
-    Fight f(c.mode);
+    RecordsFight f(c.mode);
     f.Action(f.p1).skill4->useNumber = 3;
     f.p1->notBeHitAndHitFlyTimeMax = 31.7f;
     if (c.knockOut) {
@@ -260,7 +252,7 @@ TEST(Achievements, RoundEndRowsFollowTheModeAndTheLeadersCounts) {
   for (Case c : {Case{11, 3, 3, 3.5f, true, true, true}, Case{11, 2, 2, 2.9f, false, false, false},
                  Case{30, 3, 3, 5, false, true, false}}) {
     SCOPED_TRACE(c.mode);
-    Fight f(c.mode);
+    RecordsFight f(c.mode);
     f.Action(f.p1).skill4->useNumber = c.aoyi;
     f.Action(f.p1).assistChar->useNumber = c.assistChar;
     f.p2->hurtThrPhaseLoopTimeMax = c.loop;
@@ -273,7 +265,7 @@ TEST(Achievements, RoundEndRowsFollowTheModeAndTheLeadersCounts) {
 }
 
 TEST(Achievements, TheTrialStreakCountsWinsOfP1InTheTowerOnly) {
-  Fight f(32);
+  RecordsFight f(32);
   TeamVO* p1 = f.game->GetTeamData("P1");
   TeamVO* p2 = f.game->GetTeamData("P2");
   for (TeamVO* winner : {p1, p1, p2, p1}) {
@@ -303,7 +295,7 @@ TEST(Achievements, APerfectTeamMatchAgainstTheComputerFinishesItsRowsAtTheMatchE
                  Case{21, "P1", 0, 2, true, false, false}, Case{21, "P2", 0, 0, false, false, true},
                  Case{11, "P1", 0, 0, false, false, false}, Case{20, "P2", 0, 0, false, false, false}}) {
     SCOPED_TRACE(std::to_string(c.mode) + c.winner);
-    Fight f(c.mode);
+    RecordsFight f(c.mode);
     f.game->GetTeamData("P1")->useAssistCharTime = c.assists;
     f.Action(f.p1).specialSkill->useNumber = c.special;
     f.game->DoGameOver(f.game->GetTeamData(c.winner));
@@ -315,7 +307,7 @@ TEST(Achievements, APerfectTeamMatchAgainstTheComputerFinishesItsRowsAtTheMatchE
 }
 
 TEST(Achievements, StagesAndCompletionsFinishTheirThresholds) {
-  Fight f(30);
+  RecordsFight f(30);
   AchievementDataGroup& g = f.config().achievementDataGroup;
   g.OnAdvEnterNextStage(4);
   EXPECT_TRUE(f.A("Adv_ReachStage1").isFinished());

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "fixtures/fixture_catalogue.h"
+#include "fixtures/log_lines.h"
 #include "fixtures/save_folder.h"
 #include "foundation/global_data.h"
 #include "foundation/save/save_utils.h"
@@ -16,6 +17,7 @@ namespace rift {
 namespace {
 
 using testing::FixtureCatalogue;
+using testing::LogLines;
 using testing::SaveFolder;
 
 // A loaded hub on the small catalogue: "Luffy" is a locked fighter, "Naruto_xx" is not in it.
@@ -46,17 +48,6 @@ RecruitPoolData FixturePool(const char* featured = "Luffy") {
   pool.recruits = {Vo("progress", 3, 1)};
   return pool;
 }
-
-struct LogLines {
-  std::vector<std::string> lines;
-  int id = Log::AddListener([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-  ~LogLines() { Log::RemoveListener(id); }
-  bool Has(std::string_view text) const {
-    for (auto& line : lines)
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-};
 
 TEST(RecruitPool, BuiltInPoolsCountThePityEveryTenthDraw) {
   RecruitWorld world;

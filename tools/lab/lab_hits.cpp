@@ -11,6 +11,7 @@
 #include "fighter/fighter_main.h"
 #include "lab_duel.h"
 #include "lab_game.h"
+#include "lab_moves.h"
 #include "match/effects/effect_ctrl.h"
 #include "match/effects/hit_effects.h"
 #include "match/fight_run_data.h"
@@ -20,16 +21,10 @@
 namespace rift::lab {
 namespace {
 
-constexpr double kFightTimeout = 60;    // game seconds until the first round is fought
-constexpr int kMoments[] = {2, 5, 10};  // frames after the hit at which each effect is shown
-constexpr float kCellWorld = 7;         // world units a cell shows round the fighter
+constexpr double kFirstFightTimeout = 60;  // game seconds until the first round is fought
+constexpr int kMoments[] = {2, 5, 10};     // frames after the hit at which each effect is shown
+constexpr float kCellWorld = 7;            // world units a cell shows round the fighter
 constexpr int kIdsPerRow = 4;
-
-FighterMain* Leader(const char* side) {
-  GameCtrl* game = GameCtrl::I();
-  TeamVO* team = game ? game->GetTeam(side) : nullptr;
-  return team ? team->Leader() : nullptr;
-}
 
 // A square of the last frame round a world point, `size` pixels wide.
 FrameImage Crop(const FrameImage& frame, const Camera& camera, glm::vec3 centre, int size) {
@@ -73,7 +68,7 @@ int RunHits(const LabOptions& options) {
   setup.p1 = {"Ichigo"};
   setup.p2 = {"Naruto"};
   DuelDriver duel(setup);
-  if (!game.RunUntil([&] { return duel.runState() == FightRunData::kFighting; }, kFightTimeout)) {
+  if (!game.RunUntil([&] { return duel.runState() == FightRunData::kFighting; }, kFirstFightTimeout)) {
     std::fprintf(stderr, "rift-lab hits: the fight did not start\n");
     return 1;
   }

@@ -99,7 +99,7 @@ void FieldTraits<std::shared_ptr<AudioClip>>::Load(std::shared_ptr<AudioClip>& v
 namespace {
 
 // Sound files are decoded in `decode`, which runs on a loading worker for asynchronous loads.
-const bool registered = [] {
+const bool audioLoaderRegistered = [] {
   Resources::RegisterLoader(Resources::Loader{
       .type = typeid(AudioClip),
       .extensions = {".ogg", ".wav"},

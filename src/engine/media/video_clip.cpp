@@ -39,7 +39,7 @@ void FieldTraits<std::shared_ptr<VideoClip>>::Load(std::shared_ptr<VideoClip>& v
 
 namespace {
 
-const bool registered = [] {
+const bool videoLoaderRegistered = [] {
   Resources::RegisterLoader(Resources::Loader{
       .type = typeid(VideoClip),
       .extensions = {".webm", ".mp4"},

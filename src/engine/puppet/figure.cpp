@@ -7,10 +7,6 @@
 
 namespace rift::puppet {
 
-namespace {
-const Point kI(0, 1);
-}
-
 Figure::Figure(const Look& look, const Pose& pose) : look_(look), pose_(pose) { Build(); }
 
 void Figure::Add(const Outline& outline, Colour colour, double depth, std::vector<Decoration> decorations, double cast,

@@ -9,7 +9,6 @@
 namespace rift::puppet {
 
 namespace {
-const Point kI(0, 1);
 const Colour kSkinLine = Hex("7A3B3B");
 }  // namespace
 

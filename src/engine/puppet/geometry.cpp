@@ -137,7 +137,6 @@ Outline Spikes(std::string_view text, const Transform& to, Point wind) {
     i = end;
   }
   Outline out;
-  const Point kI(0, 1);
   for (size_t k = 0; k < z.size(); ++k) {
     Point a = z[k], b = z[(k + 1) % z.size()];
     out.push_back({to(a), true});

@@ -15,6 +15,8 @@ using Point = std::complex<double>;
 using Transform = std::function<Point(Point)>;
 
 constexpr double kPi = 3.14159265358979323846;
+// A quarter turn: multiplying by it turns a vector by 90 degrees.
+inline const Point kI(0, 1);
 
 inline Point Polar(double degrees) { return std::polar(1.0, degrees * kPi / 180.0); }
 inline double AngleOf(Point v) { return std::arg(v) * 180.0 / kPi; }

@@ -68,7 +68,7 @@ struct ResourcePump {
   }
 };
 
-struct State {
+struct ResourceState {
   std::deque<Resources::Loader> loaders;  // a deque, so operations may keep a reference to their loader
   std::string root;
   bool rootFound = false;
@@ -78,8 +78,8 @@ struct State {
   std::vector<std::shared_ptr<ResourceOperation>> pending;  // in the order they began
 };
 
-State& S() {
-  static State state;
+ResourceState& Store() {
+  static ResourceState state;
   return state;
 }
 
@@ -103,7 +103,7 @@ bool InFolders(std::string_view path, const Resources::Loader& loader) {
 
 // The loader and file of a path for a kind; null when none reads it.
 const Resources::Loader* Locate(std::string_view path, std::type_index type, std::string& file) {
-  for (auto& loader : S().loaders) {
+  for (auto& loader : Store().loaders) {
     if (loader.type != type || !InFolders(path, loader)) continue;
     for (auto& ext : loader.extensions) {
       std::string candidate = fmt::format("{}/{}{}", Resources::Root(), path, ext);
@@ -171,10 +171,10 @@ const bool textLoaderRegistered [[maybe_unused]] = [] {
 
 }  // namespace
 
-void Resources::RegisterLoader(Loader loader) { S().loaders.push_back(std::move(loader)); }
+void Resources::RegisterLoader(Loader loader) { Store().loaders.push_back(std::move(loader)); }
 
 const std::string& Resources::Root() {
-  State& s = S();
+  ResourceState& s = Store();
   if (!s.rootFound) {
     s.root = FindRoot();
     s.rootFound = true;
@@ -183,7 +183,7 @@ const std::string& Resources::Root() {
 }
 
 void Resources::SetRoot(std::string root) {
-  State& s = S();
+  ResourceState& s = Store();
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   s.root = std::move(root);
   s.rootFound = true;
@@ -198,7 +198,7 @@ std::string Resources::FindFile(std::string_view path, std::type_index type) {
 }
 
 bool Resources::FindAnyKind(std::string_view path, std::type_index except, std::type_index& found) {
-  for (auto& loader : S().loaders) {
+  for (auto& loader : Store().loaders) {
     if (loader.type == except) continue;
     std::string file;
     if (Locate(path, loader.type, file)) {
@@ -242,7 +242,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::type_inde
     if (!entry.is_regular_file()) continue;
     std::string ext = entry.path().extension().string();
     std::string path = base + "/" + entry.path().stem().string();
-    for (auto& loader : S().loaders)
+    for (auto& loader : Store().loaders)
       if (loader.type == type && InFolders(path, loader) &&
           std::find(loader.extensions.begin(), loader.extensions.end(), ext) != loader.extensions.end()) {
         out.push_back(path);
@@ -255,7 +255,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::type_inde
 }
 
 std::shared_ptr<Resource> Resources::Load(std::string_view path, std::type_index type) {
-  State& s = S();
+  ResourceState& s = Store();
   Key key{std::string(path), type};
   if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
   std::string file;
@@ -281,7 +281,7 @@ std::shared_ptr<Resource> Resources::Load(std::string_view path, std::type_index
 }
 
 std::shared_ptr<LoadOperation> Resources::LoadAsync(std::string_view path, std::type_index type) {
-  State& s = S();
+  ResourceState& s = Store();
   Key key{std::string(path), type};
   if (auto it = s.cache.find(key); it != s.cache.end()) return std::make_shared<FinishedOperation>(it->second);
   if (auto it = s.inFlight.find(key); it != s.inFlight.end()) return it->second;
@@ -310,13 +310,13 @@ std::shared_ptr<LoadOperation> Resources::LoadAsync(std::string_view path, std::
 }
 
 size_t Resources::CachedCount(std::type_index type) {
-  const auto& cache = S().cache;
+  const auto& cache = Store().cache;
   return static_cast<size_t>(
       std::count_if(cache.begin(), cache.end(), [&](const auto& entry) { return entry.first.second == type; }));
 }
 
 void Resources::UnloadUnused() {
-  State& s = S();
+  ResourceState& s = Store();
   std::erase_if(s.cache, [&](const auto& entry) {
     if (entry.second.use_count() != 1) return false;
     s.releasedWithScene.erase(entry.first);
@@ -325,14 +325,14 @@ void Resources::UnloadUnused() {
 }
 
 void Resources::ReleaseSceneResources() {
-  State& s = S();
+  ResourceState& s = Store();
   std::erase_if(s.cache, [&](const auto& entry) {
     return entry.second.use_count() == 1 && s.releasedWithScene.erase(entry.first) > 0;
   });
 }
 
 void Resources::Pump() {
-  State& s = S();
+  ResourceState& s = Store();
   // Finishing may begin new loads; those move on from the next frame.
   auto ops = s.pending;
   for (auto& op : ops) {

@@ -103,7 +103,7 @@ struct SceneLoads {
   std::unique_ptr<Scene> pendingSwitch;
 };
 
-SceneLoads& S() { return RuntimeService<SceneLoads>(); }
+SceneLoads& Loads() { return RuntimeService<SceneLoads>(); }
 
 }  // namespace
 
@@ -175,7 +175,7 @@ std::unique_ptr<Scene> SceneManager::BuildScene(std::string_view name) {
 void SceneManager::LoadScene(std::string_view name) {
   auto scene = BuildScene(name);
   if (!scene) return;
-  S().pendingSwitch = std::move(scene);
+  Loads().pendingSwitch = std::move(scene);
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name) {
@@ -192,12 +192,12 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
       [file = SceneFile(name)] { return ParseContentFile(file); });
   op->work_->reading = task->get_future();
   WorkerPool::Shared().Submit([task] { (*task)(); });
-  S().loads.push_back(op);
+  Loads().loads.push_back(op);
   return op;
 }
 
 void SceneManager::Pump() {
-  SceneLoads& s = S();
+  SceneLoads& s = Loads();
   if (s.pendingSwitch) {
     Runtime::Get().SwitchScene(std::move(s.pendingSwitch));
     Resources::ReleaseSceneResources();

@@ -18,7 +18,7 @@
 namespace rift {
 
 namespace {
-constexpr float kSlideSeconds = 0.5f;
+constexpr float kNoticeSlideSeconds = 0.5f;
 constexpr float kShownSeconds = 2.5f;
 constexpr float kGoneSeconds = 1.0f;
 constexpr float kHiddenY = 150;  // above the top edge
@@ -97,10 +97,10 @@ Sequence AchieveNoticeUI::Display() {
     const float away = rest < 0 ? rest + kDropY : kHiddenY;
     if (RectTransform* rect = Rect()) rect->anchoredPosition.y = away;
     if (auto* group = object().GetComponent<CanvasGroup>()) group->alpha = 0;
-    SlideTo(rest, 1, kSlideSeconds);
+    SlideTo(rest, 1, kNoticeSlideSeconds);
     if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->PlayAudioOnce(audioSource);
     co_await WaitSeconds{kShownSeconds};
-    SlideTo(away, 0, kSlideSeconds);
+    SlideTo(away, 0, kNoticeSlideSeconds);
     co_await WaitSeconds{kGoneSeconds};
     achievements.pop_front();
   }

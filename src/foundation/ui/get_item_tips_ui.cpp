@@ -18,7 +18,7 @@ namespace rift {
 
 namespace {
 
-constexpr float kSlideSeconds = 0.5f;
+constexpr float kTipSlideSeconds = 0.5f;
 constexpr float kFadeAfter = 1.0f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kRise = 400;  // how far below its place the toast starts
@@ -65,7 +65,7 @@ Sequence GetItemTipsUI::Show() {
     const glm::vec2 home = rect->anchoredPosition;
     const glm::vec2 from{home.x, home.y - kRise};
     rect->anchoredPosition = from;
-    Tween::Value(rect, from, home, kSlideSeconds, [target](glm::vec2 p) {
+    Tween::Value(rect, from, home, kTipSlideSeconds, [target](glm::vec2 p) {
       if (target) target->anchoredPosition = p;
     });
   }

@@ -102,6 +102,10 @@ void UIUtilsCtrler::CreatTip(const std::string& txt) {
   Log::Info("提示：{}", txt);
 }
 
+void ShowTip(const std::string& txt) {
+  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(txt);
+}
+
 TipBoxCtrler* UIUtilsCtrler::CreatTipBox(const std::string& txt) {
   Object* made = Create(tipBox, "tipBox");
   if (!made) return nullptr;

@@ -99,4 +99,7 @@ class UIUtilsCtrler final : public Component {
   Object* Create(const std::shared_ptr<Template>& what, const char* label);
 };
 
+// A toast on the run's hub, when there is one.
+void ShowTip(const std::string& txt);
+
 }  // namespace rift

@@ -13,8 +13,6 @@ namespace rift {
 RIFT_REGISTER(GameDauManager, Component);
 
 namespace {
-constexpr float kTimeoutSeconds = 10;
-
 template <typename T>
 T Read(const nlohmann::json& doc, const char* key, T fallback) {
   auto it = doc.find(key);
@@ -73,7 +71,7 @@ Sequence GameDauManager::Report() {
   Log::Info("开始上报日活数据...");
   auto request = HttpClient::Current().Post(
       DAU_REPORT_URL(), ReportBody(),
-      {.timeoutSeconds = kTimeoutSeconds, .headers = {{"Content-Type", "application/json"}}});
+      {.timeoutSeconds = kServiceTimeoutSeconds, .headers = {{"Content-Type", "application/json"}}});
   co_await request->Wait();
   if (request->succeeded())
     Log::Info("云端：日活上报成功！");
@@ -83,7 +81,7 @@ Sequence GameDauManager::Report() {
 
 Sequence GameDauManager::GetCounts() {
   Log::Info("开始获取当日日活数据...");
-  auto request = HttpClient::Current().Get(GET_DAU_URL(), {.timeoutSeconds = kTimeoutSeconds});
+  auto request = HttpClient::Current().Get(GET_DAU_URL(), {.timeoutSeconds = kServiceTimeoutSeconds});
   co_await request->Wait();
   if (!request->succeeded()) {
     Log::Error("云端：获取日活失败 - {}", request->error());

@@ -16,11 +16,12 @@ std::optional<ServicesConfig>& Slot() {
   return config;
 }
 
-std::string Text(const nlohmann::json& doc, const char* key) {
+}  // namespace
+
+std::string StringField(const nlohmann::json& doc, const char* key) {
   auto it = doc.find(key);
   return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
-}  // namespace
 
 ServicesConfig ServicesConfig::Parse(const std::string& json) {
   ServicesConfig config;
@@ -29,10 +30,10 @@ ServicesConfig ServicesConfig::Parse(const std::string& json) {
     Log::Warning("服务地址列表无法解析，网络服务不可用");
     return config;
   }
-  config.versionFile = Text(doc, "versionFile");
-  config.statistics = Text(doc, "statistics");
-  config.dailyActive = Text(doc, "dailyActive");
-  config.timeServer = Text(doc, "timeServer");
+  config.versionFile = StringField(doc, "versionFile");
+  config.statistics = StringField(doc, "statistics");
+  config.dailyActive = StringField(doc, "dailyActive");
+  config.timeServer = StringField(doc, "timeServer");
   if (auto links = doc.find("links"); links != doc.end() && links->is_object())
     for (auto& [name, value] : links->items())
       if (value.is_string()) config.links[name] = value.get<std::string>();

@@ -2,6 +2,7 @@
 // address skips its request.
 #pragma once
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace rift {
@@ -19,5 +20,11 @@ struct ServicesConfig {
   static const ServicesConfig& Current();
   static void Set(ServicesConfig config);
 };
+
+// How long a request to one of the web services may take.
+constexpr float kServiceTimeoutSeconds = 10;
+
+// The string at `key` of a service's JSON document; empty when it is missing or no string.
+std::string StringField(const nlohmann::json& doc, const char* key);
 
 }  // namespace rift

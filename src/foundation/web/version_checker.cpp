@@ -13,15 +13,6 @@ namespace rift {
 
 RIFT_REGISTER(VersionChecker, Component);
 
-namespace {
-constexpr float kTimeoutSeconds = 10;
-
-std::string Text(const nlohmann::json& doc, const char* key) {
-  auto it = doc.find(key);
-  return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-}  // namespace
-
 void VersionChecker::Register(Type<VersionChecker>& type) {
   type.Event("CheckGameVersion", &VersionChecker::CheckGameVersion)
       .Event("OnClickUpdate", &VersionChecker::OnClickUpdate);
@@ -39,10 +30,10 @@ std::optional<VersionChecker::VersionConfig> VersionChecker::VersionConfig::Pars
     return std::nullopt;
   }
   VersionConfig config;
-  config.latestVersion = Text(doc, "latestVersion");
-  config.updateUrl = Text(doc, "updateUrl");
-  config.updateLog = Text(doc, "updateLog");
-  config.temporaryNotice = Text(doc, "temporaryNotice");
+  config.latestVersion = StringField(doc, "latestVersion");
+  config.updateUrl = StringField(doc, "updateUrl");
+  config.updateLog = StringField(doc, "updateLog");
+  config.temporaryNotice = StringField(doc, "temporaryNotice");
   if (auto list = doc.find("bugVersions"); list != doc.end() && list->is_array())
     for (auto& v : *list)
       if (v.is_string()) config.bugVersions.push_back(v.get<std::string>());
@@ -76,7 +67,7 @@ Sequence VersionChecker::Check() {
   std::string url = VERSION_URL();
   if (url.empty()) co_return;  // no version file in this build
 
-  auto request = HttpClient::Current().Get(url, {.timeoutSeconds = kTimeoutSeconds});
+  auto request = HttpClient::Current().Get(url, {.timeoutSeconds = kServiceTimeoutSeconds});
   co_await request->Wait();
   if (!request->succeeded()) {
     Log::Warning("版本检查失败：{}", request->error());

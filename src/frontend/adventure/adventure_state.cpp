@@ -40,10 +40,6 @@ constexpr const char* kHelp[] = {
     "(本模式目前为测试版本，最终玩法以实际正式版本上限为主)",
 };
 
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
-
 void Write(const Ref<Text>& text, const std::string& value) {
   if (Text* t = text.get()) t->text = value;
 }
@@ -102,7 +98,7 @@ void AdventureState::Start() {
   const AdventureData* run = Data();
   // Wares rolled since the shop last showed: it opens at once.
   if (run && run->store.isNew) ToggleStore();
-  if (run && run->round == 5) Tip("在回合5时，商店会打折哟~");
+  if (run && run->round == 5) ShowTip("在回合5时，商店会打折哟~");
   if (Button* button = storeButton.get()) button->onClick.AddListener([this] { ToggleStore(); }, this);
   if (Button* button = inventoryButton.get()) button->onClick.AddListener([this] { ToggleInventory(); }, this);
   if (Button* button = ablityListButton.get()) button->onClick.AddListener([this] { OpenAblityList(); }, this);
@@ -190,7 +186,7 @@ void AdventureState::ResetData() {
   AdventureData* run = Data();
   if (!run) return;
   if (run->stage == 1 && run->round < 2) {
-    Tip("需要征程达到1-2才可重置进度");
+    ShowTip("需要征程达到1-2才可重置进度");
     return;
   }
   run->ResetData();

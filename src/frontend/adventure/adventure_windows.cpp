@@ -18,14 +18,6 @@ RIFT_REGISTER(AdventureAttributeUI, FighterAttributeUI);
 RIFT_REGISTER(SelectAdvDifficultyUI, Component);
 RIFT_REGISTER(CompleteAdventureUI, Component);
 
-namespace {
-
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
-
-}  // namespace
-
 // ---- The difficulty panel ----
 
 void SelectAdvDifficultyUI::Register(Type<SelectAdvDifficultyUI>& type) {
@@ -65,7 +57,7 @@ void SelectAdvDifficultyUI::Choose(int index) {
   const AdventureData* run = AdventureData::Current();
   if (!run || isExiting_) return;
   if (run->difficulty_Completed < index - 1) {
-    Tip("请先完成上一难度");
+    ShowTip("请先完成上一难度");
     return;
   }
   const std::string name = AdventureData::GetDifficultyName(index);
@@ -79,7 +71,7 @@ void SelectAdvDifficultyUI::Choose(int index) {
         SelectAdvDifficultyUI* panel = self.get();
         AdventureData* current = AdventureData::Current();
         if (!panel || !current || panel->isExiting_) return;
-        Tip("你选择了“" + name + "”难度，开始冒险吧！");
+        ShowTip("你选择了“" + name + "”难度，开始冒险吧！");
         current->SetDifficulty(index);
         panel->Exit();
       },

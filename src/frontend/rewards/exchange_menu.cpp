@@ -14,7 +14,6 @@
 namespace rift {
 
 namespace {
-constexpr int kCoinItem = 2;
 
 struct GiftCode {
   const char* code;
@@ -27,9 +26,6 @@ constexpr GiftCode kGiftCodes[] = {
     {"青灯夜读", 514, "确实帅！？"}, {"星河入梦", 114, "确实帅？！"}, {"远方来的远征旅客", 1980, nullptr},
 };
 
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
 }  // namespace
 
 void ExchangeMenu::Register(Type<ExchangeMenu>& type) {
@@ -72,16 +68,16 @@ void ExchangeMenu::Exchange(const std::string& text) {
   GameConfig& config = *hub->config;
   const Reward reward = RewardOf(text);
   if (const char* refusal = Redeem(config.exchangeDataGroup, text, config.coin)) {
-    Tip(refusal);
+    ShowTip(refusal);
     return;
   }
   if (reward.coins > 0) {
-    if (reward.tip) Tip(reward.tip);
+    if (reward.tip) ShowTip(reward.tip);
     if (ItemDatabase* items = ItemDatabase::I())
-      if (auto coin = items->GetItem(kCoinItem, reward.coins))
+      if (auto coin = items->GetItem(ItemDatabase::CoinId, reward.coins))
         if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatGetNewItemUI(coin);
   }
-  Tip("兑换成功！");
+  ShowTip("兑换成功！");
   hub->SaveConfig();
   if (inputField) inputField->SetText("");
 }

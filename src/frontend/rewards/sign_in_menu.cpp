@@ -18,11 +18,6 @@ namespace rift {
 namespace {
 constexpr int kWeekDays = 7;
 constexpr float kCloseAfterClaim = 2;
-constexpr int kCoinItem = 2;
-
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
 
 }  // namespace
 
@@ -91,11 +86,11 @@ void SignInMenu::OnClaimReward(int index) {
   GameConfig* config = GlobalData::Config();
   if (!config || claimed_) return;
   if (const char* refusal = Refusal(config->signInData, index)) {
-    Tip(refusal);
+    ShowTip(refusal);
     return;
   }
   claimed_ = true;
-  Tip("签到成功！");
+  ShowTip("签到成功！");
   RecordClaim(config->signInData);
   GiveReward(index);
   UpdateUI();
@@ -109,7 +104,7 @@ void SignInMenu::GiveReward(int index) {
   if (!config || index < 0 || index >= static_cast<int>(coins.size())) return;
   config->coin += coins[index];
   if (ItemDatabase* items = ItemDatabase::I())
-    if (auto coin = items->GetItem(kCoinItem, coins[index]))
+    if (auto coin = items->GetItem(ItemDatabase::CoinId, coins[index]))
       if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatGetNewItemUI(coin);
 }
 

@@ -17,10 +17,6 @@ namespace rift {
 
 namespace {
 
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
-
 int CompletedDifficulty() {
   const TrialTowerData* tower = TrialTowerData::Current();
   return tower ? tower->difficulty_Completed : 0;
@@ -72,7 +68,7 @@ void SelectTrialDifficultyUI::CentreShownCards() {
 void SelectTrialDifficultyUI::Choose(int index) {
   if (closing_) return;
   if (CompletedDifficulty() < index - 1) {
-    Tip("请先完成上一难度");
+    ShowTip("请先完成上一难度");
     return;
   }
   const std::string name = TrialTowerData::GetDifficultyName(index);
@@ -84,7 +80,7 @@ void SelectTrialDifficultyUI::Choose(int index) {
   box->InitialTipBoxButton([self, index, name] {
     SelectTrialDifficultyUI* panel = self.get();
     if (!panel || panel->closing_) return;
-    Tip("你选择了“" + name + "”难度，开启你的试炼吧！");
+    ShowTip("你选择了“" + name + "”难度，开启你的试炼吧！");
     if (TrialTowerData* tower = TrialTowerData::Current()) tower->SetDifficulty(index);
     panel->Exit();
   });
@@ -162,13 +158,13 @@ void TrialRewardUI::UpdateData() {
 
 void TrialRewardUI::Claim() {
   if (!IsAllowClaim()) {
-    Tip("条件未满足。");
+    ShowTip("条件未满足。");
     return;
   }
   GlobalData* hub = GlobalData::I();
   RoleSaveDataGroup* roles = hub && hub->config ? hub->config->roleSaveDataGroup.get() : nullptr;
   if (roles && roles->UnlockFighter(kRewardFighter)) {
-    Tip("领取成功！！");
+    ShowTip("领取成功！！");
     hub->SaveConfig();
   }
   UpdateData();

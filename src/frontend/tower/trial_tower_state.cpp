@@ -37,10 +37,6 @@ struct Guardian {
 constexpr Guardian kGuardians[] = {
     {74, "Tobi_bz", "Armor"}, {73, "Pain_S", "Armor"}, {69, "Naruto_FourTails_S", "Power"}};
 
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
-
 void SetText(const Ref<Text>& text, const std::string& value) {
   if (Text* shown = text.get()) shown->text = value;
 }
@@ -131,7 +127,7 @@ void TrialTowerState::UpdateUI() {
   }
   if (tower->isRefrashAblity) {
     tower->isRefrashAblity = false;
-    Tip("塔灵赐福已刷新，请注意修改对策。");
+    ShowTip("塔灵赐福已刷新，请注意修改对策。");
   }
   // One sequence at a time: a refresh while a panel shows starts over with what is still to show.
   panels_.Stop();
@@ -220,15 +216,15 @@ bool TrialTowerState::StartGame() {
   const std::string& assSkill = First(chosen.skillAssisters);
   const std::string& assChar = First(chosen.charAssisters);
   if (fighter.empty()) {
-    Tip("当前未选择出战角色");
+    ShowTip("当前未选择出战角色");
     return false;
   }
   if (assSkill.empty()) {
-    Tip("当前未选择秘术");
+    ShowTip("当前未选择秘术");
     return false;
   }
   if (assChar.empty()) {
-    Tip("当前未选择支援");
+    ShowTip("当前未选择支援");
     return false;
   }
   const TrialOpponent opponent = OpponentFor(tower->layer());
@@ -264,7 +260,7 @@ void TrialTowerState::ResetData() {
   TrialTowerData* tower = TrialTowerData::Current();
   if (!tower) return;
   if (tower->layer() == 1) {
-    Tip("当前已达到初始层数，无法重置。");
+    ShowTip("当前已达到初始层数，无法重置。");
     return;
   }
   tower->ResetData();

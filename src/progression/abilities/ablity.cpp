@@ -1,5 +1,9 @@
 #include "progression/abilities/ablity.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "foundation/global_data.h"
 #include "progression/adventure/adventure_data.h"
 #include "progression/items/item_database.h"
@@ -55,5 +59,7 @@ std::shared_ptr<Ablity> AblityKinds::Make(const std::string& name) {
 // The bare base stays readable, for lists written before the classes existed.
 static const bool ablityRegistered [[maybe_unused]] = RegisterRecordClass<Ablity>("Ablity");
 static const bool placeholderRegistered [[maybe_unused]] = AblityKinds::Add<Ablity_已获得全部>("Ablity_已获得全部");
+
+std::string WholePercent(float share) { return fmt::format("{}", std::lround(std::nearbyint(share * 100))); }
 
 }  // namespace rift

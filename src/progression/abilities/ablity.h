@@ -124,4 +124,7 @@ class AblityKinds {
   static std::vector<Kind>& kinds();
 };
 
+// A whole percentage of a share, as the descriptions and cards show it: 0.2 gives "20".
+std::string WholePercent(float share);
+
 }  // namespace rift

@@ -30,9 +30,6 @@ constexpr int kExperience = 5;
 float Chance() { return Runtime::Get().random.Value(); }
 int Draw(int minInclusive, int maxInclusive) { return Runtime::Get().random.Range(minInclusive, maxInclusive + 1); }
 
-// A whole percentage of a share, as the cards show it: 0.2 gives "20".
-std::string Percent(float share) { return fmt::format("{}", std::lround(std::nearbyint(share * 100))); }
-
 }  // namespace
 
 // The shared helpers of the adventure abilities.
@@ -101,7 +98,7 @@ class Ablity_白银门票 : public AdvAblity<Ablity_白银门票> {
  protected:
   void Tier(const char* title, int tier, float chance) {
     value = chance;
-    Set(title, tier, fmt::format("在刷新时有{}%概率获得一次免费刷新", Percent(value)));
+    Set(title, tier, fmt::format("在刷新时有{}%概率获得一次免费刷新", WholePercent(value)));
   }
 };
 
@@ -403,7 +400,7 @@ class Ablity_玻璃大炮 : public AdvAblity<Ablity_玻璃大炮> {
  protected:
   void Tier(const char* title, int tier, float bonus) {
     value = bonus;
-    Set(title, tier, fmt::format("在战斗开始时的最大生命为原来的80%，获得{}%的伤害增幅", Percent(value)));
+    Set(title, tier, fmt::format("在战斗开始时的最大生命为原来的80%，获得{}%的伤害增幅", WholePercent(value)));
   }
 };
 class Ablity_玻璃大炮1 final : public Ablity_玻璃大炮 {
@@ -572,7 +569,7 @@ class Ablity_斩敌财宝 : public AdvAblity<Ablity_斩敌财宝> {
  protected:
   void Tier(const char* title, int tier, float chance) {
     value = chance;
-    Set(title, tier, fmt::format("在击杀敌人时，{}%的概率获得战利品", Percent(value)));
+    Set(title, tier, fmt::format("在击杀敌人时，{}%的概率获得战利品", WholePercent(value)));
   }
 };
 class Ablity_斩敌财宝1 final : public Ablity_斩敌财宝 {

@@ -14,9 +14,6 @@ namespace rift {
 
 namespace {
 
-// A whole percentage of a share: 0.15 gives "15".
-std::string Percent(float share) { return fmt::format("{}", std::lround(std::nearbyint(share * 100))); }
-
 template <typename Self, typename Base = Ablity>
 class TrialFamily : public Base {
  public:
@@ -56,7 +53,7 @@ class Ablity_Power : public TrialFamily<Ablity_Power> {
   void Tier(const char* title, int tier, float amount) {
     Set(title, tier);
     value = amount;
-    description = fmt::format("增加{}%的攻击伤害", Percent(value));
+    description = fmt::format("增加{}%的攻击伤害", WholePercent(value));
   }
 };
 RIFT_TRIAL_TIER(Ablity_Power1, Ablity_Power, Tier("力量II", 1, 0.1f);)
@@ -77,7 +74,7 @@ class Ablity_Defense : public TrialFamily<Ablity_Defense> {
   void Tier(const char* title, int tier, float amount) {
     Set(title, tier);
     value = amount;
-    description = fmt::format("减少{}%受到的伤害", Percent(value));
+    description = fmt::format("减少{}%受到的伤害", WholePercent(value));
   }
 };
 RIFT_TRIAL_TIER(Ablity_Defense1, Ablity_Defense, Tier("坚守II", 1, 0.1f);)
@@ -103,7 +100,7 @@ class Ablity_IncreaseHp : public TrialFamily<Ablity_IncreaseHp> {
   void Tier(const char* title, int tier, float amount) {
     Set(title, tier);
     rate = amount;
-    description = fmt::format("血量提升{}%", Percent(rate));
+    description = fmt::format("血量提升{}%", WholePercent(rate));
   }
 };
 RIFT_TRIAL_TIER(Ablity_IncreaseHp1, Ablity_IncreaseHp, Tier("生命提升II", 1, 0.1f);)

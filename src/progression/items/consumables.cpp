@@ -91,7 +91,7 @@ void Item_ArtifactFragment::OnUse() {
   run->inventory.AddItem(*piece);
 }
 
-static const bool registered [[maybe_unused]] =
+static const bool consumablesRegistered [[maybe_unused]] =
     ItemKinds::Add<Item_Copper>("Item_Copper") && ItemKinds::Add<Item_Silver>("Item_Silver") &&
     ItemKinds::Add<Item_Coin>("Item_Coin") && ItemKinds::Add<Item_SilverFragment>("Item_SilverFragment") &&
     ItemKinds::Add<Item_ArtifactFragment>("Item_ArtifactFragment") &&

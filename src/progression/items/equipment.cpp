@@ -22,10 +22,6 @@ std::string Signed(float value) {
   return "0";
 }
 
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
-
 }  // namespace
 
 std::string Equipment::GetDescription() const { return description + GetValueDescription(); }
@@ -118,17 +114,17 @@ void FighterEquipmentCtrler::Equip(int index) {
   if (!run) return;
   std::shared_ptr<Item> entry = run->inventory.GetItemByIndex(index);
   if (Item::IsNull(entry.get())) {
-    Tip("背包中没有指定物品");
+    ShowTip("背包中没有指定物品");
     return;
   }
   auto piece = std::dynamic_pointer_cast<Equipment>(entry);
   if (!piece) {
-    Tip("该物品不是装备");
+    ShowTip("该物品不是装备");
     return;
   }
   const int slot = GetNullIndex();
   if (slot < 0) {
-    Tip("装备栏已满");
+    ShowTip("装备栏已满");
     return;
   }
   run->inventory.RemoveItemByIndex(piece->index);

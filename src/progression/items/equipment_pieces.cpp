@@ -620,7 +620,7 @@ void OnKillEnemy(FighterMain* fighter, FighterMain*) override {
 ;
 
 #define RIFT_ADD(Name) ItemKinds::Add<Name>(#Name)
-const bool registered [[maybe_unused]] =
+const bool equipmentRegistered [[maybe_unused]] =
     RIFT_ADD(Equipment_Kunai) && RIFT_ADD(Equipment_Scythe) && RIFT_ADD(Equipment_NinjaForeheadProtector) &&
     RIFT_ADD(Equipment_CombatPants) && RIFT_ADD(Equipment_RedGouyu) && RIFT_ADD(Equipment_BlueGouyu) &&
     RIFT_ADD(Equipment_WindSymbol) && RIFT_ADD(Equipment_ClanSword) && RIFT_ADD(Equipment_WhiteMask) &&

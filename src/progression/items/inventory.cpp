@@ -15,10 +15,6 @@ Inventory::RewardSink& RoundRewards() {
   return sink;
 }
 
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
-
 }  // namespace
 
 void Inventory::SetRoundRewards(RewardSink sink) { RoundRewards() = std::move(sink); }
@@ -100,7 +96,7 @@ void Inventory::AfterChange() { UpdateIndex(); }
 bool Inventory::AddItemInEmpty(int id, int num) {
   const int position = GetNullIndex();
   if (position >= capacity) {
-    Tip(kFullTip);
+    ShowTip(kFullTip);
     return false;
   }
   ItemDatabase* database = ItemDatabase::I();
@@ -163,7 +159,7 @@ void Inventory::Consume(const std::string& name, int num, const std::string& tip
     if (!entry || entry->name != name) continue;
     entry->stack -= num;
     if (entry->stack <= 0) _items.erase(_items.begin() + static_cast<long>(i));
-    if (!tipText.empty()) Tip(tipText);
+    if (!tipText.empty()) ShowTip(tipText);
     UpdateIndex();
     return;
   }
@@ -178,7 +174,7 @@ void Inventory::Consume(const Item& entry, int num, const std::string& tipText) 
   }
   (*it)->stack -= num;
   if ((*it)->stack <= 0) _items.erase(it);
-  if (!tipText.empty()) Tip(tipText);
+  if (!tipText.empty()) ShowTip(tipText);
   UpdateIndex();
 }
 
@@ -225,7 +221,7 @@ int Inventory::GetEquipentNum() const {
 void Inventory::SellItem(const Item& item, bool isTip) {
   const int index = item.index;
   AddItem(3, item.value * item.stack);
-  if (isTip) Tip("出售成功");
+  if (isTip) ShowTip("出售成功");
   RemoveItemByIndex(index);
 }
 

@@ -20,6 +20,7 @@ class ItemDatabase : public Component {
   // The catalogue of the loaded objects, or null.
   static ItemDatabase* I();
 
+  static constexpr int CoinId = 2;  // the coins of the shop and the rewards
   static constexpr int EquipmentIndex = 100;
   static constexpr int FighterIndex = 300;
   static constexpr int AssistSkillIndex = 400;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/advance.h"
 #include "engine/core/runtime.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,9 +11,7 @@
 namespace rift {
 namespace {
 
-void Advance(Runtime& rt, float seconds) {
-  for (float t = 0; t < seconds - 1e-4f; t += 0.01f) rt.Frame(0.01);
-}
+using testing::Advance;
 
 TEST(Effects, DissolvePassesHalfWayAtHalfTimeAndGivesTheMaterialBack) {
   Runtime rt;

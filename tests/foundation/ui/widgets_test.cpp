@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/advance.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -17,9 +18,7 @@
 namespace rift {
 namespace {
 
-void Advance(Runtime& rt, float seconds) {
-  for (float t = 0; t < seconds - 1e-4f; t += 0.01f) rt.Frame(0.01);
-}
+using testing::Advance;
 
 TEST(Widgets, RadioGroupKeepsExactlyTheClickedBoxTicked) {
   Runtime rt;
@@ -168,7 +167,7 @@ TEST(Widgets, KeyTipShowsOnlyOnComputersWithTipsOnAndAKeyBound) {
   EXPECT_FALSE(frame->activeSelf());  // no key bound yet
 
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "platform " << c.platformType << ", tips " << c.tipsOn);
+    SCOPED_TRACE(::testing::Message() << "platform " << c.platformType << ", tips " << c.tipsOn);
     data->platformType = c.platformType;
     data->config->isDisplayKeyTip = c.tipsOn;
     tip->SetKey(c.key);

@@ -12,12 +12,12 @@
 namespace rift {
 namespace {
 
-struct Duel : test::RoleDuel {
-  explicit Duel(float distance, float qi = 0) : RoleDuel("Roles/Naruto/Naruto", distance, qi) {}
+struct NarutoDuel : test::RoleDuel {
+  explicit NarutoDuel(float distance, float qi = 0) : RoleDuel("Roles/Naruto/Naruto", distance, qi) {}
 };
 
 TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
-  Duel d(2.2f);
+  NarutoDuel d(2.2f);
   ASSERT_TRUE(d.role);
   const int hp = d.foe->hp();
   // Each press comes as the step before it has landed; the wheeling hook holds both fighters for its hit pause.
@@ -36,7 +36,7 @@ TEST(NarutoMoves, TheChainIsOneComboOnAStandingOpponent) {
 // after its second punch, weak computer or strong.
 TEST(NarutoMoves, TheComputerKeepsHisChainGoingOnAStandingOpponent) {
   for (int level : {1, 5}) {
-    Duel d(2.2f);
+    NarutoDuel d(2.2f);
     ASSERT_TRUE(d.role);
     FighterControl* control = d.fighter->GetFighterControl();
     control->SetEnabled(true);
@@ -96,7 +96,7 @@ TEST(NarutoMoves, HisTemplateCarriesTheOrdinaryAndBothRivalCutIns) {
 }
 
 TEST(NarutoMoves, HisEntranceEndsInIdleAndHittable) {
-  Duel d(6);
+  NarutoDuel d(6);
   ASSERT_TRUE(d.role);
   d.fighter->DoAppearAction(false);
   EXPECT_EQ(d.fighter->animator()->currentLabel(), "登场");

@@ -13,12 +13,12 @@
 namespace rift {
 namespace {
 
-struct Duel : test::RoleDuel {
-  explicit Duel(float distance, float qi = 0) : RoleDuel("Roles/Sasuke/Sasuke", distance, qi) {}
+struct SasukeDuel : test::RoleDuel {
+  explicit SasukeDuel(float distance, float qi = 0) : RoleDuel("Roles/Sasuke/Sasuke", distance, qi) {}
 };
 
 TEST(SasukeMoves, TheChainIsOneComboOnAStandingOpponent) {
-  Duel d(2.2f);
+  SasukeDuel d(2.2f);
   ASSERT_TRUE(d.role);
   // A press every 10 frames: each step opens the next once it has struck.
   const auto chain = d.PressChain({0.2f, 0.2f, 0.2f, 0.2f});
@@ -80,7 +80,7 @@ TEST(SasukeMoves, EverySkillLandsEachOfItsBlowsAndHandsControlBack) {
 }
 
 TEST(SasukeMoves, AMissedLionComboEndsAfterItsFirstKick) {
-  Duel d(12);
+  SasukeDuel d(12);
   ASSERT_TRUE(d.role);
   d.fighter->Main_Ctrler()->Skill1Control();
   bool followedUp = false;
@@ -93,7 +93,7 @@ TEST(SasukeMoves, AMissedLionComboEndsAfterItsFirstKick) {
 }
 
 TEST(SasukeMoves, HisEntranceEndsInIdleAndHittable) {
-  Duel d(6);
+  SasukeDuel d(6);
   ASSERT_TRUE(d.role);
   d.fighter->DoAppearAction(false);
   EXPECT_EQ(d.fighter->animator()->currentLabel(), "登场");

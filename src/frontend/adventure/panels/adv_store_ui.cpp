@@ -22,10 +22,6 @@ namespace rift {
 
 namespace {
 
-void Tip(const std::string& text) {
-  if (UIUtilsCtrler* ui = UIUtilsCtrler::I()) ui->CreatTip(text);
-}
-
 glm::vec4 ItemColor(int quality) {
   ItemDatabase* items = ItemDatabase::I();
   if (!items || quality < 0 || quality >= static_cast<int>(items->qualityColors.size())) return glm::vec4(1);
@@ -131,7 +127,7 @@ void AdventureSellItemFrameUI::Sell() {
   AdvStore* store = AdvStoreUI::Store();
   if (store) {
     const std::string refusal = store->Buy(index);
-    Tip(refusal.empty() ? "购买成功！" : refusal);
+    ShowTip(refusal.empty() ? "购买成功！" : refusal);
   }
   UpdateData();
   if (AdvStoreUI* shop = storeUI.get()) shop->UpdateUI();
@@ -183,7 +179,7 @@ void AdvStoreUI::OnLockClicked() {
   if (!box) return;
   // Kept at once, so that a purchase redrawing the shop shows the box as the player left it.
   if (AdvStore* store = Store()) store->isLock = box->isEnable();
-  if (box->isEnable()) Tip("商店上锁后，在下回合将会自动解锁。");
+  if (box->isEnable()) ShowTip("商店上锁后，在下回合将会自动解锁。");
 }
 
 void AdvStoreUI::UpdateUI() {
@@ -205,7 +201,7 @@ void AdvStoreUI::UpdateUI() {
 void AdvStoreUI::UpdateGoods() {
   if (AdvStore* store = Store()) {
     const std::string refusal = store->Refresh();
-    if (!refusal.empty()) Tip(refusal);
+    if (!refusal.empty()) ShowTip(refusal);
   }
   UpdateUI();
   Changed();
@@ -328,7 +324,7 @@ void InventoryUI::SellItem() {
     run->inventory.SellItem(*entry, false);
     ++sold;
   }
-  Tip(sold > 0 ? "批量出售成功" : "背包没有可出售的装备了");
+  ShowTip(sold > 0 ? "批量出售成功" : "背包没有可出售的装备了");
   UpdateUI();
   if (onChanged) onChanged();
 }
