@@ -147,7 +147,15 @@ Sequence LoadingState::RenderFinishLoad(Ref<LoadingState> screen, Ref<UIUtilsCtr
   co_await WaitSeconds{0.5f};
   // A new switch may have been accepted meanwhile: it owns `loading` now, and this screen removes only itself.
   if (UIUtilsCtrler* ui = hub.get(); ui && ui->loading == screen) ui->loading = nullptr;
-  if (LoadingState* self = screen.get()) Runtime::Get().Destroy(&self->object());
+  std::string picture;
+  if (LoadingState* self = screen.get()) {
+    if (self->selectedSprite) picture = self->selectedSprite->path();
+    Runtime::Get().Destroy(&self->object());
+  }
+  // The cover outlived the switch that let the last scene's pictures go, and its own full-screen picture would stay
+  // through the whole next scene: it goes once the cover is gone.
+  co_await WaitFrame{};
+  if (!picture.empty()) Resources::Release(picture, typeid(Sprite));
 }
 
 }  // namespace rift

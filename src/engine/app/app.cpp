@@ -13,6 +13,7 @@
 #include "engine/app/app_info.h"
 #include "engine/core/log.h"
 #include "engine/input/interface_forwarding.h"
+#include "engine/render/picture_cache.h"
 
 namespace rift {
 
@@ -48,6 +49,7 @@ std::string App::Open() {
   if (!AppInfo::UseDataFolder(settings_.dataFolder, &error)) return error;
   Log::OpenFile(AppInfo::dataPath() + "game.log");
   Log::Info("裂界斗士 {}，{}", AppInfo::version(), AppInfo::platformName());
+  PictureCache::TidyNowAndThen();
 #ifdef __GLIBC__
   // Pictures and sounds come and go with the scenes. Each time a big block is freed, the C library raises the size
   // from which it maps blocks of their own, and keeps the next ones in a heap that never shrinks: a game that went

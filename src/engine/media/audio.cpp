@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio_clip.h"
+#include "engine/media/audio_decoder.h"
 
 namespace rift {
 namespace {
@@ -97,17 +98,65 @@ int FreeChannel() {
   return first;
 }
 
-// Starts rendering a voice where the clock says it is, when there is a device and the samples are ready.
+// A streamed voice renders on a channel that plays silence without end, its effect putting the file's samples in
+// place of the silence as the sound card takes them; the channel's volume applies after the effect. The effect and
+// its end run on the audio thread, which the mixer locks while a channel is started, halted or its effect removed.
+struct StreamedVoice {
+  std::unique_ptr<AudioDecoder::Stream> stream;
+  bool loop = false;
+};
+
+void FillFromStream(int, void* buffer, int bytes, void* data) {
+  auto& voice = *static_cast<StreamedVoice*>(data);
+  auto* out = static_cast<int16_t*>(buffer);
+  const size_t frames = static_cast<size_t>(bytes) / (sizeof(int16_t) * AudioClip::kChannels);
+  size_t done = voice.stream->Read(out, frames);
+  // At the end a looping voice starts over at once, so the loop has no seam.
+  if (done < frames && voice.loop && voice.stream->Seek(0)) done += voice.stream->Read(out + done * 2, frames - done);
+  std::fill(out + done * AudioClip::kChannels, out + frames * AudioClip::kChannels, int16_t{0});
+}
+
+void EndStream(int, void* data) { delete static_cast<StreamedVoice*>(data); }
+
+Mix_Chunk* Silence() {
+  static std::vector<int16_t> zeros(static_cast<size_t>(kDeviceBufferFrames) * 4 * AudioClip::kChannels, 0);
+  static Mix_Chunk* chunk =
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(zeros.data()), static_cast<Uint32>(zeros.size() * sizeof(int16_t)));
+  return chunk;
+}
+
+// Plays a streamed clip from `at` seconds on `channel`; the channel's result of Mix_PlayChannel, or -1.
+int PlayStreamed(const Voice& v, int channel, float at) {
+  std::string error;
+  auto voice = std::make_unique<StreamedVoice>();
+  voice->stream = AudioDecoder::Stream::Open(v.settings.clip->file(), AudioClip::kRate, error);
+  voice->loop = v.settings.loop;
+  if (!voice->stream || (at > 0 && !voice->stream->Seek(at))) {
+    Log::Warning("无法播放声音 {}：{}", v.settings.clip->name(), error);
+    return -1;
+  }
+  // The effect is set before the channel starts, so its first block is already the file's.
+  if (!Mix_RegisterEffect(channel, FillFromStream, EndStream, voice.get())) return -1;
+  // The effect owns the voice from here, and frees it when it is removed with the channel's end.
+  static_cast<void>(voice.release());
+  const int played = Mix_PlayChannel(channel, Silence(), -1);
+  if (played < 0) Mix_UnregisterEffect(channel, FillFromStream);
+  return played;
+}
+
+// Starts rendering a voice where the clock says it is, when there is a device.
 void Render(Voice& v) {
   Mixer& m = M();
-  if (!m.open || m.silent || v.channel >= 0 || v.paused || !v.settings.clip->isReady()) return;
+  if (!m.open || m.silent || v.channel >= 0 || v.paused) return;
   float at = Position(v);
   if (!v.settings.loop && at >= v.settings.clip->length()) return;
   int channel = FreeChannel();
   // Starting late by less than this is not heard, and the whole-clip chunk loops without a seam.
   constexpr float kInaudibleLateness = 0.01f;
   int played;
-  if (at < kInaudibleLateness) {
+  if (v.settings.clip->streamed()) {
+    played = PlayStreamed(v, channel, at < kInaudibleLateness ? 0 : at);
+  } else if (at < kInaudibleLateness) {
     Mix_Chunk* whole = v.settings.clip->chunk();
     if (!whole) return;
     played = Mix_PlayChannel(channel, whole, v.settings.loop ? -1 : 0);

@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -21,15 +20,13 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
   clip->name_ = std::filesystem::path(file).stem().string();
   clip->headerLength_ = header;
   if (header > kStreamAfterSeconds) {
-    clip->samples_.reserve(static_cast<size_t>((header + 1) * kRate * kChannels));
-    clip->decoder_ = std::thread([raw = clip.get(), file] { raw->DecodeRest(file); });
+    clip->file_ = file;
     return clip;
   }
   if (!AudioDecoder::Decode(file, kRate, clip->samples_, nullptr, error)) {
     Log::Error("无法解码声音 {}：{}", file, error);
     return nullptr;
   }
-  clip->ready_.store(true, std::memory_order_release);
   return clip;
 }
 
@@ -39,45 +36,34 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
   clip->samples_ = std::move(interleaved);
   clip->samples_.resize(clip->samples_.size() / kChannels * kChannels);
   clip->headerLength_ = static_cast<double>(clip->samples_.size()) / (kRate * kChannels);
-  clip->ready_.store(true, std::memory_order_release);
   return clip;
 }
 
-void AudioClip::DecodeRest(std::string file) {
-  std::string error;
-  if (!AudioDecoder::Decode(file, kRate, samples_, &cancel_, error)) {
-    if (cancel_.load()) return;
-    // The clip stays silent for its header length rather than vanishing from the scene.
-    Log::Error("无法解码声音 {}：{}", file, error);
-    samples_.assign(static_cast<size_t>(headerLength_ * kRate) * kChannels, 0);
-  }
-  ready_.store(true, std::memory_order_release);
-}
-
 AudioClip::~AudioClip() {
-  cancel_.store(true);
-  if (decoder_.joinable()) decoder_.join();
   if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 float AudioClip::length() const {
-  if (!isReady()) return static_cast<float>(headerLength_);
+  if (streamed()) return static_cast<float>(headerLength_);
   return static_cast<float>(static_cast<double>(samples_.size()) / (kRate * kChannels));
 }
 
-void AudioClip::WaitReady() const {
-  while (!isReady()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+std::vector<int16_t> AudioClip::ReadAll() const {
+  if (!streamed()) return samples_;
+  std::vector<int16_t> out;
+  std::string error;
+  if (!AudioDecoder::Decode(file_, kRate, out, nullptr, error)) Log::Error("无法解码声音 {}：{}", file_, error);
+  return out;
 }
 
 Mix_Chunk* AudioClip::chunk() {
-  if (!chunk_ && isReady() && !samples_.empty())
+  if (!chunk_ && !samples_.empty())
     chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data()),
                                static_cast<Uint32>(samples_.size() * sizeof(int16_t)));
   return chunk_;
 }
 
 Mix_Chunk* AudioClip::ChunkFrom(float seconds) {
-  if (!isReady()) return nullptr;
   size_t frame = static_cast<size_t>(std::max(0.0f, seconds) * kRate);
   if (frame >= frameCount()) return nullptr;
   return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data() + frame * kChannels),

@@ -1,12 +1,11 @@
-// A sound in memory: 16-bit stereo samples at the mixer's rate, decoded from an .ogg or .wav file.
-// Short sounds decode at once; long ones (music) report their length from the file header at once and decode the
-// samples on a worker thread, so loading a theme never stalls a frame. Sources play a clip as soon as it is ready.
+// A sound: 16-bit stereo samples at the mixer's rate, from an .ogg or .wav file.
+// Short sounds are decoded whole when loaded and held in memory. Long ones (music, ambience) keep only their file and
+// the length its header gives: a voice that plays one decodes it as the sound card takes it, so a theme costs
+// neither its megabytes of samples nor the decoding of minutes of music that a run may never play.
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/field_traits.h"
@@ -21,7 +20,7 @@ class AudioClip final : public Resource {
  public:
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
-  // Clips longer than this decode in the background.
+  // Clips longer than this are streamed.
   static constexpr double kStreamAfterSeconds = 8.0;
 
   // Null (with a logged error) when the file cannot be read.
@@ -31,29 +30,29 @@ class AudioClip final : public Resource {
   ~AudioClip() override;
 
   const std::string& name() const { return name_; }
-  // Seconds; exact once ready, the header's figure before.
+  // Seconds: the samples' for a clip in memory, the header's for a streamed one.
   float length() const;
-  bool isReady() const { return ready_.load(std::memory_order_acquire); }
-  // Blocks until the samples are decoded (tests and tools).
-  void WaitReady() const;
+  bool streamed() const { return !file_.empty(); }
+  // The file a streamed clip is read from.
+  const std::string& file() const { return file_; }
+  // Every sample of the clip, decoded now for a streamed one (tests and tools).
+  std::vector<int16_t> ReadAll() const;
 
-  // The mixer's view of the samples, created on first use once ready; null before or without a device.
+  // The mixer's view of the samples of a clip in memory, created on first use; null without a device or streamed.
   Mix_Chunk* chunk();
   // A chunk of the samples from `seconds` on (for resuming mid-clip); the caller frees it with Mix_FreeChunk.
   Mix_Chunk* ChunkFrom(float seconds);
-  size_t frameCount() const { return isReady() ? samples_.size() / kChannels : 0; }
+  // The samples of a clip in memory; empty for a streamed one.
+  size_t frameCount() const { return samples_.size() / kChannels; }
   const std::vector<int16_t>& samples() const { return samples_; }
 
  private:
   AudioClip() = default;
-  void DecodeRest(std::string file);
 
   std::string name_;
-  std::vector<int16_t> samples_;  // written by the decoder until ready, read-only after
+  std::vector<int16_t> samples_;
+  std::string file_;  // streamed clips only
   double headerLength_ = 0;
-  std::atomic<bool> ready_{false};
-  std::atomic<bool> cancel_{false};
-  std::thread decoder_;
   Mix_Chunk* chunk_ = nullptr;
 };
 

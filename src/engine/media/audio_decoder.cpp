@@ -154,77 +154,154 @@ double ProbeLength(const std::string& file, std::string& error) {
 bool Decode(const std::string& file, int rate, std::vector<int16_t>& out, const std::atomic<bool>* cancel,
             std::string& error) {
   if (IsWaveName(file) && DecodePlainWave(file, rate, out)) return true;
+  std::unique_ptr<Stream> stream = Stream::Open(file, rate, error);
+  if (!stream) return false;
+  constexpr size_t kFrames = 8192;
+  std::vector<int16_t> part(kFrames * 2);
+  while (size_t got = stream->Read(part.data(), kFrames)) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) return false;
+    out.insert(out.end(), part.begin(), part.begin() + static_cast<std::ptrdiff_t>(got * 2));
+  }
+  error = stream->error();
+  return error.empty();
+}
+
+struct Stream::Parts {
+  FormatPtr format;
   int stream = -1;
-  FormatPtr format = OpenFile(file, stream, error);
-  if (!format) return false;
-  const AVCodecParameters* params = format->streams[stream]->codecpar;
+  std::unique_ptr<AVCodecContext, CodecCloser> decoder;
+  std::unique_ptr<SwrContext, SwrCloser> swr;
+  std::unique_ptr<AVPacket, PacketCloser> packet{av_packet_alloc()};
+  std::unique_ptr<AVFrame, FrameCloser> frame{av_frame_alloc()};
+  int rate = 0;
+  std::vector<int16_t> pending;  // converted, not read yet, from `pendingAt` on
+  size_t pendingAt = 0;
+  bool inputDone = false;  // the last packet has gone to the decoder
+  bool ended = false;
+  // After a seek: samples before this time are dropped, the file's seek landing on a packet before it.
+  bool skipping = false;
+  double target = 0;
+  std::string error;
+};
+
+Stream::Stream(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+Stream::~Stream() = default;
+
+std::unique_ptr<Stream> Stream::Open(const std::string& file, int rate, std::string& error) {
+  auto p = std::make_unique<Parts>();
+  p->rate = rate;
+  p->format = OpenFile(file, p->stream, error);
+  if (!p->format) return nullptr;
+  const AVCodecParameters* params = p->format->streams[p->stream]->codecpar;
   const AVCodec* codec = avcodec_find_decoder(params->codec_id);
   if (!codec) {
     error = "不支持的编码";
-    return false;
+    return nullptr;
   }
-  std::unique_ptr<AVCodecContext, CodecCloser> decoder(avcodec_alloc_context3(codec));
-  avcodec_parameters_to_context(decoder.get(), params);
-  if (int r = avcodec_open2(decoder.get(), codec, nullptr); r < 0) {
+  p->decoder.reset(avcodec_alloc_context3(codec));
+  avcodec_parameters_to_context(p->decoder.get(), params);
+  if (int r = avcodec_open2(p->decoder.get(), codec, nullptr); r < 0) {
     error = AvError(r);
-    return false;
+    return nullptr;
   }
-  if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-    av_channel_layout_default(&decoder->ch_layout, decoder->ch_layout.nb_channels);
-
+  AVCodecContext& decoder = *p->decoder;
+  if (decoder.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+    av_channel_layout_default(&decoder.ch_layout, decoder.ch_layout.nb_channels);
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
   SwrContext* rawSwr = nullptr;
-  if (int r = swr_alloc_set_opts2(&rawSwr, &stereo, AV_SAMPLE_FMT_S16, rate, &decoder->ch_layout, decoder->sample_fmt,
-                                  decoder->sample_rate, 0, nullptr);
+  if (int r = swr_alloc_set_opts2(&rawSwr, &stereo, AV_SAMPLE_FMT_S16, rate, &decoder.ch_layout, decoder.sample_fmt,
+                                  decoder.sample_rate, 0, nullptr);
       r < 0) {
     error = AvError(r);
-    return false;
+    return nullptr;
   }
-  std::unique_ptr<SwrContext, SwrCloser> swr(rawSwr);
-  if (int r = swr_init(swr.get()); r < 0) {
+  p->swr.reset(rawSwr);
+  if (int r = swr_init(p->swr.get()); r < 0) {
     error = AvError(r);
-    return false;
+    return nullptr;
   }
+  return std::unique_ptr<Stream>(new Stream(std::move(p)));
+}
 
-  std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
-  std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
-  auto convert = [&](const AVFrame* in) {
-    int room = swr_get_out_samples(swr.get(), in ? in->nb_samples : 0);
-    if (room <= 0) return;
-    size_t at = out.size();
-    out.resize(at + static_cast<size_t>(room) * 2);
-    uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-    int got = swr_convert(swr.get(), &dst, room, in ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
-                          in ? in->nb_samples : 0);
-    out.resize(at + static_cast<size_t>(std::max(got, 0)) * 2);
-  };
-  auto drain = [&]() -> bool {
-    while (true) {
-      int r = avcodec_receive_frame(decoder.get(), frame.get());
-      if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return true;
-      if (r < 0) {
-        error = AvError(r);
-        return false;
-      }
-      convert(frame.get());
-      av_frame_unref(frame.get());
-    }
-  };
-
-  while (av_read_frame(format.get(), packet.get()) >= 0) {
-    if (cancel && cancel->load(std::memory_order_relaxed)) return false;
-    bool ok = true;
-    if (packet->stream_index == stream) {
-      // A damaged packet is skipped rather than ending the sound.
-      if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) ok = drain();
-    }
-    av_packet_unref(packet.get());
-    if (!ok) return false;
-  }
-  avcodec_send_packet(decoder.get(), nullptr);
-  if (!drain()) return false;
-  convert(nullptr);
+bool Stream::Seek(double seconds) {
+  Parts& p = *parts_;
+  const AVStream* s = p.format->streams[p.stream];
+  const int64_t at =
+      av_rescale_q(static_cast<int64_t>(std::max(0.0, seconds) * AV_TIME_BASE), AV_TIME_BASE_Q, s->time_base);
+  if (av_seek_frame(p.format.get(), p.stream, at, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  avcodec_flush_buffers(p.decoder.get());
+  // The resampler's held samples belong to the old place.
+  swr_close(p.swr.get());
+  if (swr_init(p.swr.get()) < 0) return false;
+  p.pending.clear();
+  p.pendingAt = 0;
+  p.inputDone = p.ended = false;
+  p.skipping = seconds > 0;
+  p.target = seconds;
+  p.error.clear();
   return true;
 }
+
+bool Stream::Refill() {
+  Parts& p = *parts_;
+  p.pending.clear();
+  p.pendingAt = 0;
+  auto convert = [&](const AVFrame* in) {
+    const int room = swr_get_out_samples(p.swr.get(), in ? in->nb_samples : 0);
+    if (room <= 0) return;
+    p.pending.resize(static_cast<size_t>(room) * 2);
+    uint8_t* dst = reinterpret_cast<uint8_t*>(p.pending.data());
+    const int got = swr_convert(p.swr.get(), &dst, room, in ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
+                                in ? in->nb_samples : 0);
+    size_t frames = static_cast<size_t>(std::max(got, 0));
+    p.pending.resize(frames * 2);
+    if (!p.skipping || !in) return;
+    const AVStream* s = p.format->streams[p.stream];
+    const double start = in->best_effort_timestamp == AV_NOPTS_VALUE
+                             ? p.target
+                             : double(in->best_effort_timestamp) * av_q2d(s->time_base);
+    const double early = std::max(0.0, (p.target - start) * p.rate);
+    const size_t drop = std::min(frames, static_cast<size_t>(std::llround(early)));
+    p.pendingAt = drop * 2;
+    if (drop < frames) p.skipping = false;
+  };
+  while (p.pendingAt >= p.pending.size()) {
+    if (p.ended) return false;
+    const int r = avcodec_receive_frame(p.decoder.get(), p.frame.get());
+    if (r == 0) {
+      convert(p.frame.get());
+      av_frame_unref(p.frame.get());
+    } else if (r == AVERROR_EOF) {
+      convert(nullptr);
+      p.ended = true;
+    } else if (r != AVERROR(EAGAIN) || p.inputDone) {
+      p.error = AvError(r);
+      p.ended = true;
+    } else if (av_read_frame(p.format.get(), p.packet.get()) < 0) {
+      avcodec_send_packet(p.decoder.get(), nullptr);
+      p.inputDone = true;
+    } else {
+      // A damaged packet is skipped rather than ending the sound.
+      if (p.packet->stream_index == p.stream) avcodec_send_packet(p.decoder.get(), p.packet.get());
+      av_packet_unref(p.packet.get());
+    }
+  }
+  return true;
+}
+
+size_t Stream::Read(int16_t* out, size_t frames) {
+  Parts& p = *parts_;
+  size_t done = 0;
+  while (done < frames) {
+    if (p.pendingAt >= p.pending.size() && !Refill()) break;
+    const size_t n = std::min(frames - done, (p.pending.size() - p.pendingAt) / 2);
+    std::memcpy(out + done * 2, p.pending.data() + p.pendingAt, n * 2 * sizeof(int16_t));
+    p.pendingAt += n * 2;
+    done += n;
+  }
+  return done;
+}
+
+const std::string& Stream::error() const { return parts_->error; }
 
 }  // namespace rift::AudioDecoder

@@ -5,6 +5,7 @@
 
 #include "engine/puppet/figure.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/worker_pool.h"
 
 namespace rift::puppet {
@@ -15,14 +16,22 @@ PuppetCache::~PuppetCache() { pool_.reset(); }
 
 PuppetCache& PuppetCache::Shared() {
   static PuppetCache cache;
+  // After the resource cache let the last scene's pictures go, the frames only they or that scene held go too.
+  [[maybe_unused]] static const bool trimmed = [] {
+    Resources::AddSceneReleaseHook([] { cache.Trim(); });
+    return true;
+  }();
   return cache;
 }
 
 std::shared_ptr<Sprite> PuppetCache::Request(const FrameRequest& request, const std::shared_ptr<Sprite>& standIn) {
-  if (auto it = sprites_.find(request.key); it != sprites_.end()) return it->second.sprite;
+  if (auto it = sprites_.find(request.key); it != sprites_.end()) {
+    if (auto sprite = it->second.Get()) return sprite;
+    // Let go by its holder: painted again. A result of the earlier painting still on its way is taken too.
+  }
   auto sprite = std::make_shared<Sprite>();
   if (standIn) *sprite = *standIn;
-  sprites_[request.key] = {sprite, false};
+  sprites_[request.key] = {.sprite = request.kept ? sprite : nullptr, .held = sprite, .ready = false};
   ++pending_;
   // The worker gets copies and owns nothing of the game: a look, a pose and a box to put the result in.
   pool_->Submit([look = request.look, pose = request.pose, paint = request.paint, key = request.key, inbox = inbox_] {
@@ -36,7 +45,7 @@ std::shared_ptr<Sprite> PuppetCache::Request(const FrameRequest& request, const 
 
 bool PuppetCache::IsReady(const std::shared_ptr<Sprite>& sprite) const {
   for (const auto& [key, entry] : sprites_)
-    if (entry.sprite == sprite) return entry.ready;
+    if (!entry.held.owner_before(sprite) && !sprite.owner_before(entry.held)) return entry.ready;
   return false;
 }
 
@@ -50,7 +59,12 @@ void PuppetCache::Pump() {
     --pending_;
     auto it = sprites_.find(d.key);
     if (it == sprites_.end()) continue;  // trimmed while it was painted
-    Sprite& sprite = *it->second.sprite;
+    std::shared_ptr<Sprite> held = it->second.Get();
+    if (!held) {
+      sprites_.erase(it);  // its holder let it go while it was painted
+      continue;
+    }
+    Sprite& sprite = *held;
     it->second.ready = true;
     if (d.image.empty()) {
       sprite.texture = nullptr;
@@ -79,7 +93,8 @@ int PuppetCache::pending() const { return pending_; }
 void PuppetCache::Trim() {
   for (auto it = sprites_.begin(); it != sprites_.end();) {
     // Keep pictures still being painted: their results come back by key.
-    if (it->second.ready && it->second.sprite.use_count() == 1)
+    const Entry& entry = it->second;
+    if (entry.sprite ? entry.ready && entry.sprite.use_count() == 1 : entry.held.expired())
       it = sprites_.erase(it);
     else
       ++it;

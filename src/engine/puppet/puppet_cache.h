@@ -26,6 +26,9 @@ struct FrameRequest {
   std::shared_ptr<const Look> look;
   Pose pose;
   PaintOptions paint;
+  // The cache keeps the picture until a trim finds nobody else holding it; when false it only finds the sprite
+  // while its holder keeps it (a picture that content loads, and the resource cache lets go at a scene change).
+  bool kept = true;
 };
 
 class PuppetCache {
@@ -48,7 +51,8 @@ class PuppetCache {
   bool Finish(double seconds);
   int pending() const;
   size_t size() const { return sprites_.size(); }
-  // Forgets pictures nobody else holds.
+  // Forgets pictures nobody else holds. The shared cache trims itself after every scene change, so a scene's
+  // pictures go with it and the next scene's are painted as it asks for them.
   void Trim();
 
  private:
@@ -61,8 +65,10 @@ class PuppetCache {
     std::vector<Done> done;
   };
   struct Entry {
-    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Sprite> sprite;  // null for a picture not kept
+    std::weak_ptr<Sprite> held;
     bool ready = false;
+    std::shared_ptr<Sprite> Get() const { return sprite ? sprite : held.lock(); }
   };
   std::map<std::string, Entry, std::less<>> sprites_;
   std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();

@@ -107,7 +107,8 @@ std::shared_ptr<Sprite> PuppetFrames::Portrait(double scale, const Crop& crop, s
   if (!p) return nullptr;
   std::string key = fmt::format("{}|{}|crop {:g} {:g} {:g} {:g}|{:.4f}", settings_.look->id, pose, crop.halfWidth,
                                 crop.halfHeight, crop.offsetX, crop.offsetY, scale);
-  return cache_->Request({.key = key, .look = settings_.look, .pose = *p, .paint = {.scale = scale, .crop = crop}});
+  return cache_->Request(
+      {.key = key, .look = settings_.look, .pose = *p, .paint = {.scale = scale, .crop = crop}, .kept = false});
 }
 
 void PuppetFrames::Preload(const ClipLibrary& clips) {

@@ -47,8 +47,8 @@ class PuppetFrames : public FrameProvider {
   std::shared_ptr<Sprite> Resolve(const AnimationFrame& frame, const Animator& animator) override;
   // The sprite of one frame; null when the pose is unknown or nothing is drawn.
   std::shared_ptr<Sprite> Frame(const PoseFrame& want, const std::shared_ptr<Sprite>& standIn = nullptr);
-  // A face, portrait or cut-in of the look in a pose at `scale` pixels per puppet unit, cached like the frames;
-  // null when the pose is unknown or nothing is drawn.
+  // A face, portrait or cut-in of the look in a pose at `scale` pixels per puppet unit; null when the pose is
+  // unknown or nothing is drawn. The caller holds it: the cache finds it again only while someone does.
   std::shared_ptr<Sprite> Portrait(double scale, const Crop& crop = {}, std::string_view pose = "portrait");
   // Queues every pose frame of the clips, so the fight never shows a stand-in.
   void Preload(const ClipLibrary& clips);

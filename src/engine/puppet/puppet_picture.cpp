@@ -82,14 +82,18 @@ std::shared_ptr<Resource> Finish(std::shared_ptr<void> decoded, const std::strin
         {.key = request.look->id + "|" + request.pose + "|whole|" + std::to_string(request.scale),
          .look = request.look,
          .pose = *pose,
-         .paint = {.scale = request.scale}});
+         .paint = {.scale = request.scale},
+         .kept = false});
   }
   return sprite ? sprite : std::make_shared<Sprite>();
 }
 
 const bool registered [[maybe_unused]] = [] {
-  Resources::RegisterLoader(
-      Resources::Loader{.type = typeid(Sprite), .extensions = {".puppet.yaml"}, .decode = Decode, .finish = Finish});
+  Resources::RegisterLoader(Resources::Loader{.type = typeid(Sprite),
+                                              .extensions = {".puppet.yaml"},
+                                              .decode = Decode,
+                                              .finish = Finish,
+                                              .releaseWithScene = true});
   return true;
 }();
 

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace rift {
 
@@ -71,19 +75,110 @@ std::string EntryOf(const std::string& folder, const Source& source) {
   return fmt::format("{}/{:016x}.pic", folder, std::hash<std::string>{}(source.path));
 }
 
+// An entry whose time is older than this is given the time of its use, so that the least recently used go first.
+constexpr auto kRefreshAfter = std::chrono::hours(24);
+// The folder is tidied when its stamp is older than this.
+constexpr auto kTidyEvery = std::chrono::hours(24);
+// A write aside older than this was left by a run that ended during it.
+constexpr auto kAbandonedAfter = std::chrono::hours(1);
+constexpr char kStamp[] = "tidied";
+
+// Reads an entry's head and the path of its picture; false when it is not a whole entry of this version.
+bool ReadHead(std::ifstream& in, Head& head, std::string& path) {
+  if (!in || !in.read(reinterpret_cast<char*>(&head), sizeof head)) return false;
+  if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.version != kVersion || head.width <= 0 ||
+      head.height <= 0 || head.pathLength > 4096)
+    return false;
+  path.assign(head.pathLength, '\0');
+  return static_cast<bool>(in.read(path.data(), static_cast<std::streamsize>(path.size())));
+}
+
+void Refresh(const std::string& entry) {
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  if (auto time = fs::last_write_time(entry, ec); !ec && now - time > kRefreshAfter)
+    fs::last_write_time(entry, now, ec);
+}
+
 // Opens the entry of `file` and reads its head, when it belongs to the file as it is now.
-bool OpenEntry(const std::string& file, std::ifstream& in, Head& head) {
+bool OpenEntry(const std::string& file, std::ifstream& in, Head& head, bool refresh) {
   const std::string folder = PictureCache::Folder();
   Source source;
   if (folder.empty() || !Identify(file, source)) return false;
-  in.open(EntryOf(folder, source), std::ios::binary);
-  if (!in || !in.read(reinterpret_cast<char*>(&head), sizeof head)) return false;
-  if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.version != kVersion ||
-      head.sourceSize != source.size || head.sourceTime != source.time || head.pathLength != source.path.size() ||
-      head.width <= 0 || head.height <= 0)
+  const std::string entry = EntryOf(folder, source);
+  in.open(entry, std::ios::binary);
+  std::string path;
+  if (!ReadHead(in, head, path) || head.sourceSize != source.size || head.sourceTime != source.time ||
+      path != source.path)
     return false;
-  std::string path(head.pathLength, '\0');
-  return in.read(path.data(), static_cast<std::streamsize>(path.size())) && path == source.path;
+  if (refresh) Refresh(entry);
+  return true;
+}
+
+// Whether the entry at `entry` still stands for its picture file as it is now.
+bool StillCurrent(const fs::path& entry) {
+  std::ifstream in(entry, std::ios::binary);
+  Head head{};
+  std::string path;
+  Source source;
+  return ReadHead(in, head, path) && Identify(path, source) && source.path == path && head.sourceSize == source.size &&
+         head.sourceTime == source.time;
+}
+
+// The one tidying thread of the process, stopped at exit.
+struct Tidier {
+  std::thread thread;
+  std::atomic<bool> stop{false};
+  ~Tidier() {
+    stop = true;
+    if (thread.joinable()) thread.join();
+  }
+};
+
+Tidier& TheTidier() {
+  static Tidier tidier;
+  return tidier;
+}
+
+PictureCache::Tidied TidyFolder(const std::string& folder, uint64_t maxBytes, const std::atomic<bool>* stop) {
+  PictureCache::Tidied out;
+  struct Kept {
+    fs::path path;
+    uint64_t size;
+    fs::file_time_type time;
+  };
+  std::vector<Kept> kept;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  auto drop = [&](const fs::path& path) {
+    std::error_code removed;
+    if (fs::remove(path, removed)) ++out.dropped;
+  };
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (stop && stop->load()) return out;
+    const fs::path& path = it->path();
+    std::error_code statError;
+    if (!it->is_regular_file(statError)) continue;
+    const auto time = it->last_write_time(statError);
+    const uint64_t size = it->file_size(statError);
+    if (statError) continue;
+    if (path.extension() == ".pic") {
+      if (StillCurrent(path))
+        kept.push_back({path, size, time});
+      else
+        drop(path);
+    } else if (path.string().find(".pic.") != std::string::npos && now - time > kAbandonedAfter) {
+      drop(path);
+    }
+  }
+  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.time > b.time; });
+  for (const Kept& entry : kept) {
+    if (out.keptBytes + entry.size <= maxBytes)
+      out.keptBytes += entry.size;
+    else
+      drop(entry.path);
+  }
+  return out;
 }
 
 }  // namespace
@@ -101,7 +196,7 @@ void PictureCache::SetFolder(std::string folder) {
 bool PictureCache::ReadInfo(const std::string& file, PictureInfo& info) {
   std::ifstream in;
   Head head{};
-  if (!OpenEntry(file, in, head)) return false;
+  if (!OpenEntry(file, in, head, true)) return false;
   info.width = head.width;
   info.height = head.height;
   info.visible = {head.visible[0], head.visible[1], head.visible[2], head.visible[3]};
@@ -113,7 +208,7 @@ bool PictureCache::ReadInfo(const std::string& file, PictureInfo& info) {
 bool PictureCache::ReadPixels(const std::string& file, std::vector<uint8_t>& rgba) {
   std::ifstream in;
   Head head{};
-  if (!OpenEntry(file, in, head)) return false;
+  if (!OpenEntry(file, in, head, false)) return false;
   rgba.resize(static_cast<size_t>(head.width) * static_cast<size_t>(head.height) * 4);
   return static_cast<bool>(in.read(reinterpret_cast<char*>(rgba.data()), static_cast<std::streamsize>(rgba.size())));
 }
@@ -155,6 +250,26 @@ bool PictureCache::Write(const std::string& file, const PictureInfo& info, const
   if (!ec) return true;
   fs::remove(aside, ec);
   return false;
+}
+
+PictureCache::Tidied PictureCache::Tidy(uint64_t maxBytes) {
+  const std::string folder = Folder();
+  if (folder.empty()) return {};
+  return TidyFolder(folder, maxBytes, nullptr);
+}
+
+void PictureCache::TidyNowAndThen() {
+  const std::string folder = Folder();
+  Tidier& tidier = TheTidier();
+  if (folder.empty() || tidier.thread.joinable()) return;
+  std::error_code ec;
+  const fs::path stamp = fs::path(folder) / kStamp;
+  const auto now = fs::file_time_type::clock::now();
+  if (auto time = fs::last_write_time(stamp, ec); !ec && now - time < kTidyEvery) return;
+  if (!fs::is_directory(folder, ec)) return;
+  // The stamp first: another run starting meanwhile leaves the folder to this one.
+  std::ofstream(stamp, std::ios::trunc).flush();
+  tidier.thread = std::thread([folder, &tidier] { TidyFolder(folder, kMaxBytes, &tidier.stop); });
 }
 
 }  // namespace rift

@@ -2,6 +2,10 @@
 // painted part and its premultiplied pixels, in the user's cache folder, keyed by the file's real path and checked
 // against its size and change time. A run reads only the small head of an entry while it loads, and the pixels
 // when the picture is first drawn.
+//
+// The folder is kept bounded: entries whose picture file is gone or changed are dropped, and then the ones used
+// least recently until the rest fit in a total size. A read refreshes its entry's time at most once a day, and the
+// tidying runs at most once a day, on a thread of its own, so that no start waits for it.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -34,6 +38,19 @@ class PictureCache {
   static bool ReadPixels(const std::string& file, std::vector<uint8_t>& rgba);
   // Keeps a decoded picture; false when it could not be written (the run goes on without).
   static bool Write(const std::string& file, const PictureInfo& info, const std::vector<uint8_t>& rgba);
+
+  // What the game keeps at most: a few times what its own pictures take.
+  static constexpr uint64_t kMaxBytes = uint64_t{1} << 30;
+  struct Tidied {
+    int dropped = 0;
+    uint64_t keptBytes = 0;
+  };
+  // Drops the entries whose picture file is gone or is no longer what was decoded, writes left half done, and the
+  // least recently used entries beyond `maxBytes`.
+  static Tidied Tidy(uint64_t maxBytes = kMaxBytes);
+  // Tidies on a thread of its own when the folder has not been tidied for a day; the thread is stopped and
+  // waited for at exit.
+  static void TidyNowAndThen();
 };
 
 }  // namespace rift

@@ -119,8 +119,12 @@ bool Inflate(const std::string& file, DecodedPicture& picture) {
     Log::Error("无法读取图片 {}: {}", file, IMG_GetError());
     return false;
   }
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // A picture with an alpha channel is read in the wanted layout already: no second copy of its pixels.
+  SDL_Surface* surface = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!surface) {
     Log::Error("无法转换图片 {}: {}", file, SDL_GetError());
     return false;

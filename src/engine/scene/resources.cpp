@@ -76,6 +76,7 @@ struct ResourceState {
   std::set<Key> releasedWithScene;  // cached by a loader that lets its kind go at a scene change
   std::map<Key, std::shared_ptr<ResourceOperation>> inFlight;
   std::vector<std::shared_ptr<ResourceOperation>> pending;  // in the order they began
+  std::vector<std::function<void()>> releaseHooks;
 };
 
 ResourceState& Store() {
@@ -329,6 +330,16 @@ void Resources::ReleaseSceneResources() {
   std::erase_if(s.cache, [&](const auto& entry) {
     return entry.second.use_count() == 1 && s.releasedWithScene.erase(entry.first) > 0;
   });
+  for (auto& hook : s.releaseHooks) hook();
+}
+
+void Resources::AddSceneReleaseHook(std::function<void()> hook) { S().releaseHooks.push_back(std::move(hook)); }
+
+void Resources::Release(std::string_view path, std::type_index type) {
+  State& s = S();
+  const Key key{std::string(path), type};
+  auto it = s.cache.find(key);
+  if (it != s.cache.end() && it->second.use_count() == 1 && s.releasedWithScene.erase(key) > 0) s.cache.erase(it);
 }
 
 void Resources::Pump() {

@@ -99,7 +99,12 @@ class Resources {
   // Drops cached resources nobody else holds.
   static void UnloadUnused();
   // Drops those of the kinds whose loader says `releaseWithScene`; the scene manager calls it after a switch.
+  // Then runs the hooks of other caches that keep things for scenes, in the order they were added.
   static void ReleaseSceneResources();
+  static void AddSceneReleaseHook(std::function<void()> hook);
+  // Lets go of one cached resource of such a kind now, when nobody else holds it: what a cover that outlives a
+  // scene change showed.
+  static void Release(std::string_view path, std::type_index type);
   // Moves asynchronous loads on: decoded files are finished on the main thread. Runs once a frame from the
   // runtime's input phase; a file handed to the workers is always finished by the next frame, so runs repeat.
   static void Pump();

@@ -1,5 +1,9 @@
 #include "engine/scene/worker_pool.h"
 
+#include <sched.h>
+
+#include <algorithm>
+
 namespace rift {
 
 WorkerPool::WorkerPool(int threads) {
@@ -39,8 +43,14 @@ void WorkerPool::Run() {
 }
 
 WorkerPool& WorkerPool::Shared() {
-  // Two threads: decoding is short, and the eight cores of a phone or a build machine have other work.
-  static WorkerPool pool(2);
+  // A load waits for its files' decoding, and a picture decoded from its source for the first time takes tens of
+  // milliseconds: one thread for each core the process may run on but one, from two to four, so the other work of
+  // a phone or a busy machine keeps its cores.
+  static WorkerPool pool([] {
+    cpu_set_t cores;
+    const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 2;
+    return std::clamp(count - 1, 2, 4);
+  }());
   return pool;
 }
 

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "fixtures/test_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/media/audio_clip.h"
+#include "engine/media/audio_decoder.h"
 #include "engine/media/audio_source.h"
 
 namespace rift {
@@ -209,18 +211,87 @@ TEST_F(AudioTest, FilesAreConvertedToTheMixerFormat) {
   EXPECT_FALSE(AudioClip::FromFile("/nonexistent/sound.wav"));
 }
 
-TEST_F(AudioTest, LongMusicDecodesInTheBackgroundAndStartsWhenReady) {
+// What the mixer sends to the sound card, as the dummy driver takes it.
+std::mutex heardMutex;
+std::vector<int16_t> heard;
+void Hear(void*, Uint8* stream, int bytes) {
+  std::lock_guard lock(heardMutex);
+  const auto* samples = reinterpret_cast<const int16_t*>(stream);
+  heard.insert(heard.end(), samples, samples + bytes / 2);
+}
+
+// The first sample that is not silent, from `from` on.
+size_t FirstSound(const std::vector<int16_t>& samples, size_t from = 0) {
+  while (from < samples.size() && samples[from] == 0) ++from;
+  return from;
+}
+
+TEST_F(AudioTest, LongMusicIsPlayedAsItIsDecoded) {
   auto clip = AudioClip::FromFile(std::string(rift::testing::kBuildAssets) + "/Audio/Music/title_theme.ogg");
   ASSERT_TRUE(clip);
-  EXPECT_GT(clip->length(), 60.0f);  // from the header, before the samples exist
+  EXPECT_TRUE(clip->streamed());
+  EXPECT_TRUE(clip->samples().empty());  // nothing of it is held
+  EXPECT_GT(clip->length(), 60.0f);      // from the header
+  const std::vector<int16_t> whole = clip->ReadAll();
+  EXPECT_NEAR(clip->length(), static_cast<float>(whole.size() / 2) / AudioClip::kRate, 0.05f);
+
+  {
+    std::lock_guard lock(heardMutex);
+    heard.clear();
+  }
+  Mix_SetPostMix(Hear, nullptr);
   AudioSource* s = Source(clip);
   s->loop = true;
   s->Play();
   EXPECT_TRUE(s->isPlaying());
-  clip->WaitReady();
-  rt.Frame(0.02);
   EXPECT_GE(Audio::Channel(s->voice()), 0);
-  EXPECT_NEAR(clip->length(), static_cast<float>(clip->frameCount()) / AudioClip::kRate, 1e-3);
+  // The card takes the music as the file holds it, sample for sample, from its first sound on.
+  const size_t wanted = static_cast<size_t>(AudioClip::kRate) / 4 * 2;
+  const size_t start = FirstSound(whole);
+  for (int i = 0; i < 400; ++i) {
+    {
+      std::lock_guard lock(heardMutex);
+      if (FirstSound(heard) + wanted <= heard.size()) break;
+    }
+    SDL_Delay(5);
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  std::lock_guard lock(heardMutex);
+  const size_t first = FirstSound(heard);
+  ASSERT_LE(first + wanted, heard.size());
+  ASSERT_LE(start + wanted, whole.size());
+  EXPECT_TRUE(std::equal(heard.begin() + first, heard.begin() + first + wanted, whole.begin() + start));
+}
+
+TEST_F(AudioTest, AStreamGoesWhereItIsSentAndStartsOverAfterItsEnd) {
+  const std::string file = std::string(rift::testing::kBuildAssets) + "/Audio/Music/title_theme.ogg";
+  std::vector<int16_t> whole;
+  std::string error;
+  ASSERT_TRUE(AudioDecoder::Decode(file, AudioClip::kRate, whole, nullptr, error)) << error;
+  auto stream = AudioDecoder::Stream::Open(file, AudioClip::kRate, error);
+  ASSERT_TRUE(stream) << error;
+  constexpr size_t kFrames = 4410;
+  std::vector<int16_t> part(kFrames * 2);
+  // Ten seconds in: the same samples as the whole file's there, but for the decoder's rounding after a jump.
+  for (double at : {10.0, 31.5, 0.0}) {
+    SCOPED_TRACE(at);
+    ASSERT_TRUE(stream->Seek(at));
+    ASSERT_EQ(stream->Read(part.data(), kFrames), kFrames);
+    const size_t from = static_cast<size_t>(std::llround(at * AudioClip::kRate)) * 2;
+    int worst = 0;
+    for (size_t i = 0; i < part.size(); ++i) worst = std::max(worst, std::abs(part[i] - whole[from + i]));
+    EXPECT_LE(worst, 2);
+  }
+  // Read to its end, the stream holds every sample; sent back to its start, it begins again.
+  ASSERT_TRUE(stream->Seek(0));
+  size_t total = 0;
+  while (size_t got = stream->Read(part.data(), kFrames)) total += got;
+  EXPECT_EQ(total * 2, whole.size());
+  EXPECT_TRUE(stream->error().empty());
+  ASSERT_TRUE(stream->Seek(0));
+  ASSERT_EQ(stream->Read(part.data(), kFrames), kFrames);
+  EXPECT_TRUE(std::equal(part.begin(), part.end(), whole.begin()));
+  EXPECT_FALSE(AudioDecoder::Stream::Open("/nonexistent/sound.ogg", AudioClip::kRate, error));
 }
 
 TEST_F(AudioTest, ContentNamesClipsByPathAndGroupByName) {

@@ -72,7 +72,8 @@ TEST_F(PuppetFramesTest, SameKeyGivesTheSameSpriteOncePainted) {
   EXPECT_NE(Provider(true, 0.6).Frame({.pose = "idle"}), idle);  // another scale is another picture
   auto face = frames.Portrait(2);
   EXPECT_EQ(frames.Portrait(2), face);
-  EXPECT_NE(frames.Portrait(2, {.halfWidth = 120, .halfHeight = 30}), face);
+  auto wide = frames.Portrait(2, {.halfWidth = 120, .halfHeight = 30});
+  EXPECT_NE(wide, face);
   EXPECT_EQ(cache.size(), 6u);
 
   ASSERT_TRUE(cache.Finish(10));
@@ -84,6 +85,33 @@ TEST_F(PuppetFramesTest, SameKeyGivesTheSameSpriteOncePainted) {
   EXPECT_EQ(frames.Frame({.pose = "idle"}), idle);
   EXPECT_EQ(cache.size(), 6u);
   EXPECT_NEAR(face->pivot.x, 0.5, 0.1);
+}
+
+// A trim forgets the frames nobody holds; a portrait, which its loader holds, is found only while it is held.
+TEST_F(PuppetFramesTest, ATrimKeepsWhatIsHeldAndPortraitsLiveWithTheirHolder) {
+  PuppetFrames frames = Provider(true);
+  auto idle = frames.Frame({.pose = "idle"});
+  frames.Frame({.pose = "run"});
+  auto face = frames.Portrait(2);
+  frames.Portrait(3);  // let go before it is painted
+  ASSERT_TRUE(cache.Finish(10));
+  EXPECT_EQ(cache.size(), 3u);
+  cache.Trim();
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(frames.Frame({.pose = "idle"}), idle);
+  EXPECT_EQ(frames.Portrait(2), face);
+  EXPECT_TRUE(cache.IsReady(face));
+  std::weak_ptr<Sprite> gone = face;
+  face.reset();
+  EXPECT_TRUE(gone.expired());
+  cache.Trim();
+  EXPECT_EQ(cache.size(), 1u);
+  // Wanted again, it is painted again.
+  auto again = frames.Portrait(2);
+  EXPECT_FALSE(cache.IsReady(again));
+  ASSERT_TRUE(cache.Finish(10));
+  EXPECT_TRUE(cache.IsReady(again));
+  EXPECT_TRUE(again->texture);
 }
 
 TEST_F(PuppetFramesTest, UnpaintedFrameShowsItsStandIn) {

@@ -76,19 +76,33 @@ TEST_F(RenderTest, APictureWithAnOpaqueCoreIsDrawnInTwoPartsThatLookAsOne) {
   EXPECT_TRUE(Near(WorldPixel(split, 0, -4.5f), {0x4E, 0x6B, 0x3A, 255}));
 }
 
-TEST_F(RenderTest, PicturesNobodyHoldsAreLetGoAtASceneChangeAndPaintedOnesStay) {
+TEST_F(RenderTest, PicturesNobodyHoldsAreLetGoAtASceneChangeAndPaintedOnesToo) {
   auto held = Resources::Load<Sprite>("Art/Test/panel");
   std::weak_ptr<Sprite> dropped = Resources::Load<Sprite>("Art/Test/rune_disc");
-  // A puppet's painted picture reads the same kind, and costs far more to make again.
+  // A puppet's painted picture reads the same kind; the puppet cache keeps it only while someone holds it.
   std::weak_ptr<Sprite> painted = Resources::Load<Sprite>("Art/Roles/Luffy/face");
-  ASSERT_TRUE(held && !dropped.expired() && !painted.expired());
+  auto heldFace = Resources::Load<Sprite>("Art/Roles/Ichigo/face");
+  ASSERT_TRUE(held && !dropped.expired() && !painted.expired() && heldFace);
   // Its painting runs on a worker, which must not outlive the look it reads.
   ASSERT_TRUE(puppet::PuppetCache::Shared().Finish(30));
   Resources::ReleaseSceneResources();
   EXPECT_TRUE(dropped.expired());
-  EXPECT_FALSE(painted.expired());
+  EXPECT_TRUE(painted.expired());
   EXPECT_EQ(Resources::Load<Sprite>("Art/Test/panel"), held);
+  EXPECT_EQ(Resources::Load<Sprite>("Art/Roles/Ichigo/face"), heldFace);
   EXPECT_NE(Resources::Load<Sprite>("Art/Test/rune_disc"), nullptr);  // and read again when wanted
+  // One picture let go at once (what a cover showed), when nobody else holds it.
+  std::weak_ptr<Sprite> cover = Resources::Load<Sprite>("Art/Test/rune_disc");
+  Resources::Release("Art/Test/rune_disc", typeid(Sprite));
+  Resources::Release("Art/Test/panel", typeid(Sprite));
+  EXPECT_TRUE(cover.expired());
+  EXPECT_EQ(Resources::Load<Sprite>("Art/Test/panel"), held);
+  // Painted again when wanted again.
+  auto face = Resources::Load<Sprite>("Art/Roles/Luffy/face");
+  ASSERT_NE(face, nullptr);
+  ASSERT_TRUE(puppet::PuppetCache::Shared().Finish(30));
+  EXPECT_TRUE(puppet::PuppetCache::Shared().IsReady(face));
+  EXPECT_NE(face->texture, nullptr);
 }
 
 TEST_F(RenderTest, MaterialsLoadFromFilesAndShadersFromTheirName) {

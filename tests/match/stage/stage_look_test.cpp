@@ -176,9 +176,8 @@ struct Levels {
   double quietestSecond = 0, peak = -200;
 };
 Levels Measure(AudioClip& clip) {
-  clip.WaitReady();
   Levels out{0, -200};
-  const auto& s = clip.samples();
+  const std::vector<int16_t> s = clip.ReadAll();
   const size_t second = static_cast<size_t>(AudioClip::kRate) * AudioClip::kChannels;
   double quietest = 1e9;
   for (size_t start = 0; start + second <= s.size(); start += second) {
