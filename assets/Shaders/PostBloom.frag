@@ -1,6 +1,8 @@
 #version 300 es
 // The small passes behind the glow and the screen blur, one program for each (shader.h: "PostBloom:NAME"):
 //   PREFILTER keeps what is brighter than `_Threshold` (x threshold, y knee, z 0.25 / knee), with a soft knee;
+//             with FROM_VIEW it reads the view itself, where it lies in its texture (`_ViewRect`: uv offset, size),
+//             as four taps `_TexelSize` (uv) out diagonally: the average of 4x4 pixels of the view;
 //   DOWN      halves the picture with a five-tap filter;
 //   UP        doubles it back with a four-tap tent, weighted by `_Weight` (added to, or laid over, the level above);
 //   BLUR_RING blurs with two rings of taps `_BlurRadius` (uv) around each pixel;
@@ -13,6 +15,7 @@ uniform vec4 _Threshold;
 uniform float _Weight;
 uniform vec4 _BlurRadius;
 uniform vec4 _BloomTint;
+uniform vec4 _ViewRect;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -26,8 +29,14 @@ const vec2 kRing[8] = vec2[8](vec2(1.0, 0.0), vec2(0.7071, 0.7071), vec2(0.0, 1.
 
 void main() {
   vec2 t = _TexelSize.xy;
-#if defined(PREFILTER)
+#if defined(PREFILTER) && defined(FROM_VIEW)
+  vec2 uv = _ViewRect.xy + vUv * _ViewRect.zw;
+  vec3 c = (Tap(uv + t * vec2(-1.0, -1.0)) + Tap(uv + t * vec2(1.0, -1.0)) + Tap(uv + t * vec2(-1.0, 1.0)) +
+            Tap(uv + t * vec2(1.0, 1.0))) * 0.25;
+#elif defined(PREFILTER)
   vec3 c = Tap(vUv);
+#endif
+#if defined(PREFILTER)
   float bright = max(c.r, max(c.g, c.b));
   float soft = clamp(bright - _Threshold.x + _Threshold.y, 0.0, 2.0 * _Threshold.y);
   soft = soft * soft * _Threshold.z;

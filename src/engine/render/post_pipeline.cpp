@@ -26,8 +26,17 @@ namespace rift {
 namespace {
 
 // The passes of the chain, each a program of its own of PostBloom.
-enum ChainPass { kPrefilter = 0, kDown = 1, kUp = 2, kBlurRing = 3, kComposite = 4, kChainPasses = 5 };
-constexpr std::array<const char*, kChainPasses> kChainShaders{"PostBloom:PREFILTER", "PostBloom:DOWN", "PostBloom:UP",
+enum ChainPass {
+  kPrefilter = 0,
+  kPrefilterView = 1,
+  kDown = 2,
+  kUp = 3,
+  kBlurRing = 4,
+  kComposite = 5,
+  kChainPasses = 6
+};
+constexpr std::array<const char*, kChainPasses> kChainShaders{"PostBloom:PREFILTER", "PostBloom:PREFILTER,FROM_VIEW",
+                                                              "PostBloom:DOWN",      "PostBloom:UP",
                                                               "PostBloom:BLUR_RING", "PostBloom:COMPOSITE"};
 
 // The effects of the final pass, each compiled into its program only when it shows.
@@ -262,8 +271,9 @@ struct PostPipeline::Impl {
 
   // The glow: a thresholded quarter (or half) size copy, a chain of halvings and the way back up, each level
   // adding the one below it. Leaves the result in levels[0]. `inMemory`: everything after the first level is worked
-  // out here rather than drawn.
-  bool BuildBloom(const Bloom& bloom, glm::ivec2 view, bool inMemory) {
+  // out here rather than drawn. `from`: the view's own texture and where the view lies in it (uv offset and size),
+  // read in place of the half-size copy.
+  bool BuildBloom(const Bloom& bloom, glm::ivec2 view, bool inMemory, const Texture* from, glm::vec4 fromRect) {
     glm::ivec2 size = view / (bloom.downscale == BloomDownscale::Quarter ? 4 : 2);
     int count = 0;
     for (glm::ivec2 s = size;
@@ -271,10 +281,19 @@ struct PostPipeline::Impl {
       Ensure(levels[count++], s);
     if (count == 0 || !levels[0]) return false;
     float knee = 0.1f * std::max(bloom.threshold, 1e-2f);
-    Material& prefilter = SetChain(kPrefilter, *half);
+    Material& prefilter = from ? *chain[kPrefilterView] : SetChain(kPrefilter, *half);
     prefilter.SetVector("_Threshold", {bloom.threshold, knee, 0.25f / knee, 0});
+    if (from) {
+      // At a quarter size, four linear taps a quarter of a level texel out from its centre, each the average of 2x2
+      // pixels of the view: the 4x4 average that the half copy's one tap gives. At half size the four are one, at
+      // the centre: the 2x2 average that the half copy holds.
+      const float out = bloom.downscale == BloomDownscale::Quarter ? 0.25f : 0.0f;
+      const glm::vec2 step = glm::vec2(fromRect.z, fromRect.w) / glm::vec2(levels[0]->width(), levels[0]->height());
+      prefilter.SetVector("_TexelSize", {step.x * out, step.y * out, 0, 0});
+      prefilter.SetVector("_ViewRect", fromRect);
+    }
     // The half copy is read with one linear tap at each quarter texel's centre: a 4x4 average of the view.
-    PassInto(prefilter, half.get(), *levels[0]);
+    PassInto(prefilter, from ? from : half.get(), *levels[0]);
     const float weight = std::clamp(bloom.scatter, 0.0f, 1.0f);
     if (inMemory) {
       ChainInMemory(count, weight);
@@ -440,7 +459,7 @@ void PostPipeline::BeginFrame() {
   ++impl_->frame;
 }
 
-void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 viewport) {
+void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 viewport, const Texture* view) {
   Impl& m = *impl_;
   const PostVolume* volume = PostVolume::Current();
   const PostProfile* profile = volume ? &volume->profile : nullptr;
@@ -466,15 +485,21 @@ void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 
   if (!bloom && !finalPass && layers.empty()) return;
   if (!Gpu::Available() || !m.Ready()) return;
 
-  glm::ivec2 view(viewport.z, viewport.w);
-  if (bloom || blur) {
-    Ensure(m.half, glm::max(view / 2, glm::ivec2(1)));
+  const glm::ivec2 size(viewport.z, viewport.w);
+  // The glow reads the view itself unless the blur needs the half copy anyway.
+  const bool fromView = bloom && view && glowFromView && !blur && view->width() > 0 && view->height() > 0;
+  if ((bloom && !fromView) || blur) {
+    Ensure(m.half, glm::max(size / 2, glm::ivec2(1)));
     Blit(framebuffer, viewport, *m.half, GL_LINEAR);
     ++report.passes;
   }
   m.texelsCurrent = false;
-  bool bloomBuilt = bloom && m.BuildBloom(*bloom, view, chainInMemory && Gpu::Software());
-  if (blur) m.BuildBlur(filters.blur, view);
+  const glm::vec4 viewRect = fromView ? glm::vec4(glm::vec2(viewport.x, viewport.y), glm::vec2(size)) /
+                                            glm::vec4(view->width(), view->height(), view->width(), view->height())
+                                      : glm::vec4(0, 0, 1, 1);
+  bool bloomBuilt =
+      bloom && m.BuildBloom(*bloom, size, chainInMemory && Gpu::Software(), fromView ? view : nullptr, viewRect);
+  if (blur) m.BuildBlur(filters.blur, size);
 
   Material* final = nullptr;
   if (finalPass) {
@@ -489,7 +514,7 @@ void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 
     final = m.Final(effects);
   }
   if (final) {
-    Ensure(m.source, view);
+    Ensure(m.source, size);
     Blit(framebuffer, viewport, *m.source, GL_NEAREST);
     ++report.passes;
     Material& f = *final;
@@ -517,7 +542,7 @@ void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 
     }
     f.SetFloat("_Gray_Amount", filters.gray);
     f.SetFloat("_Invert_Amount", filters.invert);
-    f.SetVector("_ViewSize", {view.x, view.y, 0, 0});
+    f.SetVector("_ViewSize", {size.x, size.y, 0, 0});
     m.Pass(f, m.source.get(), framebuffer, viewport);
   } else if (bloomBuilt) {
     Material& composite = *m.chain[kComposite];
@@ -538,7 +563,7 @@ void PostPipeline::Apply(const Camera& camera, unsigned framebuffer, glm::ivec4 
     }
   }
   MaterialPropertyBlock layerValues;
-  layerValues.SetVector("_ViewSize", {view.x, view.y, 0, 0});
+  layerValues.SetVector("_ViewSize", {size.x, size.y, 0, 0});
   for (PostOverlay* overlay : layers)
     m.Pass(*overlay->material(), nullptr, framebuffer, viewport, BlendMode::Alpha, &layerValues);
   report.bloom = report.bloom || bloomBuilt;

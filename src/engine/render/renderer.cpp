@@ -316,7 +316,12 @@ void Renderer::RenderFrame() {
     for (const WorldItem& item : items)
       if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
     DrawCommands(pass, camera->ViewProjection(), viewport, glm::vec2(1.0f));
-    if (camera->postProcessing) m.post->Apply(*camera, target, viewport);
+    if (camera->postProcessing) {
+      const Texture* view = camera->targetTexture                        ? camera->targetTexture.get()
+                            : target == screenFramebuffer && target != 0 ? m.offscreenFrame.get()
+                                                                         : nullptr;
+      m.post->Apply(*camera, target, viewport, view);
+    }
   }
 
   // Screen pass: runs of commands that share a canvas and a target, each with its own projection.

@@ -31,9 +31,9 @@ TEST_F(RenderTest, EveryShaderOfTheGameCompiles) {
 // pass's with all of its effects at once (a name used twice, or a value one of them leaves out, shows here).
 TEST_F(RenderTest, EveryVariantOfTheSharedShadersCompiles) {
   for (const char* name :
-       {"Sprite:ALPHA_CLIP", "PostBloom:PREFILTER", "PostBloom:DOWN", "PostBloom:UP", "PostBloom:BLUR_RING",
-        "PostBloom:COMPOSITE", "PostFinal:MOTION", "PostFinal:CHROMATIC", "PostFinal:BLUR", "PostFinal:BLOOM",
-        "PostFinal:GRADE", "PostFinal:GRAIN", "PostFinal:MOTION,CHROMATIC,BLUR,BLOOM,GRADE,GRAIN"}) {
+       {"Sprite:ALPHA_CLIP", "PostBloom:PREFILTER", "PostBloom:PREFILTER,FROM_VIEW", "PostBloom:DOWN", "PostBloom:UP",
+        "PostBloom:BLUR_RING", "PostBloom:COMPOSITE", "PostFinal:MOTION", "PostFinal:CHROMATIC", "PostFinal:BLUR",
+        "PostFinal:BLOOM", "PostFinal:GRADE", "PostFinal:GRAIN", "PostFinal:MOTION,CHROMATIC,BLUR,BLOOM,GRADE,GRAIN"}) {
     auto shader = Shader::Find(name);
     ASSERT_NE(shader, nullptr) << name;
     EXPECT_TRUE(shader->isCurrent()) << name;
@@ -117,6 +117,48 @@ TEST_F(PostTest, TheGlowOverItsCellsIsTheGlowOverTheWholeView) {
     most = std::max(most, std::abs(int(cells.rgba[i]) - int(whole.rgba[i])));
   EXPECT_LE(most, 1);
   EXPECT_GT(WorldPixel(cells, -10.4f, 3).r, 10);  // the glow is there, just outside the white square
+}
+
+// Read from the view itself, the glow's first level is the one read from the half-size copy, and it takes a pass
+// less; with the screen blur, which needs the copy, the copy is still made. The squares sit across the 4x4 blocks
+// of the view, and one is no whole number of pixels wide, so the taps' averages are tried where pixels differ.
+TEST_F(PostTest, TheGlowReadFromTheViewIsTheGlowReadFromItsHalfCopy) {
+  volume->profile.bloom->threshold = 0.4f;
+  volume->profile.bloom->active = true;
+  volume->profile.bloom->intensity = 2;
+  AddSprite({1, 1, 1, 1}, {-12.3f, 3.1f, 0}, 2.05f);
+  AddSprite({1, 0.6f, 0.2f, 1}, {9.2f, -6.4f, 0}, 0.7f);
+  AddSprite({0.2f, 0.9f, 1, 1}, {3, 5, 0}, 0.4f);
+  Material& blur = AddOverlay("PostFinal");
+  for (auto [downscale, blurAmount] :
+       {std::pair{BloomDownscale::Quarter, 0.0f}, {BloomDownscale::Half, 0.0f}, {BloomDownscale::Quarter, 0.01f}}) {
+    SCOPED_TRACE(blurAmount > 0 ? "with the screen blur" : downscale == BloomDownscale::Half ? "half" : "quarter");
+    volume->profile.bloom->downscale = downscale;
+    blur.SetFloat("_BlurAmount", blurAmount);
+    renderer->post().glowFromView = false;
+    FrameImage copied = Draw();
+    const int copiedPasses = report().passes;
+    renderer->post().glowFromView = true;
+    FrameImage read = Draw();
+    EXPECT_TRUE(report().bloom);
+    if (blurAmount > 0)
+      EXPECT_EQ(report().passes, copiedPasses);
+    else
+      EXPECT_EQ(report().passes, copiedPasses - 1);
+    ASSERT_EQ(read.rgba.size(), copied.rgba.size());
+    int most = 0, glowing = 0, apart = 0;
+    for (size_t i = 0; i < read.rgba.size(); ++i) {
+      const int difference = std::abs(int(read.rgba[i]) - int(copied.rgba[i]));
+      most = std::max(most, difference);
+      apart += difference > 2;  // more than the copy's rounding to 8 bits, the glow doubled
+      glowing += copied.rgba[i] > 8 && copied.rgba[i] < 250;
+    }
+    // The scaled copy does not weigh the two pixels of each pair quite evenly, so where a solid square's sharp
+    // edge falls inside a pair the glow differs a little along that edge; everywhere else it is the same.
+    EXPECT_LE(most, 40);
+    EXPECT_LT(apart, static_cast<int>(read.rgba.size() / 100));
+    EXPECT_GT(glowing, 1000);
+  }
 }
 
 // Worked out in memory, the glow's chain gives the picture its passes draw, with the full pass too.
