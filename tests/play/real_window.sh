@@ -33,6 +33,23 @@ wait_count() {  # wait_count TEXT TIMES SECONDS: the text has been logged that m
   return 1
 }
 x() { DISPLAY="$display" xdotool "$@"; }
+# keys PAUSE KEY...: presses each key once the screen's key navigator has logged the one before, then waits PAUSE
+# seconds for what it opened to come in. A frame slower than the gap between two keys would take both at once, in
+# its own order and not in the order pressed. A key that no navigator took (one that came in the very frame a
+# window opened) is pressed again.
+keys() {
+  local pause=$1 key taken
+  shift
+  for key in "$@"; do
+    taken=$(grep -c "按键导航：" "$data/log.txt" || true)
+    x key "$key"
+    if ! wait_count "按键导航：" $((taken + 1)) 20 2>/dev/null; then
+      x key "$key"
+      wait_count "按键导航：" $((taken + 1)) 60 || return 1
+    fi
+    sleep "$pause"
+  done
+}
 shoot() { DISPLAY="$display" import -window root "$1"; }
 
 # Clicks the start button again until the game answers: a loaded machine may still be bringing it in.

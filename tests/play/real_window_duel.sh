@@ -17,11 +17,10 @@ wait_for "加载场景完成" 120
 sleep 2.5
 shoot "$shots/real_duel_menu.png"
 # 对战 has the focus when the menu opens: open it, over to 单人对战, down to 双人对战, open the panel.
-for k in j d s j; do x key "$k"; sleep 0.4; done
+keys 0.4 j d s j
 sleep 0.6
 # Down the rows of the panel, turning the round time to 30 s and the life to half on the way, to its start button.
-for k in s a s a s s s s s; do x key "$k"; sleep 0.15; done
-x key j
+keys 0.15 s a s a s s s s s j
 wait_count "加载场景完成" 2 120  # the menu's, then the select screen's
 sleep 2
 # The select screen: 1P takes 一护 and the first assist of each kind, 2P 鸣人 and the second ones; both confirm.

@@ -77,7 +77,10 @@ bool LabGame::RunFor(double seconds) {
 }
 
 bool LabGame::RunUntil(const std::function<bool()>& done, double timeout) {
-  for (double t = 0; t <= timeout; t += kFrameSeconds) {
+  // On the wall clock the time-out is the game's clock too, as RunFor's seconds are: counting frames as sixtieths
+  // would make it shorter than it says whenever the game runs faster than 60 frames a second.
+  const double end = realtime_ ? Runtime::Get().time.unscaledTime + timeout : 0;
+  for (double t = 0; realtime_ ? Runtime::Get().time.unscaledTime <= end : t <= timeout; t += kFrameSeconds) {
     if (done()) return true;
     if (!host_->RunFrame()) return false;
     if (afterFrame) afterFrame();

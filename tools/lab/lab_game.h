@@ -22,7 +22,7 @@ class LabGame {
   bool realtime() const { return realtime_; }
   // Runs frames for `seconds` of game clock (on the wall clock with --realtime); false once the game has quit.
   bool RunFor(double seconds);
-  // Runs frames until `done` holds, at most `timeout` seconds; false on time-out or quit.
+  // Runs frames until `done` holds, at most `timeout` seconds of game clock; false on time-out or quit.
   bool RunUntil(const std::function<bool()>& done, double timeout);
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   // Called after every frame that RunFor and RunUntil run, when set.

@@ -594,11 +594,40 @@ void NetworkManager::Poll() {
         break;
     }
   }
+  DropSilentPeers();
   // A connection attempt that gets no answer ends, so nothing waits on it for ever.
   if (client_ && !clientConnected_ &&
       Runtime::Get().time.unscaledTime - connectStarted_ > NetSettings::kConnectTimeout) {
     Log::Warning("连接{}:{}超时", networkAddress, port);
     if (serverPeer_) enet_peer_reset(serverPeer_);
+    HandleClientDisconnect(DisconnectReason::TimedOut);
+  }
+}
+
+// A peer that has acknowledged nothing for kPeerTimeoutMs is gone. ENet weighs its own limits only when a resend falls
+// due, and its resends back off by doubling from the measured round trip, so its verdict came anywhere from 3 to
+// about 12 s after the last word, and the later the longer a busy machine's round trips. A live peer is heard at
+// least twice a second (ENet pings a peer it has not heard for half a second), and the datagrams that waited in the
+// socket during a long frame of this device have just been read, so only the other side's silence counts.
+void NetworkManager::DropSilentPeers() {
+  const enet_uint32 now = enet_time_get();
+  auto silent = [now](const ENetPeer* peer) {
+    // Until its first acknowledgement a peer has no time of its own (0); ENet's limits alone watch that moment.
+    const enet_uint32 heard = peer ? peer->lastReceiveTime : 0;
+    return heard != 0 && peer->state == ENET_PEER_STATE_CONNECTED && now >= heard &&
+           now - heard > NetSettings::kPeerTimeoutMs;
+  };
+  std::vector<int> gone;
+  for (auto& [id, c] : connections_)
+    if (server_ && silent(c.peer)) gone.push_back(id);
+  for (int id : gone) {
+    Log::Warning("连接{}已{}毫秒没有应答，断开连接", id, NetSettings::kPeerTimeoutMs);
+    enet_peer_reset(connections_[id].peer);
+    HandleServerDisconnect(id);
+  }
+  if (client_ && clientConnected_ && silent(serverPeer_)) {
+    Log::Warning("房间已{}毫秒没有应答，断开连接", NetSettings::kPeerTimeoutMs);
+    enet_peer_reset(serverPeer_);
     HandleClientDisconnect(DisconnectReason::TimedOut);
   }
 }

@@ -410,6 +410,7 @@ class NetworkManager : public Component {
   void SendCallOut(const Queued& q);
   void HandleServerConnect(_ENetPeer* peer, uint32_t data);
   void HandleServerDisconnect(int connection);
+  void DropSilentPeers();
   void HandleClientDisconnect(DisconnectReason reason);
   void DropServer(DisconnectReason reason);
   void SendTo(const Connection& c, const NetWriter& w);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
@@ -292,15 +293,33 @@ void KeyNavigator::Update() {
       up.push_back(keys[0]), down.push_back(keys[1]), left.push_back(keys[2]), right.push_back(keys[3]);
       press.push_back(keys[4]);
     }
-    if (KeyDown(up)) Move(Direction::Up);
-    if (KeyDown(down)) Move(Direction::Down);
-    if (KeyDown(left)) Move(Direction::Left);
-    if (KeyDown(right)) Move(Direction::Right);
+    // Every key taken is logged with the control it leaves focused, so that a player's report (or a test that
+    // drives the real window) can tell which keys a slow frame took together and what each did.
+    auto took = [this](const char* key) {
+      Selectable* now = focused_.get();
+      Log::Info("按键导航：{} {}", key, now ? now->object().name() : std::string());
+    };
+    const struct {
+      const std::vector<KeyCode>& keys;
+      Direction direction;
+      const char* name;
+    } moves[] = {{up, Direction::Up, "上"},
+                 {down, Direction::Down, "下"},
+                 {left, Direction::Left, "左"},
+                 {right, Direction::Right, "右"}};
+    for (const auto& move : moves)
+      if (KeyDown(move.keys)) {
+        Move(move.direction);
+        took(move.name);
+      }
     if (KeyDown(press)) {
-      if (!focused_)
+      if (!focused_.get()) {
         Move(Direction::Down);
-      else
+        took("下");
+      } else {
+        took("按");
         Press();
+      }
     }
   }
   ShowFocusMarks(true);
