@@ -333,10 +333,10 @@ void Resources::ReleaseSceneResources() {
   for (auto& hook : s.releaseHooks) hook();
 }
 
-void Resources::AddSceneReleaseHook(std::function<void()> hook) { S().releaseHooks.push_back(std::move(hook)); }
+void Resources::AddSceneReleaseHook(std::function<void()> hook) { Store().releaseHooks.push_back(std::move(hook)); }
 
 void Resources::Release(std::string_view path, std::type_index type) {
-  State& s = S();
+  ResourceState& s = Store();
   const Key key{std::string(path), type};
   auto it = s.cache.find(key);
   if (it != s.cache.end() && it->second.use_count() == 1 && s.releasedWithScene.erase(key) > 0) s.cache.erase(it);
