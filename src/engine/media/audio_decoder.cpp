@@ -178,9 +178,7 @@ struct Stream::Parts {
   size_t pendingAt = 0;
   bool inputDone = false;  // the last packet has gone to the decoder
   bool ended = false;
-  // After a seek: samples before this time are dropped, the file's seek landing on a packet before it.
-  bool skipping = false;
-  double target = 0;
+  size_t skip = 0;  // frames still to drop after a seek
   std::string error;
 };
 
@@ -225,10 +223,12 @@ std::unique_ptr<Stream> Stream::Open(const std::string& file, int rate, std::str
 
 bool Stream::Seek(double seconds) {
   Parts& p = *parts_;
-  const AVStream* s = p.format->streams[p.stream];
-  const int64_t at =
-      av_rescale_q(static_cast<int64_t>(std::max(0.0, seconds) * AV_TIME_BASE), AV_TIME_BASE_Q, s->time_base);
-  if (av_seek_frame(p.format.get(), p.stream, at, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  // Back to the start, and the samples before the place counted off as they are decoded: a jump into the file
+  // lands on a packet whose time the decoder knows only roughly, and music would be heard some milliseconds off.
+  // A voice starts mid-way only when it is resumed or sent somewhere, so that decoding is rare.
+  const int64_t start = p.format->streams[p.stream]->start_time;
+  if (av_seek_frame(p.format.get(), p.stream, start == AV_NOPTS_VALUE ? 0 : start, AVSEEK_FLAG_BACKWARD) < 0)
+    return false;
   avcodec_flush_buffers(p.decoder.get());
   // The resampler's held samples belong to the old place.
   swr_close(p.swr.get());
@@ -236,8 +236,7 @@ bool Stream::Seek(double seconds) {
   p.pending.clear();
   p.pendingAt = 0;
   p.inputDone = p.ended = false;
-  p.skipping = seconds > 0;
-  p.target = seconds;
+  p.skip = static_cast<size_t>(std::llround(std::max(0.0, seconds) * p.rate));
   p.error.clear();
   return true;
 }
@@ -255,15 +254,9 @@ bool Stream::Refill() {
                                 in ? in->nb_samples : 0);
     size_t frames = static_cast<size_t>(std::max(got, 0));
     p.pending.resize(frames * 2);
-    if (!p.skipping || !in) return;
-    const AVStream* s = p.format->streams[p.stream];
-    const double start = in->best_effort_timestamp == AV_NOPTS_VALUE
-                             ? p.target
-                             : double(in->best_effort_timestamp) * av_q2d(s->time_base);
-    const double early = std::max(0.0, (p.target - start) * p.rate);
-    const size_t drop = std::min(frames, static_cast<size_t>(std::llround(early)));
+    const size_t drop = std::min(frames, p.skip);
     p.pendingAt = drop * 2;
-    if (drop < frames) p.skipping = false;
+    p.skip -= drop;
   };
   while (p.pendingAt >= p.pending.size()) {
     if (p.ended) return false;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ TEST_F(AudioTest, FilesAreConvertedToTheMixerFormat) {
     auto clip = AudioClip::FromFile(file.string());
     std::filesystem::remove(file);
     ASSERT_TRUE(clip);
-    EXPECT_TRUE(clip->isReady());
+    EXPECT_FALSE(clip->streamed());  // short: decoded whole, at once
     EXPECT_EQ(clip->name(), "rift_audio_test");
     EXPECT_NEAR(clip->length(), 0.25f, 0.002f);
     EXPECT_NEAR(static_cast<double>(clip->frameCount()), 11025, 40);
@@ -272,7 +273,7 @@ TEST_F(AudioTest, AStreamGoesWhereItIsSentAndStartsOverAfterItsEnd) {
   ASSERT_TRUE(stream) << error;
   constexpr size_t kFrames = 4410;
   std::vector<int16_t> part(kFrames * 2);
-  // Ten seconds in: the same samples as the whole file's there, but for the decoder's rounding after a jump.
+  // Anywhere in it: the same samples as the whole file holds there.
   for (double at : {10.0, 31.5, 0.0}) {
     SCOPED_TRACE(at);
     ASSERT_TRUE(stream->Seek(at));
@@ -280,7 +281,7 @@ TEST_F(AudioTest, AStreamGoesWhereItIsSentAndStartsOverAfterItsEnd) {
     const size_t from = static_cast<size_t>(std::llround(at * AudioClip::kRate)) * 2;
     int worst = 0;
     for (size_t i = 0; i < part.size(); ++i) worst = std::max(worst, std::abs(part[i] - whole[from + i]));
-    EXPECT_LE(worst, 2);
+    EXPECT_EQ(worst, 0);
   }
   // Read to its end, the stream holds every sample; sent back to its start, it begins again.
   ASSERT_TRUE(stream->Seek(0));

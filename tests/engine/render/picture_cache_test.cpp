@@ -82,10 +82,10 @@ TEST_F(PictureCacheTest, EntriesOfPicturesGoneOrChangedAndHalfWrittenOnesAreDrop
 }
 
 TEST_F(PictureCacheTest, BeyondTheBoundTheEntriesUsedLeastRecentlyGo) {
-  const fs::path old = Picture("old.png");
-  const fs::path older = Picture("older.png");
+  const fs::path old = Picture("old1.png");
+  const fs::path older = Picture("old2.png");
   const fs::path read = Picture("read.png");
-  const fs::path fresh = Picture("fresh.png");
+  const fs::path fresh = Picture("new1.png");
   Age(old, std::chrono::hours(48));
   Age(older, std::chrono::hours(72));
   Age(read, std::chrono::hours(96));
