@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -29,15 +30,22 @@ namespace {
 enum ChainPass {
   kPrefilter = 0,
   kPrefilterView = 1,
-  kDown = 2,
-  kUp = 3,
-  kBlurRing = 4,
-  kComposite = 5,
-  kChainPasses = 6
+  kAverage = 2,
+  kAverageView = 3,
+  kDown = 4,
+  kUp = 5,
+  kBlurRing = 6,
+  kComposite = 7,
+  kChainPasses = 8
 };
-constexpr std::array<const char*, kChainPasses> kChainShaders{"PostBloom:PREFILTER", "PostBloom:PREFILTER,FROM_VIEW",
-                                                              "PostBloom:DOWN",      "PostBloom:UP",
-                                                              "PostBloom:BLUR_RING", "PostBloom:COMPOSITE"};
+constexpr std::array<const char*, kChainPasses> kChainShaders{"PostBloom:PREFILTER",
+                                                              "PostBloom:PREFILTER,FROM_VIEW",
+                                                              "PostBloom:PREFILTER,AVERAGE",
+                                                              "PostBloom:PREFILTER,FROM_VIEW,AVERAGE",
+                                                              "PostBloom:DOWN",
+                                                              "PostBloom:UP",
+                                                              "PostBloom:BLUR_RING",
+                                                              "PostBloom:COMPOSITE"};
 
 // The effects of the final pass, each compiled into its program only when it shows.
 enum FinalEffect { kMotion, kChromatic, kBlur, kBloomAdded, kGrade, kGrain, kFinalEffects };
@@ -96,12 +104,17 @@ void Blit(unsigned from, glm::ivec4 rect, const RenderTexture& to, GLenum filter
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// A level of the glow's chain held in memory, rows from the bottom as the target reads back (alpha unused). Most of
-// the view has no glow: a row that is not lit reads as black, whatever its texels hold.
+// Red, green, blue and a lane left unused, summed four at a time.
+using Texel4 = float __attribute__((vector_size(16)));
+
+// A level of the glow's chain held in memory, rows from the bottom as the target reads back. Most of the view has no
+// glow: a row that is not lit reads as black, whatever its texels hold.
 struct Plane {
   int width = 0, height = 0;
-  std::vector<glm::vec4> texels;
+  std::vector<Texel4> texels;
   std::vector<uint8_t> litRows;
+  Texel4* row(size_t y) { return &texels[y * static_cast<size_t>(width)]; }
+  const Texel4* row(size_t y) const { return &texels[y * static_cast<size_t>(width)]; }
 };
 
 // One axis of a separable pass from `from` texels to `to`: for each texel drawn, the texels read and their weights.
@@ -141,45 +154,70 @@ struct Axis {
 };
 
 // Adds `gain` times the separable pass `xs` by `ys` of `from` into `into` (sized already), keeping it within 0..1 as an
-// 8-bit target's blending does. `rows` holds the pass between its two axes.
-void AddPass(const Plane& from, const Axis& xs, const Axis& ys, float gain, Plane& into, Plane& rows) {
+// 8-bit target's blending does. `rows` holds the pass between its two axes, `sum` one row of it.
+void AddPass(const Plane& from, const Axis& xs, const Axis& ys, float gain, Plane& into, Plane& rows,
+             std::vector<Texel4>& sum) {
   const size_t w = static_cast<size_t>(into.width), h = static_cast<size_t>(from.height);
+  rows.width = into.width;
+  rows.height = from.height;
   rows.texels.resize(w * h);
   rows.litRows.assign(h, 0);
   for (size_t y = 0; y < h; ++y) {
     if (!from.litRows[y]) continue;
     rows.litRows[y] = 1;
-    const glm::vec4* in = &from.texels[y * static_cast<size_t>(from.width)];
-    glm::vec4* out = &rows.texels[y * w];
+    const Texel4* in = from.row(y);
+    Texel4* out = rows.row(y);
     for (size_t x = 0; x < w; ++x) {
       const Axis::Texel& t = xs.texels[x];
-      glm::vec4 sum(0.0f);
-      for (int k = 0; k < t.count; ++k) sum += t.weight[static_cast<size_t>(k)] * in[t.index[static_cast<size_t>(k)]];
-      out[x] = sum;
+      Texel4 total{};
+      for (int k = 0; k < t.count; ++k) total += t.weight[static_cast<size_t>(k)] * in[t.index[static_cast<size_t>(k)]];
+      out[x] = total;
     }
   }
-  std::vector<glm::vec4> sum(w);
+  sum.resize(w);
+  const Texel4 one{1, 1, 1, 1};
   for (size_t y = 0; y < static_cast<size_t>(into.height); ++y) {
     const Axis::Texel& t = ys.texels[y];
     bool lit = false;
     for (int k = 0; k < t.count; ++k) {
       const size_t row = static_cast<size_t>(t.index[static_cast<size_t>(k)]);
       if (!rows.litRows[row]) continue;
-      if (!lit) std::fill(sum.begin(), sum.end(), glm::vec4(0.0f));
-      lit = true;
       const float weight = gain * t.weight[static_cast<size_t>(k)];
-      const glm::vec4* in = &rows.texels[row * w];
-      for (size_t x = 0; x < w; ++x) sum[x] += weight * in[x];
+      const Texel4* in = rows.row(row);
+      Texel4* s = sum.data();
+      if (lit)
+        for (size_t x = 0; x < w; ++x) s[x] += weight * in[x];
+      else
+        for (size_t x = 0; x < w; ++x) s[x] = weight * in[x];
+      lit = true;
     }
     if (!lit) continue;
-    glm::vec4* out = &into.texels[y * w];
+    Texel4* out = into.row(y);
+    const Texel4* s = sum.data();
     if (into.litRows[y])
-      for (size_t x = 0; x < w; ++x) out[x] = glm::min(out[x] + sum[x], glm::vec4(1.0f));
+      for (size_t x = 0; x < w; ++x) {
+        const Texel4 v = out[x] + s[x];
+        out[x] = v < one ? v : one;
+      }
     else
-      for (size_t x = 0; x < w; ++x) out[x] = glm::min(sum[x], glm::vec4(1.0f));
+      for (size_t x = 0; x < w; ++x) out[x] = s[x] < one ? s[x] : one;
     into.litRows[y] = 1;
   }
 }
+
+// What the glow takes of a texel of the view (red, green, blue within 0..1), as PostBloom's PREFILTER keeps it:
+// the part brighter than the threshold, with a soft knee below it.
+struct Threshold {
+  float threshold, knee;
+  Texel4 Apply(Texel4 rgb) const {
+    const float bright = std::max({rgb[0], rgb[1], rgb[2]});
+    float soft = std::clamp(bright - threshold + knee, 0.0f, 2.0f * knee);
+    soft = soft * soft * (0.25f / knee);
+    return rgb * (std::max(soft, bright - threshold) / std::max(bright, 1e-4f));
+  }
+  // The brightest byte of a texel of the view that keeps nothing: below the knee.
+  int darkest() const { return std::clamp(static_cast<int>(std::ceil((threshold - knee) * 255.0f)) - 1, -1, 255); }
+};
 
 // Where the camera saw the world last frame, per camera.
 struct CameraHistory {
@@ -200,10 +238,12 @@ struct PostPipeline::Impl {
   std::vector<CameraHistory> history;
   // The first level read back, and its lit cells, kept between frames.
   std::vector<uint8_t> texels, lit;
-  bool texelsCurrent = false;  // texels hold the finished glow of the camera being processed
+  std::vector<uint8_t> litRows;  // the rows of texels that may hold light
+  bool texelsCurrent = false;    // texels hold the finished glow of the camera being processed
   // The chain's levels when it is built in memory, and a pass's rows between its two axes.
   std::vector<Plane> planes;
   Plane passRows;
+  std::vector<Texel4> passSum;
   long frame = 0;
   Report* report = nullptr;
 
@@ -281,7 +321,10 @@ struct PostPipeline::Impl {
       Ensure(levels[count++], s);
     if (count == 0 || !levels[0]) return false;
     float knee = 0.1f * std::max(bloom.threshold, 1e-2f);
-    Material& prefilter = from ? *chain[kPrefilterView] : SetChain(kPrefilter, *half);
+    // Worked out in memory, the first level is the view's average only and the threshold is taken there: the
+    // rasteriser's threads pay for its sums per texel as much as for the four taps.
+    Material& prefilter = inMemory ? (from ? *chain[kAverageView] : SetChain(kAverage, *half))
+                                   : (from ? *chain[kPrefilterView] : SetChain(kPrefilter, *half));
     prefilter.SetVector("_Threshold", {bloom.threshold, knee, 0.25f / knee, 0});
     if (from) {
       // At a quarter size, four linear taps a quarter of a level texel out from its centre, each the average of 2x2
@@ -296,7 +339,7 @@ struct PostPipeline::Impl {
     PassInto(prefilter, from ? from : half.get(), *levels[0]);
     const float weight = std::clamp(bloom.scatter, 0.0f, 1.0f);
     if (inMemory) {
-      ChainInMemory(count, weight);
+      ChainInMemory(count, weight, {bloom.threshold, knee});
       return true;
     }
     for (int i = 1; i < count; ++i) PassInto(SetChain(kDown, *levels[i - 1]), levels[i - 1].get(), *levels[i]);
@@ -314,14 +357,15 @@ struct PostPipeline::Impl {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, level.width(), level.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    litRows.assign(static_cast<size_t>(level.height()), 1);
     texelsCurrent = true;
   }
 
-  // The chain's halvings and way back up, as the DOWN and UP passes of PostBloom work them out, from the first level
-  // read back; the result goes back into the first level. On a processor rasteriser each pass into a level waits for
-  // every one of its threads, and a thread the system has put aside holds up the frame: six such waits for levels
-  // of a few thousand texels cost more than the sums.
-  void ChainInMemory(int count, float weight) {
+  // The threshold, the chain's halvings and way back up, as the PREFILTER, DOWN and UP passes of PostBloom work them
+  // out, from the first level's average of the view read back; the result goes back into the first level. On a
+  // processor rasteriser each pass into a level waits for every one of its threads, and a thread the system has put
+  // aside holds up the frame: six such waits for levels of a few thousand texels cost more than the sums.
+  void ChainInMemory(int count, float weight, Threshold threshold) {
     ReadFirstLevel();
     planes.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -333,40 +377,65 @@ struct PostPipeline::Impl {
     }
     Plane& first = planes[0];
     const size_t w = static_cast<size_t>(first.width);
+    const int darkest = threshold.darkest();
+    // Two texels at once: when no colour byte of either reaches 128 both are dark.
+    const bool quick = darkest >= 127;
+    constexpr uint64_t kHigh = 0x0080808000808080ull;
     for (size_t y = 0; y < first.litRows.size(); ++y) {
       const uint8_t* row = &texels[y * w * 4];
-      size_t x = 0;
-      while (x < w && !row[x * 4] && !row[x * 4 + 1] && !row[x * 4 + 2]) ++x;
-      if (x == w) continue;
-      first.litRows[y] = 1;
-      for (x = 0; x < w; ++x)
-        first.texels[y * w + x] = glm::vec4(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 0) / 255.0f;
+      Texel4* out = first.row(y);
+      bool lit = false;
+      for (size_t x = 0; x < w; ++x) {
+        if (quick && x + 1 < w && x % 2 == 0) {
+          uint64_t pair;
+          std::memcpy(&pair, row + x * 4, sizeof pair);
+          if (!(pair & kHigh)) {
+            out[x] = out[x + 1] = Texel4{};
+            ++x;
+            continue;
+          }
+        }
+        const uint8_t* t = row + x * 4;
+        if (std::max({t[0], t[1], t[2]}) <= darkest) {
+          out[x] = Texel4{};
+          continue;
+        }
+        out[x] = threshold.Apply(Texel4{float(t[0]), float(t[1]), float(t[2]), 0} * (1.0f / 255.0f));
+        lit = lit || out[x][0] > 0 || out[x][1] > 0 || out[x][2] > 0;
+      }
+      first.litRows[y] = lit;
     }
     // DOWN: four times the centre tap and the four diagonal taps a texel out, over eight; both are separable.
     for (int i = 1; i < count; ++i) {
       const Plane& from = planes[static_cast<size_t>(i - 1)];
       Plane& to = planes[static_cast<size_t>(i)];
       AddPass(from, Axis(from.width, to.width, {{0.0f, 1.0f}}), Axis(from.height, to.height, {{0.0f, 1.0f}}), 0.5f, to,
-              passRows);
+              passRows, passSum);
       AddPass(from, Axis(from.width, to.width, {{-1.0f, 1.0f}, {1.0f, 1.0f}}),
-              Axis(from.height, to.height, {{-1.0f, 1.0f}, {1.0f, 1.0f}}), 0.125f, to, passRows);
+              Axis(from.height, to.height, {{-1.0f, 1.0f}, {1.0f, 1.0f}}), 0.125f, to, passRows, passSum);
     }
     // UP: the four taps half a texel out, a quarter each, times the weight, added to the level above.
     for (int i = count - 1; i > 0; --i) {
       const Plane& from = planes[static_cast<size_t>(i)];
       Plane& to = planes[static_cast<size_t>(i - 1)];
       AddPass(from, Axis(from.width, to.width, {{-0.5f, 1.0f}, {0.5f, 1.0f}}),
-              Axis(from.height, to.height, {{-0.5f, 1.0f}, {0.5f, 1.0f}}), 0.25f * weight, to, passRows);
+              Axis(from.height, to.height, {{-0.5f, 1.0f}, {0.5f, 1.0f}}), 0.25f * weight, to, passRows, passSum);
     }
-    if (count == 1) return;
-    // A row left unlit is black in the texels read back already.
+    // Into bytes, as the level's 8-bit target rounds them; a row left unlit is black.
     for (size_t y = 0; y < first.litRows.size(); ++y) {
-      if (!first.litRows[y]) continue;
-      for (size_t i = y * w; i < (y + 1) * w; ++i) {
-        const glm::vec4 bytes = first.texels[i] * 255.0f + 0.5f;  // within 0..1 already
-        for (glm::length_t c = 0; c < 3; ++c) texels[i * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(bytes[c]);
+      uint8_t* row = &texels[y * w * 4];
+      if (!first.litRows[y]) {
+        std::fill(row, row + w * 4, uint8_t{0});
+        continue;
+      }
+      const Texel4* in = first.row(y);
+      for (size_t x = 0; x < w; ++x) {
+        const Texel4 bytes = in[x] * 255.0f + 0.5f;  // within 0..1 already
+        for (int c = 0; c < 3; ++c) row[x * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(bytes[c]);
+        row[x * 4 + 3] = 255;
       }
     }
+    litRows = first.litRows;
     glBindTexture(GL_TEXTURE_2D, levels[0]->glId());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, first.width, first.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
@@ -385,6 +454,7 @@ struct PostPipeline::Impl {
     const int columns = (w + kGlowCell - 1) / kGlowCell, rows = (h + kGlowCell - 1) / kGlowCell;
     lit.assign(static_cast<size_t>(columns) * rows, 0);
     for (int y = 0; y < h; ++y) {
+      if (!litRows[static_cast<size_t>(y)]) continue;
       const uint8_t* row = texels.data() + static_cast<size_t>(y) * w * 4;
       for (int x = 0; x < w; ++x) {
         if (std::max({row[x * 4], row[x * 4 + 1], row[x * 4 + 2]}) < least) continue;
