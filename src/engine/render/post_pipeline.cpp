@@ -60,7 +60,7 @@ constexpr float kStillPixels = 0.5f;
 constexpr float kCutShare = 0.25f;
 constexpr int kMaxMotionTaps = 8;
 // The glow is laid over the view in cells of this many texels of its first level a side, only where it adds light.
-constexpr int kGlowCell = 16;
+constexpr int kGlowCell = 8;
 // Beyond this share of lit cells, one quad over the whole view is cheaper than the cells.
 constexpr float kGlowCellsMost = 0.8f;
 
