@@ -2,8 +2,7 @@
 // The small passes behind the glow and the screen blur, one program for each (shader.h: "PostBloom:NAME"):
 //   PREFILTER keeps what is brighter than `_Threshold` (x threshold, y knee, z 0.25 / knee), with a soft knee;
 //             with FROM_VIEW it reads the view itself, where it lies in its texture (`_ViewRect`: uv offset, size),
-//             as four taps `_TexelSize` (uv) out diagonally: the average of 4x4 pixels of the view; with AVERAGE
-//             it keeps that average whole and leaves the threshold to whoever reads the level back;
+//             as four taps `_TexelSize` (uv) out diagonally: the average of 4x4 pixels of the view;
 //   DOWN      halves the picture with a five-tap filter;
 //   UP        doubles it back with a four-tap tent, weighted by `_Weight` (added to, or laid over, the level above);
 //   BLUR_RING blurs with two rings of taps `_BlurRadius` (uv) around each pixel;
@@ -37,9 +36,7 @@ void main() {
 #elif defined(PREFILTER)
   vec3 c = Tap(vUv);
 #endif
-#if defined(PREFILTER) && defined(AVERAGE)
-  fragColor = vec4(c, 1.0);
-#elif defined(PREFILTER)
+#if defined(PREFILTER)
   float bright = max(c.r, max(c.g, c.b));
   float soft = clamp(bright - _Threshold.x + _Threshold.y, 0.0, 2.0 * _Threshold.y);
   soft = soft * soft * _Threshold.z;

@@ -30,22 +30,15 @@ namespace {
 enum ChainPass {
   kPrefilter = 0,
   kPrefilterView = 1,
-  kAverage = 2,
-  kAverageView = 3,
-  kDown = 4,
-  kUp = 5,
-  kBlurRing = 6,
-  kComposite = 7,
-  kChainPasses = 8
+  kDown = 2,
+  kUp = 3,
+  kBlurRing = 4,
+  kComposite = 5,
+  kChainPasses = 6
 };
-constexpr std::array<const char*, kChainPasses> kChainShaders{"PostBloom:PREFILTER",
-                                                              "PostBloom:PREFILTER,FROM_VIEW",
-                                                              "PostBloom:PREFILTER,AVERAGE",
-                                                              "PostBloom:PREFILTER,FROM_VIEW,AVERAGE",
-                                                              "PostBloom:DOWN",
-                                                              "PostBloom:UP",
-                                                              "PostBloom:BLUR_RING",
-                                                              "PostBloom:COMPOSITE"};
+constexpr std::array<const char*, kChainPasses> kChainShaders{"PostBloom:PREFILTER", "PostBloom:PREFILTER,FROM_VIEW",
+                                                              "PostBloom:DOWN",      "PostBloom:UP",
+                                                              "PostBloom:BLUR_RING", "PostBloom:COMPOSITE"};
 
 // The effects of the final pass, each compiled into its program only when it shows.
 enum FinalEffect { kMotion, kChromatic, kBlur, kBloomAdded, kGrade, kGrain, kFinalEffects };
@@ -205,20 +198,6 @@ void AddPass(const Plane& from, const Axis& xs, const Axis& ys, float gain, Plan
   }
 }
 
-// What the glow takes of a texel of the view (red, green, blue within 0..1), as PostBloom's PREFILTER keeps it:
-// the part brighter than the threshold, with a soft knee below it.
-struct Threshold {
-  float threshold, knee;
-  Texel4 Apply(Texel4 rgb) const {
-    const float bright = std::max({rgb[0], rgb[1], rgb[2]});
-    float soft = std::clamp(bright - threshold + knee, 0.0f, 2.0f * knee);
-    soft = soft * soft * (0.25f / knee);
-    return rgb * (std::max(soft, bright - threshold) / std::max(bright, 1e-4f));
-  }
-  // The brightest byte of a texel of the view that keeps nothing: below the knee.
-  int darkest() const { return std::clamp(static_cast<int>(std::ceil((threshold - knee) * 255.0f)) - 1, -1, 255); }
-};
-
 // Where the camera saw the world last frame, per camera.
 struct CameraHistory {
   Ref<Camera> camera;
@@ -321,10 +300,7 @@ struct PostPipeline::Impl {
       Ensure(levels[count++], s);
     if (count == 0 || !levels[0]) return false;
     float knee = 0.1f * std::max(bloom.threshold, 1e-2f);
-    // Worked out in memory, the first level is the view's average only and the threshold is taken there: the
-    // rasteriser's threads pay for its sums per texel as much as for the four taps.
-    Material& prefilter = inMemory ? (from ? *chain[kAverageView] : SetChain(kAverage, *half))
-                                   : (from ? *chain[kPrefilterView] : SetChain(kPrefilter, *half));
+    Material& prefilter = from ? *chain[kPrefilterView] : SetChain(kPrefilter, *half);
     prefilter.SetVector("_Threshold", {bloom.threshold, knee, 0.25f / knee, 0});
     if (from) {
       // At a quarter size, four linear taps a quarter of a level texel out from its centre, each the average of 2x2
@@ -339,7 +315,7 @@ struct PostPipeline::Impl {
     PassInto(prefilter, from ? from : half.get(), *levels[0]);
     const float weight = std::clamp(bloom.scatter, 0.0f, 1.0f);
     if (inMemory) {
-      ChainInMemory(count, weight, {bloom.threshold, knee});
+      ChainInMemory(count, weight);
       return true;
     }
     for (int i = 1; i < count; ++i) PassInto(SetChain(kDown, *levels[i - 1]), levels[i - 1].get(), *levels[i]);
@@ -361,11 +337,11 @@ struct PostPipeline::Impl {
     texelsCurrent = true;
   }
 
-  // The threshold, the chain's halvings and way back up, as the PREFILTER, DOWN and UP passes of PostBloom work them
-  // out, from the first level's average of the view read back; the result goes back into the first level. On a
-  // processor rasteriser each pass into a level waits for every one of its threads, and a thread the system has put
-  // aside holds up the frame: six such waits for levels of a few thousand texels cost more than the sums.
-  void ChainInMemory(int count, float weight, Threshold threshold) {
+  // The chain's halvings and way back up, as the DOWN and UP passes of PostBloom work them out, from the first level
+  // read back; the result goes back into the first level. On a processor rasteriser each pass into a level waits for
+  // every one of its threads, and a thread the system has put aside holds up the frame: six such waits for levels
+  // of a few thousand texels cost more than the sums.
+  void ChainInMemory(int count, float weight) {
     ReadFirstLevel();
     planes.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -377,31 +353,25 @@ struct PostPipeline::Impl {
     }
     Plane& first = planes[0];
     const size_t w = static_cast<size_t>(first.width);
-    const int darkest = threshold.darkest();
-    // Two texels at once: when no colour byte of either reaches 128 both are dark.
-    const bool quick = darkest >= 127;
-    constexpr uint64_t kHigh = 0x0080808000808080ull;
+    // Two texels at once: most of the first level is black.
+    constexpr uint64_t kColour = 0x00ffffff00ffffffull;
     for (size_t y = 0; y < first.litRows.size(); ++y) {
       const uint8_t* row = &texels[y * w * 4];
       Texel4* out = first.row(y);
       bool lit = false;
       for (size_t x = 0; x < w; ++x) {
-        if (quick && x + 1 < w && x % 2 == 0) {
+        if (x + 1 < w && x % 2 == 0) {
           uint64_t pair;
           std::memcpy(&pair, row + x * 4, sizeof pair);
-          if (!(pair & kHigh)) {
+          if (!(pair & kColour)) {
             out[x] = out[x + 1] = Texel4{};
             ++x;
             continue;
           }
         }
         const uint8_t* t = row + x * 4;
-        if (std::max({t[0], t[1], t[2]}) <= darkest) {
-          out[x] = Texel4{};
-          continue;
-        }
-        out[x] = threshold.Apply(Texel4{float(t[0]), float(t[1]), float(t[2]), 0} * (1.0f / 255.0f));
-        lit = lit || out[x][0] > 0 || out[x][1] > 0 || out[x][2] > 0;
+        out[x] = Texel4{float(t[0]), float(t[1]), float(t[2]), 0} * (1.0f / 255.0f);
+        lit = lit || t[0] || t[1] || t[2];
       }
       first.litRows[y] = lit;
     }

@@ -31,10 +31,9 @@ TEST_F(RenderTest, EveryShaderOfTheGameCompiles) {
 // pass's with all of its effects at once (a name used twice, or a value one of them leaves out, shows here).
 TEST_F(RenderTest, EveryVariantOfTheSharedShadersCompiles) {
   for (const char* name :
-       {"Sprite:ALPHA_CLIP", "PostBloom:PREFILTER", "PostBloom:PREFILTER,FROM_VIEW", "PostBloom:PREFILTER,AVERAGE",
-        "PostBloom:PREFILTER,FROM_VIEW,AVERAGE", "PostBloom:DOWN", "PostBloom:UP", "PostBloom:BLUR_RING",
-        "PostBloom:COMPOSITE", "PostFinal:MOTION", "PostFinal:CHROMATIC", "PostFinal:BLUR", "PostFinal:BLOOM",
-        "PostFinal:GRADE", "PostFinal:GRAIN", "PostFinal:MOTION,CHROMATIC,BLUR,BLOOM,GRADE,GRAIN"}) {
+       {"Sprite:ALPHA_CLIP", "PostBloom:PREFILTER", "PostBloom:PREFILTER,FROM_VIEW", "PostBloom:DOWN", "PostBloom:UP",
+        "PostBloom:BLUR_RING", "PostBloom:COMPOSITE", "PostFinal:MOTION", "PostFinal:CHROMATIC", "PostFinal:BLUR",
+        "PostFinal:BLOOM", "PostFinal:GRADE", "PostFinal:GRAIN", "PostFinal:MOTION,CHROMATIC,BLUR,BLOOM,GRADE,GRAIN"}) {
     auto shader = Shader::Find(name);
     ASSERT_NE(shader, nullptr) << name;
     EXPECT_TRUE(shader->isCurrent()) << name;
