@@ -391,6 +391,8 @@ struct PostPipeline::Impl {
       AddPass(from, Axis(from.width, to.width, {{-0.5f, 1.0f}, {0.5f, 1.0f}}),
               Axis(from.height, to.height, {{-0.5f, 1.0f}, {0.5f, 1.0f}}), 0.25f * weight, to, passRows, passSum);
     }
+    litRows = first.litRows;
+    if (count == 1) return;  // the texels read back are the glow
     // Into bytes, as the level's 8-bit target rounds them; a row left unlit is black.
     for (size_t y = 0; y < first.litRows.size(); ++y) {
       uint8_t* row = &texels[y * w * 4];
@@ -405,7 +407,6 @@ struct PostPipeline::Impl {
         row[x * 4 + 3] = 255;
       }
     }
-    litRows = first.litRows;
     glBindTexture(GL_TEXTURE_2D, levels[0]->glId());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, first.width, first.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
