@@ -101,6 +101,41 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource pi
   return texture;
 }
 
+namespace {
+// Renewable textures, looked over by ReleaseIdle.
+std::vector<std::weak_ptr<Texture>>& RenewableTextures() {
+  static std::vector<std::weak_ptr<Texture>> textures;
+  return textures;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Renewable(int width, int height, PixelSource pixels) {
+  auto texture = Deferred(width, height, pixels);
+  texture->renew_ = std::move(pixels);
+  texture->lastUse_ = frame_;
+  RenewableTextures().push_back(texture);
+  return texture;
+}
+
+int Texture::ReleaseIdle(long frames) {
+  ++frame_;
+  // Looked over twice a second: an idle texture waits a little longer, and a frame walks no list.
+  constexpr long kEvery = 30;
+  if (frame_ % kEvery) return 0;
+  int released = 0;
+  auto& textures = RenewableTextures();
+  std::erase_if(textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+  for (const auto& weak : textures) {
+    std::shared_ptr<Texture> t = weak.lock();
+    if (!t || !t->id_ || t->source_ || frame_ - t->lastUse_ < frames) continue;
+    if (Gpu::Available() && t->generation_ == Gpu::Generation()) glDeleteTextures(1, &t->id_);
+    t->id_ = 0;
+    t->source_ = t->renew_;
+    ++released;
+  }
+  return released;
+}
+
 long Texture::RealisedCount() { return realisedCount; }
 
 void Texture::Realise() const {
