@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/render/gpu.h"
 
@@ -133,6 +137,10 @@ int Texture::ReleaseIdle(long frames) {
     t->source_ = t->renew_;
     ++released;
   }
+#ifdef __GLIBC__
+  // The smaller copies lie in the C library's heap, between blocks still in use: their pages go back now.
+  if (released) malloc_trim(0);
+#endif
   return released;
 }
 
