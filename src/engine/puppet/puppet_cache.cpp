@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/puppet/figure.h"
+#include "engine/puppet/packed_pixels.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/worker_pool.h"
@@ -36,7 +37,11 @@ std::shared_ptr<Sprite> PuppetCache::Request(const FrameRequest& request, const 
   // The worker gets copies and owns nothing of the game: a look, a pose and a box to put the result in.
   pool_->Submit([look = request.look, pose = request.pose, paint = request.paint, key = request.key, inbox = inbox_] {
     Figure figure(*look, pose);
-    Done done{key, Paint(figure, *look, paint)};
+    Done done{key, Paint(figure, *look, paint), nullptr};
+    if (!done.image.empty()) {
+      done.packed = std::make_shared<const std::vector<uint8_t>>(PackPixels(done.image.rgba));
+      done.image.rgba = {};
+    }
     std::lock_guard lock(inbox->mutex);
     inbox->done.push_back(std::move(done));
   });
@@ -71,7 +76,12 @@ void PuppetCache::Pump() {
       sprite.rect = {0, 0, 0, 0};
       continue;
     }
-    sprite.texture = Texture::FromPixels(d.image.width, d.image.height, std::move(d.image.rgba));
+    // The texture is made when the frame is first drawn, and let go again while the frame is not shown; the
+    // packed pixels stay for the next time.
+    const size_t pixels = size_t(d.image.width) * d.image.height;
+    sprite.texture = Texture::Renewable(d.image.width, d.image.height, [packed = std::move(d.packed), pixels] {
+      return UnpackPixels(*packed, pixels);
+    });
     sprite.rect = {0, 0, float(d.image.width), float(d.image.height)};
     sprite.pivot = {float(d.image.pivotX), float(d.image.pivotY)};
     sprite.pixelsPerUnit = float(d.image.pixelsPerUnit);

@@ -58,7 +58,8 @@ class PuppetCache {
  private:
   struct Done {
     std::string key;
-    PuppetImage image;
+    PuppetImage image;  // its pixels, once painted, go packed
+    std::shared_ptr<const std::vector<uint8_t>> packed;
   };
   struct Inbox {
     std::mutex mutex;

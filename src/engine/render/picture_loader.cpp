@@ -191,20 +191,23 @@ std::shared_ptr<void> Decode(const std::string& file, bool withSidecar) {
 std::shared_ptr<Texture> Upload(DecodedPicture& picture, const std::string& file) {
   static std::map<std::string, std::weak_ptr<Texture>> uploaded;
   if (auto existing = uploaded[file].lock()) return existing;
-  Texture::PixelSource pixels;
   if (!picture.rgba.empty()) {
-    pixels = [kept = std::make_shared<std::vector<uint8_t>>(std::move(picture.rgba))] { return std::move(*kept); };
-  } else {
-    pixels = [file] {
-      std::vector<uint8_t> rgba;
-      if (PictureCache::ReadPixels(file, rgba)) return rgba;
-      // The entry went away since the load: the file itself is read again.
-      DecodedPicture again;
-      if (Inflate(file, again)) rgba = std::move(again.rgba);
-      return rgba;
-    };
+    auto texture = Texture::Deferred(
+        picture.width, picture.height,
+        [kept = std::make_shared<std::vector<uint8_t>>(std::move(picture.rgba))] { return std::move(*kept); });
+    uploaded[file] = texture;
+    return texture;
   }
-  auto texture = Texture::Deferred(picture.width, picture.height, std::move(pixels));
+  // Read from the picture cache, again after a while unshown: a screen's picture held by a template that stays
+  // loaded while its screen is not shown (the fight loader's sides) keeps no copy on the device meanwhile.
+  auto texture = Texture::Renewable(picture.width, picture.height, [file] {
+    std::vector<uint8_t> rgba;
+    if (PictureCache::ReadPixels(file, rgba)) return rgba;
+    // The entry went away since the load: the file itself is read again.
+    DecodedPicture again;
+    if (Inflate(file, again)) rgba = std::move(again.rgba);
+    return rgba;
+  });
   uploaded[file] = texture;
   return texture;
 }

@@ -347,6 +347,7 @@ void Renderer::RenderFrame() {
   m.screen.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Gpu::CheckError("Renderer::RenderFrame");
+  Texture::ReleaseIdle();
 
   if (!m.screenshotPath.empty()) {
     SavePng(m.screenshotPath);

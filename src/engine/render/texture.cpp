@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/render/gpu.h"
 
@@ -99,6 +103,45 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource pi
   texture->height_ = height;
   texture->source_ = std::move(pixels);
   return texture;
+}
+
+namespace {
+// Renewable textures, looked over by ReleaseIdle.
+std::vector<std::weak_ptr<Texture>>& RenewableTextures() {
+  static std::vector<std::weak_ptr<Texture>> textures;
+  return textures;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Renewable(int width, int height, PixelSource pixels) {
+  auto texture = Deferred(width, height, pixels);
+  texture->renew_ = std::move(pixels);
+  texture->lastUse_ = frame_;
+  RenewableTextures().push_back(texture);
+  return texture;
+}
+
+int Texture::ReleaseIdle(long frames) {
+  ++frame_;
+  // Looked over twice a second: an idle texture waits a little longer, and a frame walks no list.
+  constexpr long kEvery = 30;
+  if (frame_ % kEvery) return 0;
+  int released = 0;
+  auto& textures = RenewableTextures();
+  std::erase_if(textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+  for (const auto& weak : textures) {
+    std::shared_ptr<Texture> t = weak.lock();
+    if (!t || !t->id_ || t->source_ || frame_ - t->lastUse_ < frames) continue;
+    if (Gpu::Available() && t->generation_ == Gpu::Generation()) glDeleteTextures(1, &t->id_);
+    t->id_ = 0;
+    t->source_ = t->renew_;
+    ++released;
+  }
+#ifdef __GLIBC__
+  // The smaller copies lie in the C library's heap, between blocks still in use: their pages go back now.
+  if (released) malloc_trim(0);
+#endif
+  return released;
 }
 
 long Texture::RealisedCount() { return realisedCount; }

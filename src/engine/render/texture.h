@@ -28,6 +28,14 @@ class Texture : public Resource {
   // them: its first draw, or a look at cpuPixels(). A picture that is never drawn is never read.
   using PixelSource = std::function<std::vector<uint8_t>()>;
   static std::shared_ptr<Texture> Deferred(int width, int height, PixelSource pixels);
+  // The same, for pixels that are cheap to make again: once the texture has gone undrawn for a while, ReleaseIdle
+  // lets go of its GL copy and the next draw reads the source again. Its pixels are the source's alone: an Update
+  // goes with the copy, and the new one has the filter and wrap that a texture starts with.
+  static std::shared_ptr<Texture> Renewable(int width, int height, PixelSource pixels);
+  // Main thread, once a drawn frame: renewable textures not drawn in the last `frames` frames give back their GL
+  // copy. Returns how many did.
+  static int ReleaseIdle(long frames = kIdleFrames);
+  static constexpr long kIdleFrames = 120;
   ~Texture() override;
 
   int width() const { return width_; }
@@ -35,6 +43,7 @@ class Texture : public Resource {
   PixelFormat format() const { return format_; }
   unsigned glId() const {
     if (source_) Realise();
+    lastUse_ = frame_;
     return id_;
   }
   // The pixels have been read (always, unless made Deferred and not needed yet).
@@ -70,6 +79,9 @@ class Texture : public Resource {
   // Writes rows given bottom row first into the GL texture, at (x, y) counted from the top.
   void SubImage(int x, int y, int w, int h, const uint8_t* bottomRowFirst);
   mutable PixelSource source_;
+  PixelSource renew_;  // for a renewable texture, its source, kept
+  mutable long lastUse_ = 0;
+  static inline long frame_ = 0;  // drawn frames counted by ReleaseIdle
 };
 
 // A rectangle of a texture with a pivot; `pixelsPerUnit` sets its world size. `border` (left, bottom, right, top,

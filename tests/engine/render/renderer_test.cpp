@@ -273,6 +273,38 @@ TEST_F(RenderTest, PicturesKeepTheirTopRowUpHoweverTheyAreUploaded) {
   }
 }
 
+// A renewable picture gives its GL copy back once it has not been drawn for a while, and is read again, the same,
+// when drawn next; one drawn meanwhile keeps its copy.
+TEST_F(RenderTest, AnIdleRenewablePictureIsReadAgainWhenNextDrawn) {
+  const std::vector<uint8_t> rows = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+  int reads = 0;
+  auto texture = Texture::Renewable(1, 3, [&] {
+    ++reads;
+    return rows;
+  });
+  AddCamera();
+  Object* o = rt.CreateObject("Strip");
+  auto* r = o->AddComponent<SpriteRenderer>();
+  o->localScale = {4, 4, 1};
+  r->sprite = Sprite::Whole(texture, 1);
+  auto shows = [&] {
+    texture->SetFilter(false);  // a GL setting, made again with the copy
+    FrameImage image = Draw();
+    return Near(WorldPixel(image, 0, 4), {255, 0, 0, 255}) && Near(WorldPixel(image, 0, -4), {0, 0, 255, 255});
+  };
+  EXPECT_TRUE(shows());
+  EXPECT_EQ(reads, 1);
+  for (long i = 0; i < Texture::kIdleFrames / 2; ++i) Texture::ReleaseIdle();
+  EXPECT_TRUE(shows());
+  for (long i = 0; i < Texture::kIdleFrames / 2 + 30; ++i) Texture::ReleaseIdle();
+  EXPECT_EQ(reads, 1) << "drawn within the idle frames";
+  EXPECT_TRUE(texture->realised());
+  for (long i = 0; i < Texture::kIdleFrames + 30; ++i) Texture::ReleaseIdle();
+  EXPECT_FALSE(texture->realised());
+  EXPECT_TRUE(shows());
+  EXPECT_EQ(reads, 2);
+}
+
 TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   // 8x8 picture, one-pixel red border, blue middle; drawn 8x4 units at one unit a pixel... scaled to pixels.
   std::vector<uint8_t> pixels(8 * 8 * 4);
