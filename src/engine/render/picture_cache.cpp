@@ -213,6 +213,22 @@ bool PictureCache::ReadPixels(const std::string& file, std::vector<uint8_t>& rgb
   return static_cast<bool>(in.read(reinterpret_cast<char*>(rgba.data()), static_cast<std::streamsize>(rgba.size())));
 }
 
+bool PictureCache::ReadBands(const std::string& file, int bandRows,
+                             const std::function<void(int top, int rows, uint8_t* data)>& band) {
+  std::ifstream in;
+  Head head{};
+  if (!OpenEntry(file, in, head, false)) return false;
+  const size_t row = static_cast<size_t>(head.width) * 4;
+  bandRows = std::max(1, std::min(bandRows, static_cast<int>(head.height)));
+  std::vector<uint8_t> rows(row * static_cast<size_t>(bandRows));
+  for (int top = 0; top < static_cast<int>(head.height); top += bandRows) {
+    const int n = std::min(bandRows, static_cast<int>(head.height) - top);
+    if (!in.read(reinterpret_cast<char*>(rows.data()), static_cast<std::streamsize>(row * n))) return false;
+    band(top, n, rows.data());
+  }
+  return true;
+}
+
 bool PictureCache::Write(const std::string& file, const PictureInfo& info, const std::vector<uint8_t>& rgba) {
   const std::string folder = Folder();
   Source source;

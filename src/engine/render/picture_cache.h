@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ class PictureCache {
   static bool ReadInfo(const std::string& file, PictureInfo& info);
   // The pixels of the entry, premultiplied and top row first; false when the entry is missing or stale.
   static bool ReadPixels(const std::string& file, std::vector<uint8_t>& rgba);
+  // The same pixels a band of up to `bandRows` rows at a time, from the top, each handed to `band(top, rows,
+  // data)`: a large picture is read with no more than a band of it in memory.
+  static bool ReadBands(const std::string& file, int bandRows,
+                        const std::function<void(int top, int rows, uint8_t* data)>& band);
   // Keeps a decoded picture; false when it could not be written (the run goes on without).
   static bool Write(const std::string& file, const PictureInfo& info, const std::vector<uint8_t>& rgba);
 

@@ -200,14 +200,18 @@ std::shared_ptr<Texture> Upload(DecodedPicture& picture, const std::string& file
   }
   // Read from the picture cache, again after a while unshown: a screen's picture held by a template that stays
   // loaded while its screen is not shown (the fight loader's sides) keeps no copy on the device meanwhile.
-  auto texture = Texture::Renewable(picture.width, picture.height, [file] {
-    std::vector<uint8_t> rgba;
-    if (PictureCache::ReadPixels(file, rgba)) return rgba;
-    // The entry went away since the load: the file itself is read again.
-    DecodedPicture again;
-    if (Inflate(file, again)) rgba = std::move(again.rgba);
-    return rgba;
-  });
+  auto texture =
+      Texture::Renewable(picture.width, picture.height,
+                         [file, width = picture.width, height = picture.height](const Texture::BandSink& band) {
+                           // A band at a time, so that a large picture never lies whole in memory beside its texture.
+                           constexpr int kBandRows = 64;
+                           if (PictureCache::ReadBands(file, kBandRows, band)) return true;
+                           // The entry went away, or was cut short, since the load: the file itself is read again.
+                           DecodedPicture again;
+                           if (!Inflate(file, again) || again.width != width || again.height != height) return false;
+                           band(0, height, again.rgba.data());
+                           return true;
+                         });
   uploaded[file] = texture;
   return texture;
 }

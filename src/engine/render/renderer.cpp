@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -86,6 +87,33 @@ bool SameClip(const Clip& a, const Clip& b) {
 bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
   return a.texture == b.texture && a.material == b.material && a.properties == b.properties && a.blend == b.blend &&
          a.opaque == b.opaque && SameClip(a.clip, b.clip) && !a.writesStencil && !b.writesStencil;
+}
+
+// Whether a screen command is one opaque rectangle over the whole of its canvas: a loading cover or a screen's
+// background, which hides everything drawn to the screen before it.
+bool CoversCanvas(const ScreenItem& item) {
+  const DrawCommand& c = item.command;
+  if (item.target || !c.opaque || c.writesStencil || c.clip.stencilRef || c.clip.scissor || c.material ||
+      c.properties || c.blend != BlendMode::Alpha || c.vertices.size() != 6)
+    return false;
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (const Vertex& v : c.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  // Two triangles whose corners are the corners of their bounds: an upright rectangle.
+  for (const Vertex& v : c.vertices)
+    if ((v.position.x != lo.x && v.position.x != hi.x) || (v.position.y != lo.y && v.position.y != hi.y)) return false;
+  return lo.x <= 0.0f && lo.y <= 0.0f && hi.x >= item.canvasSize.x && hi.y >= item.canvasSize.y;
+}
+
+// The last screen command that covers the whole screen, if any.
+std::optional<size_t> LastCover(const std::vector<ScreenItem>& screen) {
+  for (size_t i = screen.size(); i-- > 0;)
+    if (CoversCanvas(screen[i])) return i;
+  return std::nullopt;
+}
+
+// A command not drawn because something hides it: its picture may give its copy back soon.
+void Hidden(const DrawCommand& command) {
+  if (command.texture) command.texture->LetGoSoon();
 }
 
 }  // namespace
@@ -293,8 +321,17 @@ void Renderer::RenderFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
   std::vector<const DrawCommand*> pass;
+  // What a full-screen opaque picture of the screen pass hides is not drawn: the cameras that draw to the screen,
+  // and the screen commands before it (a scene left behind a loading cover, a menu behind a screen's background).
+  const std::optional<size_t> cover = LastCover(m.screen);
+  const size_t firstSeen = cover.value_or(0);
   for (Camera* camera : m.cameras) {
     if (camera->targetTexture && !camera->targetTexture->isCreated()) continue;
+    if (cover && !camera->targetTexture) {
+      for (const WorldItem& item : items)
+        if (camera->cullingMask & (1u << (item.objectLayer & 31))) Hidden(item.command);
+      continue;
+    }
     glm::ivec4 viewport = camera->PixelRect();
     if (viewport.z <= 0 || viewport.w <= 0) continue;
     ++stats_.cameras;
@@ -337,7 +374,12 @@ void Renderer::RenderFrame() {
       glClearStencil(0);
       glClear(GL_STENCIL_BUFFER_BIT);
       pass.clear();
-      for (size_t k = i; k < end; ++k) pass.push_back(&m.screen[k].command);
+      for (size_t k = i; k < end; ++k) {
+        if (!first.target && k < firstSeen)
+          Hidden(m.screen[k].command);
+        else
+          pass.push_back(&m.screen[k].command);
+      }
       glm::vec2 canvas = glm::max(first.canvasSize, glm::vec2(1.0f));
       glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y, -1.0f, 1.0f);
       DrawCommands(pass, projection, {0, 0, size.x, size.y}, glm::vec2(size) / canvas);

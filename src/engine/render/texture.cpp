@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef __GLIBC__
@@ -43,12 +44,12 @@ std::vector<uint8_t> FlipRows(const uint8_t* data, int w, int h, int bpp) {
 }
 
 // The same, where the rows lie: a picture of a few megabytes is not copied once more on its way to the GPU.
-void FlipRowsInPlace(std::vector<uint8_t>& data, int w, int h, int bpp) {
+void FlipRowsInPlace(uint8_t* data, int w, int h, int bpp) {
   const size_t row = static_cast<size_t>(w) * bpp;
   std::vector<uint8_t> spare(row);
   for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom) {
-    uint8_t* a = data.data() + row * top;
-    uint8_t* b = data.data() + row * bottom;
+    uint8_t* a = data + row * top;
+    uint8_t* b = data + row * bottom;
     std::memcpy(spare.data(), a, row);
     std::memcpy(a, b, row);
     std::memcpy(b, spare.data(), row);
@@ -97,11 +98,23 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
   return texture;
 }
 
+namespace {
+// A source of the whole picture at once, as one band.
+Texture::BandSource WholeBand(int width, int height, Texture::PixelSource pixels) {
+  return [width, height, pixels = std::move(pixels)](const Texture::BandSink& band) {
+    std::vector<uint8_t> rgba = pixels();
+    if (rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+    band(0, height, rgba.data());
+    return true;
+  };
+}
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource pixels) {
   auto texture = std::make_shared<Texture>();
   texture->width_ = width;
   texture->height_ = height;
-  texture->source_ = std::move(pixels);
+  texture->source_ = WholeBand(width, height, std::move(pixels));
   return texture;
 }
 
@@ -114,8 +127,15 @@ std::vector<std::weak_ptr<Texture>>& RenewableTextures() {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Renewable(int width, int height, PixelSource pixels) {
-  auto texture = Deferred(width, height, pixels);
-  texture->renew_ = std::move(pixels);
+  return Renewable(width, height, WholeBand(width, height, std::move(pixels)));
+}
+
+std::shared_ptr<Texture> Texture::Renewable(int width, int height, BandSource bands) {
+  auto texture = std::make_shared<Texture>();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->source_ = bands;
+  texture->renew_ = std::move(bands);
   texture->lastUse_ = frame_;
   RenewableTextures().push_back(texture);
   return texture;
@@ -131,9 +151,10 @@ int Texture::ReleaseIdle(long frames) {
   std::erase_if(textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
   for (const auto& weak : textures) {
     std::shared_ptr<Texture> t = weak.lock();
-    if (!t || !t->id_ || t->source_ || frame_ - t->lastUse_ < frames) continue;
+    if (!t || !t->id_ || t->source_ || (!t->soon_ && frame_ - t->lastUse_ < frames)) continue;
     if (Gpu::Available() && t->generation_ == Gpu::Generation()) glDeleteTextures(1, &t->id_);
     t->id_ = 0;
+    t->soon_ = false;
     t->source_ = t->renew_;
     ++released;
   }
@@ -149,16 +170,24 @@ long Texture::RealisedCount() { return realisedCount; }
 void Texture::Realise() const {
   // Only the pixels were put off; the texture is the same object for whoever holds it.
   auto& self = const_cast<Texture&>(*this);
-  PixelSource source = std::move(self.source_);
+  BandSource source = std::move(self.source_);
   self.source_ = nullptr;
   ++realisedCount;
-  std::vector<uint8_t> rgba = source();
   AllocateOnGpu(self.id_, self.generation_, width_, height_, format_);
-  if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
-    Log::Error("贴图像素无法读取: {}x{}", width_, height_);
-    return;
-  }
-  self.UploadWhole(rgba);
+  const size_t row = static_cast<size_t>(width_) * 4;
+  int filledTo = 0;
+  const bool read = source([&](int top, int rows, uint8_t* data) {
+    if (top < 0 || rows <= 0 || top + rows > height_) return;
+    filledTo = std::max(filledTo, top + rows);
+    if (!self.id_) {
+      self.cpuPixels_.resize(row * static_cast<size_t>(height_));
+      std::memcpy(self.cpuPixels_.data() + row * static_cast<size_t>(top), data, row * static_cast<size_t>(rows));
+      return;
+    }
+    FlipRowsInPlace(data, width_, rows, 4);
+    self.SubImage(0, top, width_, rows, data);
+  });
+  if (!read || filledTo != height_) Log::Error("贴图像素无法读取: {}x{}", width_, height_);
 }
 
 void Texture::UploadWhole(std::vector<uint8_t>& rgba) {
@@ -166,7 +195,7 @@ void Texture::UploadWhole(std::vector<uint8_t>& rgba) {
     cpuPixels_ = std::move(rgba);
     return;
   }
-  FlipRowsInPlace(rgba, width_, height_, 4);
+  FlipRowsInPlace(rgba.data(), width_, height_, 4);
   SubImage(0, 0, width_, height_, rgba.data());
 }
 

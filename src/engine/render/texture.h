@@ -28,14 +28,26 @@ class Texture : public Resource {
   // them: its first draw, or a look at cpuPixels(). A picture that is never drawn is never read.
   using PixelSource = std::function<std::vector<uint8_t>()>;
   static std::shared_ptr<Texture> Deferred(int width, int height, PixelSource pixels);
+  // The same pixels handed over a band of rows at a time, from the top: `band(top, rows, data)` once a band, whose
+  // rows the texture may reorder in place; false when not all of them could be read. A large picture read this way
+  // never lies whole in memory beside its copy on the device.
+  using BandSink = std::function<void(int top, int rows, uint8_t* data)>;
+  using BandSource = std::function<bool(const BandSink& band)>;
   // The same, for pixels that are cheap to make again: once the texture has gone undrawn for a while, ReleaseIdle
   // lets go of its GL copy and the next draw reads the source again. Its pixels are the source's alone: an Update
   // goes with the copy, and the new one has the filter and wrap that a texture starts with.
   static std::shared_ptr<Texture> Renewable(int width, int height, PixelSource pixels);
+  static std::shared_ptr<Texture> Renewable(int width, int height, BandSource bands);
   // Main thread, once a drawn frame: renewable textures not drawn in the last `frames` frames give back their GL
   // copy. Returns how many did.
   static int ReleaseIdle(long frames = kIdleFrames);
   static constexpr long kIdleFrames = 120;
+  // For a renewable texture that its holder stops showing (a screen closed, a scene hidden under a loading cover):
+  // its GL copy goes at the next look-over of ReleaseIdle, within half a second, unless something draws it before
+  // then. A texture already drawn in this frame stays.
+  void LetGoSoon() const {
+    if (renew_ && lastUse_ != frame_) soon_ = true;
+  }
   ~Texture() override;
 
   int width() const { return width_; }
@@ -44,6 +56,7 @@ class Texture : public Resource {
   unsigned glId() const {
     if (source_) Realise();
     lastUse_ = frame_;
+    soon_ = false;
     return id_;
   }
   // The pixels have been read (always, unless made Deferred and not needed yet).
@@ -78,9 +91,10 @@ class Texture : public Resource {
   void UploadWhole(std::vector<uint8_t>& rgba);
   // Writes rows given bottom row first into the GL texture, at (x, y) counted from the top.
   void SubImage(int x, int y, int w, int h, const uint8_t* bottomRowFirst);
-  mutable PixelSource source_;
-  PixelSource renew_;  // for a renewable texture, its source, kept
+  mutable BandSource source_;
+  BandSource renew_;  // for a renewable texture, its source, kept
   mutable long lastUse_ = 0;
+  mutable bool soon_ = false;     // LetGoSoon: let go at the next look-over if not drawn since
   static inline long frame_ = 0;  // drawn frames counted by ReleaseIdle
 };
 

@@ -1,5 +1,5 @@
 // The picture cache's folder stays bounded: entries of pictures that are gone or changed go, and beyond the size
-// bound the ones used least recently; a picture reached through links has one entry.
+// bound the ones used least recently; a picture reached through links has one entry; an entry reads in bands.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -121,6 +121,28 @@ TEST_F(PictureCacheTest, APictureReachedThroughLinksSharesTheEntryOfItsFileAndAC
   std::ofstream(File("linked.png"), std::ios::binary) << "a longer picture";
   EXPECT_FALSE(PictureCache::ReadInfo(linked, info));
   EXPECT_FALSE(PictureCache::ReadPixels(File("linked.png"), pixels));
+}
+
+// Read a band at a time, the entry gives the same rows as read whole, the last band holding what is left; an
+// entry cut short fails.
+TEST_F(PictureCacheTest, BandsOfAnEntryAreItsRowsInOrder) {
+  const std::string file = File("tall.png");
+  std::ofstream(file, std::ios::binary) << "png";
+  std::vector<uint8_t> rgba(2 * 5 * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i);
+  ASSERT_TRUE(PictureCache::Write(file, PictureInfo{.width = 2, .height = 5}, rgba));
+  std::vector<uint8_t> joined;
+  std::vector<std::pair<int, int>> bands;
+  ASSERT_TRUE(PictureCache::ReadBands(file, 2, [&](int top, int rows, uint8_t* data) {
+    bands.emplace_back(top, rows);
+    joined.insert(joined.end(), data, data + 2 * 4 * rows);
+  }));
+  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{0, 2}, {2, 2}, {4, 1}}));
+  EXPECT_EQ(joined, rgba);
+
+  const fs::path entry = *Entries().begin();
+  fs::resize_file(entry, fs::file_size(entry) - 4);
+  EXPECT_FALSE(PictureCache::ReadBands(file, 2, [](int, int, uint8_t*) {}));
 }
 
 }  // namespace

@@ -257,6 +257,15 @@ TEST_F(RenderTest, PicturesKeepTheirTopRowUpHoweverTheyAreUploaded) {
       {"copied", [&] { return Texture::FromPixels(1, 3, rows.data()); }},
       {"handed over", [&] { return Texture::FromPixels(1, 3, std::vector<uint8_t>(rows)); }},
       {"read when drawn", [&] { return Texture::Deferred(1, 3, [&] { return rows; }); }},
+      {"read in bands",
+       [&] {
+         return Texture::Renewable(1, 3, [&](const Texture::BandSink& band) {
+           std::vector<uint8_t> top(rows.begin(), rows.begin() + 8), last(rows.begin() + 8, rows.end());
+           band(0, 2, top.data());
+           band(2, 1, last.data());
+           return true;
+         });
+       }},
   };
   AddCamera();
   Object* o = rt.CreateObject("Strip");
@@ -303,6 +312,64 @@ TEST_F(RenderTest, AnIdleRenewablePictureIsReadAgainWhenNextDrawn) {
   EXPECT_FALSE(texture->realised());
   EXPECT_TRUE(shows());
   EXPECT_EQ(reads, 2);
+}
+
+// A full-screen opaque rectangle of the screen pass (a loading cover) hides what is drawn to the screen before it:
+// the scene and the screen commands under it are not drawn, and their renewable pictures go at the next
+// look-over; what lies over it is drawn. A cover that is translucent or leaves a margin hides nothing.
+TEST_F(RenderTest, AFullScreenOpaqueCoverHidesWhatLiesUnderIt) {
+  int reads = 0;
+  auto texture = Texture::Renewable(1, 1, [&] {
+    ++reads;
+    return std::vector<uint8_t>{255, 0, 0, 255};
+  });
+  AddCamera({0, 0, 0, 1});
+  Object* o = rt.CreateObject("Behind");
+  o->AddComponent<SpriteRenderer>()->sprite = Sprite::Whole(texture, 1);
+  o->localScale = {4, 4, 1};
+  const glm::vec2 canvas(800, 400);
+  auto quad = [](glm::vec4 rect, glm::vec4 color, bool opaque) {
+    DrawCommand c;
+    glm::vec2 a(rect.x, rect.y), b(rect.x + rect.z, rect.y + rect.w);
+    Vertex v0{a, {0, 0}, color}, v1{{b.x, a.y}, {1, 0}, color}, v2{b, {1, 1}, color}, v3{{a.x, b.y}, {0, 1}, color};
+    c.vertices = {v0, v1, v2, v0, v2, v3};
+    c.opaque = opaque;
+    return c;
+  };
+  struct Case {
+    const char* name;
+    DrawCommand cover;
+    bool hides;
+  };
+  const std::vector<Case> cases = {
+      {"opaque over the whole canvas", quad({0, 0, 800, 400}, kGreen, true), true},
+      {"larger than the canvas", quad({-100, -50, 1000, 500}, kGreen, true), true},
+      {"translucent", quad({0, 0, 800, 400}, {0, 0.5f, 0, 0.5f}, false), false},
+      {"with a margin", quad({0, 0, 800, 390}, kGreen, true), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Draw();  // the picture is drawn and read
+    const int readsBefore = reads;
+    FrameImage image;
+    for (long i = 0; i < 40; ++i) {
+      renderer->SubmitScreen(quad({0, 0, 100, 100}, kBlue, true), canvas);  // under the cover
+      renderer->SubmitScreen(c.cover, canvas);
+      renderer->SubmitScreen(quad({700, 300, 100, 100}, kBlue, false), canvas);  // over it
+      image = Draw();
+    }
+    auto at = [&](int x, int yFromBottom) { return image.At(x, kHeight - 1 - yFromBottom); };
+    EXPECT_TRUE(Near(at(375, 175), {0, 0, 255, 255}));  // over the cover
+    if (c.hides) {
+      EXPECT_TRUE(Near(WorldPixel(image, 0, 0), {0, 255, 0, 255}));
+      EXPECT_TRUE(Near(at(25, 25), {0, 255, 0, 255}));
+      EXPECT_EQ(renderer->stats().drawCalls, 2);
+      EXPECT_FALSE(texture->realised()) << "let go while hidden";
+    } else {
+      EXPECT_TRUE(texture->realised());
+      EXPECT_EQ(reads, readsBefore);
+    }
+  }
 }
 
 TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {

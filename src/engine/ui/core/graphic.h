@@ -44,6 +44,8 @@ class Graphic : public Component {
   // Fills the mesh in local units. The default is the rectangle, untextured.
   virtual void PopulateMesh(UiMesh& mesh, const MeshContext& context);
   virtual std::shared_ptr<const Texture> mainTexture() const { return nullptr; }
+  // Every pixel of the mesh is opaque where its colour is: it hides what lies behind it.
+  virtual bool opaqueMesh() const { return false; }
   // The colour the mesh is multiplied by (a text bakes its colours into its picture and keeps only the alpha).
   virtual glm::vec4 drawColor() const { return color; }
   // Whether a point in local units counts as a hit (inside the rectangle by default).

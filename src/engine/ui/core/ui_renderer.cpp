@@ -58,10 +58,12 @@ class DrawVisitor final : public CanvasVisitor {
     }
     cmd.vertices.reserve(mesh_.vertices.size());
     glm::vec2 lo(1e30f), hi(-1e30f);
+    cmd.opaque = !stencil && graphic.opaqueMesh();
     for (const Vertex& v : mesh_.vertices) {
       glm::vec2 p = Apply(toScreen, v.position) * toCanvas_;
       lo = glm::min(lo, p), hi = glm::max(hi, p);
       cmd.vertices.push_back(Vertex{p, v.uv, Premultiplied(v.color * tint)});
+      cmd.opaque = cmd.opaque && cmd.vertices.back().color.a >= 1.0f;
     }
     // Whatever the scissor cuts away entirely is not sent at all (long scrolling lists).
     if (clip.scissor && !stencil &&

@@ -21,6 +21,11 @@ void Image::Register(Type<Image>& type) {
 }
 RIFT_REGISTER(Image, Graphic);
 
+void Image::OnDisable() {
+  Graphic::OnDisable();
+  if (sprite && sprite->texture) sprite->texture->LetGoSoon();
+}
+
 namespace {
 
 // Sprite pixels per canvas unit: a sprite made at 100 pixels a unit shows one pixel per canvas unit.

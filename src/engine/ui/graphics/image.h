@@ -40,6 +40,12 @@ class Image : public Graphic {
 
   void PopulateMesh(UiMesh& mesh, const MeshContext& context) override;
   std::shared_ptr<const Texture> mainTexture() const override { return sprite ? sprite->texture : nullptr; }
+  // A whole opaque picture, or a plain rectangle.
+  bool opaqueMesh() const override {
+    return (type == ImageType::Simple || (type == ImageType::Sliced && fillCenter)) && (!sprite || sprite->opaque);
+  }
+  // A hidden picture gives its copy on the device back soon, unless shown elsewhere.
+  void OnDisable() override;
   glm::vec2 preferredSize() const override { return nativeSize(); }
   // The sprite's size in canvas units (100 sprite pixels per unit make one canvas unit a pixel).
   glm::vec2 nativeSize() const;
