@@ -83,6 +83,19 @@ bool SameClip(const Clip& a, const Clip& b) {
   return a.scissor == b.scissor && (!a.scissor || a.rect == b.rect) && a.stencilRef == b.stencilRef;
 }
 
+// Whether a pass draws or tests a stencil mask.
+bool Masks(const std::vector<const DrawCommand*>& pass) {
+  return std::any_of(pass.begin(), pass.end(),
+                     [](const DrawCommand* c) { return c->writesStencil || c->clip.stencilRef > 0; });
+}
+
+// Where a pass draws: a render texture's plain framebuffer, or its one with a stencil for a pass that masks; else the
+// window's own.
+GLuint PassFramebuffer(RenderTexture* target, bool masked) {
+  if (!target) return 0;
+  return masked ? target->maskFramebuffer() : target->framebuffer();
+}
+
 bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
   return a.texture == b.texture && a.material == b.material && a.properties == b.properties && a.blend == b.blend &&
          a.opaque == b.opaque && SameClip(a.clip, b.clip) && !a.writesStencil && !b.writesStencil;
@@ -130,12 +143,13 @@ struct Renderer::Impl {
     return mask ? mask.get() : Material::Default().get();
   }
 
-  GLuint ScreenFramebuffer(const Window& window) {
-    if (!window.offscreen()) return 0;
+  // The render texture the frame is drawn into in place of the window's own surface, or null to draw there.
+  RenderTexture* ScreenTarget(const Window& window) {
+    if (!window.offscreen()) return nullptr;
     glm::ivec2 size = window.drawableSize();
     if (!offscreenFrame || offscreenFrame->width() != size.x || offscreenFrame->height() != size.y)
       offscreenFrame = RenderTexture::Create(size.x, size.y);
-    return offscreenFrame ? offscreenFrame->framebuffer() : 0;
+    return offscreenFrame.get();
   }
 
   void Gather(Object& object) {
@@ -281,7 +295,8 @@ void Renderer::RenderFrame() {
 
   std::stable_sort(m.cameras.begin(), m.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   glm::ivec2 drawable = window_.drawableSize();
-  GLuint screenFramebuffer = m.ScreenFramebuffer(window_);
+  RenderTexture* screenTarget = m.ScreenTarget(window_);
+  GLuint screenFramebuffer = screenTarget ? screenTarget->framebuffer() : 0;
   if (m.cameras.empty() ||
       std::none_of(m.cameras.begin(), m.cameras.end(), [](Camera* c) { return !c->targetTexture; })) {
     // Nothing covers the screen: start from black rather than last frame's leftovers.
@@ -298,8 +313,12 @@ void Renderer::RenderFrame() {
     glm::ivec4 viewport = camera->PixelRect();
     if (viewport.z <= 0 || viewport.w <= 0) continue;
     ++stats_.cameras;
-    GLuint target = camera->targetTexture ? camera->targetTexture->framebuffer() : screenFramebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    pass.clear();
+    for (const WorldItem& item : items)
+      if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
+    RenderTexture* targetTexture = camera->targetTexture ? camera->targetTexture.get() : screenTarget;
+    GLuint target = targetTexture ? targetTexture->framebuffer() : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, PassFramebuffer(targetTexture, Masks(pass)));
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -312,9 +331,6 @@ void Renderer::RenderFrame() {
     }
     glClear(clear);
     glDisable(GL_SCISSOR_TEST);
-    pass.clear();
-    for (const WorldItem& item : items)
-      if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
     DrawCommands(pass, camera->ViewProjection(), viewport, glm::vec2(1.0f));
     if (camera->postProcessing) {
       const Texture* view = camera->targetTexture                        ? camera->targetTexture.get()
@@ -333,11 +349,11 @@ void Renderer::RenderFrame() {
     const ScreenItem& first = m.screen[i];
     glm::ivec2 size = first.target ? glm::ivec2(first.target->width(), first.target->height()) : drawable;
     if (!first.target || first.target->isCreated()) {
-      glBindFramebuffer(GL_FRAMEBUFFER, first.target ? first.target->framebuffer() : screenFramebuffer);
-      glClearStencil(0);
-      glClear(GL_STENCIL_BUFFER_BIT);
       pass.clear();
       for (size_t k = i; k < end; ++k) pass.push_back(&m.screen[k].command);
+      glBindFramebuffer(GL_FRAMEBUFFER, PassFramebuffer(first.target ? first.target.get() : screenTarget, Masks(pass)));
+      glClearStencil(0);
+      glClear(GL_STENCIL_BUFFER_BIT);
       glm::vec2 canvas = glm::max(first.canvasSize, glm::vec2(1.0f));
       glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y, -1.0f, 1.0f);
       DrawCommands(pass, projection, {0, 0, size.x, size.y}, glm::vec2(size) / canvas);
