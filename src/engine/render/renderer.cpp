@@ -133,7 +133,9 @@ struct Renderer::Impl {
   std::vector<Vertex> vertices;
   std::string screenshotPath;
   // Under the offscreen driver the window's own surface keeps its first size, so the frame is drawn here instead,
-  // at the size the window claims.
+  // at the size the window claims. On a processor rasteriser a real window's frame is drawn here too and copied to
+  // the window once finished: the window's surface has a stencil, which keeps the rasteriser off its cheap 8-bit
+  // path, and this texture has none.
   std::shared_ptr<RenderTexture> offscreenFrame;
   std::unique_ptr<PostPipeline> post;
   std::shared_ptr<Material> mask;
@@ -143,9 +145,12 @@ struct Renderer::Impl {
     return mask ? mask.get() : Material::Default().get();
   }
 
+  // Whether the frame is drawn into offscreenFrame rather than into the window's own surface.
+  static bool OwnFrame(const Window& window) { return window.offscreen() || Gpu::Software(); }
+
   // The render texture the frame is drawn into in place of the window's own surface, or null to draw there.
   RenderTexture* ScreenTarget(const Window& window) {
-    if (!window.offscreen()) return nullptr;
+    if (!OwnFrame(window)) return nullptr;
     glm::ivec2 size = window.drawableSize();
     if (!offscreenFrame || offscreenFrame->width() != size.x || offscreenFrame->height() != size.y)
       offscreenFrame = RenderTexture::Create(size.x, size.y);
@@ -361,6 +366,13 @@ void Renderer::RenderFrame() {
     i = end;
   }
   m.screen.clear();
+  if (screenTarget && !window_.offscreen()) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screenTarget->width(), screenTarget->height(), 0, 0, drawable.x, drawable.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Gpu::CheckError("Renderer::RenderFrame");
   Texture::ReleaseIdle();
@@ -512,14 +524,15 @@ FrameImage Renderer::ReadPixels() const {
   FrameImage image;
   if (!drawing()) return image;
   glm::ivec2 size = window_.drawableSize();
-  if (window_.offscreen()) {
-    if (!impl_->offscreenFrame) return image;
-    size = {impl_->offscreenFrame->width(), impl_->offscreenFrame->height()};
+  const RenderTexture* frame = Impl::OwnFrame(window_) ? impl_->offscreenFrame.get() : nullptr;
+  if (Impl::OwnFrame(window_)) {
+    if (!frame) return image;
+    size = {frame->width(), frame->height()};
   }
   image.width = size.x;
   image.height = size.y;
   std::vector<uint8_t> rows(static_cast<size_t>(size.x) * size.y * 4);
-  glBindFramebuffer(GL_FRAMEBUFFER, window_.offscreen() ? impl_->offscreenFrame->framebuffer() : 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame ? frame->framebuffer() : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   image.rgba.resize(rows.size());
