@@ -393,7 +393,9 @@ struct PostPipeline::Impl {
     }
     litRows = first.litRows;
     if (count == 1) return;  // the texels read back are the glow
-    // Into bytes, as the level's 8-bit target rounds them; a row left unlit is black.
+    // Into bytes, as the level's 8-bit target rounds them, in the order the level keeps them; a row left unlit is
+    // black.
+    const bool bgra = levels[0]->format() == PixelFormat::RGBA8 && Texture::StoredAsBgra();
     for (size_t y = 0; y < first.litRows.size(); ++y) {
       uint8_t* row = &texels[y * w * 4];
       if (!first.litRows[y]) {
@@ -403,13 +405,14 @@ struct PostPipeline::Impl {
       const Texel4* in = first.row(y);
       for (size_t x = 0; x < w; ++x) {
         const Texel4 bytes = in[x] * 255.0f + 0.5f;  // within 0..1 already
-        for (int c = 0; c < 3; ++c) row[x * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(bytes[c]);
+        for (int c = 0; c < 3; ++c) row[x * 4 + static_cast<size_t>(bgra ? 2 - c : c)] = static_cast<uint8_t>(bytes[c]);
         row[x * 4 + 3] = 255;
       }
     }
     glBindTexture(GL_TEXTURE_2D, levels[0]->glId());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, first.width, first.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, first.width, first.height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   }
 

@@ -27,15 +27,10 @@ bool RenderTexture::Allocate() {
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
-  // A stencil of its own, so that masked drawing works into a render texture as it does on screen.
-  glGenRenderbuffers(1, &stencil_);
-  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status == GL_FRAMEBUFFER_COMPLETE) {
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   while (glGetError() != GL_NO_ERROR) {
@@ -45,6 +40,32 @@ bool RenderTexture::Allocate() {
     return false;
   }
   return true;
+}
+
+unsigned RenderTexture::maskFramebuffer() {
+  if (maskFramebuffer_ || !framebuffer_) return maskFramebuffer_ ? maskFramebuffer_ : framebuffer_;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glGenRenderbuffers(1, &stencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
+  glGenFramebuffers(1, &maskFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, maskFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  } else {
+    // Drawn unmasked rather than not at all.
+    Log::Error("无法为渲染贴图创建模板缓冲: {}x{}", width_, height_);
+    glDeleteFramebuffers(1, &maskFramebuffer_);
+    glDeleteRenderbuffers(1, &stencil_);
+    maskFramebuffer_ = stencil_ = 0;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  Gpu::CheckError("RenderTexture::maskFramebuffer");
+  return maskFramebuffer_ ? maskFramebuffer_ : framebuffer_;
 }
 
 bool RenderTexture::SupportsFormat(PixelFormat format) {
@@ -66,10 +87,11 @@ void RenderTexture::Release() {
   bool live = Gpu::Available() && generation_ == Gpu::Generation();
   if (live) {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (maskFramebuffer_) glDeleteFramebuffers(1, &maskFramebuffer_);
     if (stencil_) glDeleteRenderbuffers(1, &stencil_);
     if (id_) glDeleteTextures(1, &id_);
   }
-  framebuffer_ = stencil_ = id_ = 0;
+  framebuffer_ = maskFramebuffer_ = stencil_ = id_ = 0;
 }
 
 std::vector<uint8_t> RenderTexture::ReadPixels() const {

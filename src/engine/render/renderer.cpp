@@ -84,6 +84,19 @@ bool SameClip(const Clip& a, const Clip& b) {
   return a.scissor == b.scissor && (!a.scissor || a.rect == b.rect) && a.stencilRef == b.stencilRef;
 }
 
+// Whether a pass draws or tests a stencil mask.
+bool Masks(const std::vector<const DrawCommand*>& pass) {
+  return std::any_of(pass.begin(), pass.end(),
+                     [](const DrawCommand* c) { return c->writesStencil || c->clip.stencilRef > 0; });
+}
+
+// Where a pass draws: a render texture's plain framebuffer, or its one with a stencil for a pass that masks; else the
+// window's own.
+GLuint PassFramebuffer(RenderTexture* target, bool masked) {
+  if (!target) return 0;
+  return masked ? target->maskFramebuffer() : target->framebuffer();
+}
+
 bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
   return a.texture == b.texture && a.material == b.material && a.properties == b.properties && a.blend == b.blend &&
          a.opaque == b.opaque && SameClip(a.clip, b.clip) && !a.writesStencil && !b.writesStencil;
@@ -148,7 +161,9 @@ struct Renderer::Impl {
   std::vector<Vertex> vertices;
   std::string screenshotPath;
   // Under the offscreen driver the window's own surface keeps its first size, so the frame is drawn here instead,
-  // at the size the window claims.
+  // at the size the window claims. On a processor rasteriser a real window's frame is drawn here too and copied to
+  // the window once finished: the window's surface has a stencil, which keeps the rasteriser off its cheap 8-bit
+  // path, and this texture has none.
   std::shared_ptr<RenderTexture> offscreenFrame;
   std::unique_ptr<PostPipeline> post;
   std::shared_ptr<Material> mask;
@@ -158,12 +173,16 @@ struct Renderer::Impl {
     return mask ? mask.get() : Material::Default().get();
   }
 
-  GLuint ScreenFramebuffer(const Window& window) {
-    if (!window.offscreen()) return 0;
+  // Whether the frame is drawn into offscreenFrame rather than into the window's own surface.
+  static bool OwnFrame(const Window& window) { return window.offscreen() || Gpu::Software(); }
+
+  // The render texture the frame is drawn into in place of the window's own surface, or null to draw there.
+  RenderTexture* ScreenTarget(const Window& window) {
+    if (!OwnFrame(window)) return nullptr;
     glm::ivec2 size = window.drawableSize();
     if (!offscreenFrame || offscreenFrame->width() != size.x || offscreenFrame->height() != size.y)
       offscreenFrame = RenderTexture::Create(size.x, size.y);
-    return offscreenFrame ? offscreenFrame->framebuffer() : 0;
+    return offscreenFrame.get();
   }
 
   void Gather(Object& object) {
@@ -309,7 +328,8 @@ void Renderer::RenderFrame() {
 
   std::stable_sort(m.cameras.begin(), m.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   glm::ivec2 drawable = window_.drawableSize();
-  GLuint screenFramebuffer = m.ScreenFramebuffer(window_);
+  RenderTexture* screenTarget = m.ScreenTarget(window_);
+  GLuint screenFramebuffer = screenTarget ? screenTarget->framebuffer() : 0;
   if (m.cameras.empty() ||
       std::none_of(m.cameras.begin(), m.cameras.end(), [](Camera* c) { return !c->targetTexture; })) {
     // Nothing covers the screen: start from black rather than last frame's leftovers.
@@ -335,8 +355,12 @@ void Renderer::RenderFrame() {
     glm::ivec4 viewport = camera->PixelRect();
     if (viewport.z <= 0 || viewport.w <= 0) continue;
     ++stats_.cameras;
-    GLuint target = camera->targetTexture ? camera->targetTexture->framebuffer() : screenFramebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    pass.clear();
+    for (const WorldItem& item : items)
+      if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
+    RenderTexture* targetTexture = camera->targetTexture ? camera->targetTexture.get() : screenTarget;
+    GLuint target = targetTexture ? targetTexture->framebuffer() : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, PassFramebuffer(targetTexture, Masks(pass)));
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -349,9 +373,6 @@ void Renderer::RenderFrame() {
     }
     glClear(clear);
     glDisable(GL_SCISSOR_TEST);
-    pass.clear();
-    for (const WorldItem& item : items)
-      if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
     DrawCommands(pass, camera->ViewProjection(), viewport, glm::vec2(1.0f));
     if (camera->postProcessing) {
       const Texture* view = camera->targetTexture                        ? camera->targetTexture.get()
@@ -370,9 +391,6 @@ void Renderer::RenderFrame() {
     const ScreenItem& first = m.screen[i];
     glm::ivec2 size = first.target ? glm::ivec2(first.target->width(), first.target->height()) : drawable;
     if (!first.target || first.target->isCreated()) {
-      glBindFramebuffer(GL_FRAMEBUFFER, first.target ? first.target->framebuffer() : screenFramebuffer);
-      glClearStencil(0);
-      glClear(GL_STENCIL_BUFFER_BIT);
       pass.clear();
       for (size_t k = i; k < end; ++k) {
         if (!first.target && k < firstSeen)
@@ -380,6 +398,9 @@ void Renderer::RenderFrame() {
         else
           pass.push_back(&m.screen[k].command);
       }
+      glBindFramebuffer(GL_FRAMEBUFFER, PassFramebuffer(first.target ? first.target.get() : screenTarget, Masks(pass)));
+      glClearStencil(0);
+      glClear(GL_STENCIL_BUFFER_BIT);
       glm::vec2 canvas = glm::max(first.canvasSize, glm::vec2(1.0f));
       glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y, -1.0f, 1.0f);
       DrawCommands(pass, projection, {0, 0, size.x, size.y}, glm::vec2(size) / canvas);
@@ -387,6 +408,13 @@ void Renderer::RenderFrame() {
     i = end;
   }
   m.screen.clear();
+  if (screenTarget && !window_.offscreen()) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screenTarget->width(), screenTarget->height(), 0, 0, drawable.x, drawable.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Gpu::CheckError("Renderer::RenderFrame");
   Texture::ReleaseIdle();
@@ -538,14 +566,15 @@ FrameImage Renderer::ReadPixels() const {
   FrameImage image;
   if (!drawing()) return image;
   glm::ivec2 size = window_.drawableSize();
-  if (window_.offscreen()) {
-    if (!impl_->offscreenFrame) return image;
-    size = {impl_->offscreenFrame->width(), impl_->offscreenFrame->height()};
+  const RenderTexture* frame = Impl::OwnFrame(window_) ? impl_->offscreenFrame.get() : nullptr;
+  if (Impl::OwnFrame(window_)) {
+    if (!frame) return image;
+    size = {frame->width(), frame->height()};
   }
   image.width = size.x;
   image.height = size.y;
   std::vector<uint8_t> rows(static_cast<size_t>(size.x) * size.y * 4);
-  glBindFramebuffer(GL_FRAMEBUFFER, window_.offscreen() ? impl_->offscreenFrame->framebuffer() : 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame ? frame->framebuffer() : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   image.rgba.resize(rows.size());

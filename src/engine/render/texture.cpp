@@ -24,6 +24,7 @@ struct GlFormat {
 GlFormat GlFormatOf(PixelFormat format) {
   switch (format) {
     case PixelFormat::RGBA8:
+      if (Texture::StoredAsBgra()) return {GL_BGRA_EXT, GL_BGRA_EXT, GL_UNSIGNED_BYTE};
       return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
     case PixelFormat::RGB8:
       return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE};
@@ -58,6 +59,11 @@ void FlipRowsInPlace(uint8_t* data, int w, int h, int bpp) {
 
 long realisedCount = 0;
 
+// RGBA rows turned into BGRA ones where they lie, for a texture stored so.
+void SwapRedBlue(uint8_t* pixels, size_t count) {
+  for (size_t i = 0; i < count * 4; i += 4) std::swap(pixels[i], pixels[i + 2]);
+}
+
 // The GL texture of the size and format a texture was given, when there is a GL context.
 void AllocateOnGpu(unsigned& id, int& generation, int width, int height, PixelFormat format) {
   if (!Gpu::Available()) return;
@@ -74,6 +80,17 @@ void AllocateOnGpu(unsigned& id, int& generation, int width, int height, PixelFo
 }
 
 }  // namespace
+
+bool Texture::StoredAsBgra() {
+  static int known = 0;
+  static bool bgra = false;
+  if (!Gpu::Available()) return false;
+  if (known != Gpu::Generation()) {
+    known = Gpu::Generation();
+    bgra = Gpu::Software() && epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888");
+  }
+  return bgra;
+}
 
 int Texture::BytesPerPixel(PixelFormat format) {
   switch (format) {
@@ -199,8 +216,9 @@ void Texture::UploadWhole(std::vector<uint8_t>& rgba) {
   SubImage(0, 0, width_, height_, rgba.data());
 }
 
-void Texture::SubImage(int x, int y, int w, int h, const uint8_t* bottomRowFirst) {
+void Texture::SubImage(int x, int y, int w, int h, uint8_t* bottomRowFirst) {
   GlFormat f = GlFormatOf(format_);
+  if (format_ == PixelFormat::RGBA8 && f.format == GL_BGRA_EXT) SwapRedBlue(bottomRowFirst, static_cast<size_t>(w) * h);
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - h, w, h, f.format, f.type, bottomRowFirst);

@@ -72,6 +72,10 @@ class Texture : public Resource {
     return cpuPixels_;
   }
   static int BytesPerPixel(PixelFormat format);
+  // Whether RGBA8 textures (render textures too) hold their texels in BGRA order on this context. A processor
+  // rasteriser shades pictures and targets of that order in its cheap 8-bit path, so there they are kept so and
+  // their pixels reordered on upload; what is read back stays RGBA.
+  static bool StoredAsBgra();
   void SetFilter(bool linear);
   void SetWrap(bool repeat);
 
@@ -89,8 +93,9 @@ class Texture : public Resource {
   void Realise() const;
   // The whole picture from pixels that may be reordered in place, RGBA8.
   void UploadWhole(std::vector<uint8_t>& rgba);
-  // Writes rows given bottom row first into the GL texture, at (x, y) counted from the top.
-  void SubImage(int x, int y, int w, int h, const uint8_t* bottomRowFirst);
+  // Writes rows given bottom row first into the GL texture, at (x, y) counted from the top. The rows are the
+  // caller's scratch copy: they may be reordered for the texture's storage.
+  void SubImage(int x, int y, int w, int h, uint8_t* bottomRowFirst);
   mutable BandSource source_;
   BandSource renew_;  // for a renewable texture, its source, kept
   mutable long lastUse_ = 0;

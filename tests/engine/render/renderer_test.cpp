@@ -116,6 +116,25 @@ TEST_F(RenderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
   EXPECT_TRUE(Near(WorldPixel(image, 0.5f, 0), {0, 0, 255, 255}));
 }
 
+TEST_F(RenderTest, PictureTexelsKeepTheirColoursThroughUploadDrawAndReadBack) {
+  // A processor rasteriser's textures hold their texels in another order than the pixels given and read back.
+  AddCamera({0, 0, 0, 1});
+  const uint8_t pixels[] = {255, 0,   0, 255, 0, 0,   255, 255,   // top row: red, blue
+                            255, 255, 0, 255, 0, 255, 0,   255};  // bottom row: yellow, green
+  auto texture = Texture::FromPixels(2, 2, pixels);
+  const uint8_t cyan[] = {0, 255, 255, 255};
+  texture->Update(1, 1, 1, 1, cyan);  // bottom right
+  texture->SetFilter(false);
+  Object* o = rt.CreateObject("Picture");
+  o->AddComponent<SpriteRenderer>()->sprite = Sprite::Whole(texture, 0.5f);  // 4x4 units about the origin
+
+  FrameImage image = Draw();
+  EXPECT_TRUE(Near(WorldPixel(image, -1, 1), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 1, 1), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, -1, -1), {255, 255, 0, 255}));
+  EXPECT_TRUE(Near(WorldPixel(image, 1, -1), {0, 255, 255, 255}));
+}
+
 TEST_F(RenderTest, RenderTextureIsDrawnIntoThenSampled) {
   auto target = RenderTexture::Create(64, 32);
   ASSERT_NE(target, nullptr);
