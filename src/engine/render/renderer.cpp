@@ -347,17 +347,16 @@ void Renderer::RenderFrame() {
   const size_t firstSeen = cover.value_or(0);
   for (Camera* camera : m.cameras) {
     if (camera->targetTexture && !camera->targetTexture->isCreated()) continue;
+    pass.clear();
+    for (const WorldItem& item : items)
+      if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
     if (cover && !camera->targetTexture) {
-      for (const WorldItem& item : items)
-        if (camera->cullingMask & (1u << (item.objectLayer & 31))) Hidden(item.command);
+      for (const DrawCommand* c : pass) Hidden(*c);
       continue;
     }
     glm::ivec4 viewport = camera->PixelRect();
     if (viewport.z <= 0 || viewport.w <= 0) continue;
     ++stats_.cameras;
-    pass.clear();
-    for (const WorldItem& item : items)
-      if (camera->cullingMask & (1u << (item.objectLayer & 31))) pass.push_back(&item.command);
     RenderTexture* targetTexture = camera->targetTexture ? camera->targetTexture.get() : screenTarget;
     GLuint target = targetTexture ? targetTexture->framebuffer() : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, PassFramebuffer(targetTexture, Masks(pass)));
