@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +23,9 @@
 #include "engine/render/post_volume.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/row_team.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 
 namespace rift {
 namespace {
@@ -146,56 +150,97 @@ struct Axis {
   }
 };
 
-// Adds `gain` times the separable pass `xs` by `ys` of `from` into `into` (sized already), keeping it within 0..1 as an
-// 8-bit target's blending does. `rows` holds the pass between its two axes, `sum` one row of it.
-void AddPass(const Plane& from, const Axis& xs, const Axis& ys, float gain, Plane& into, Plane& rows,
-             std::vector<Texel4>& sum) {
-  const size_t w = static_cast<size_t>(into.width), h = static_cast<size_t>(from.height);
-  rows.width = into.width;
-  rows.height = from.height;
-  rows.texels.resize(w * h);
-  rows.litRows.assign(h, 0);
-  for (size_t y = 0; y < h; ++y) {
-    if (!from.litRows[y]) continue;
-    rows.litRows[y] = 1;
-    const Texel4* in = from.row(y);
-    Texel4* out = rows.row(y);
-    for (size_t x = 0; x < w; ++x) {
-      const Axis::Texel& t = xs.texels[x];
-      Texel4 total{};
-      for (int k = 0; k < t.count; ++k) total += t.weight[static_cast<size_t>(k)] * in[t.index[static_cast<size_t>(k)]];
-      out[x] = total;
-    }
+// One filter of a separable pass: its two axes and its gain, and the pass between its axes (`from`'s rows filtered
+// along x).
+struct Filter {
+  Axis xs, ys;
+  float gain = 1;
+  Plane rows;
+};
+
+// The first axis of `filter` over the row `y` of `from`.
+void FilterRow(const Plane& from, size_t y, Filter& filter) {
+  Plane& rows = filter.rows;
+  rows.litRows[y] = from.litRows[y];
+  if (!from.litRows[y]) return;
+  const Texel4* in = from.row(y);
+  Texel4* out = rows.row(y);
+  for (size_t x = 0; x < static_cast<size_t>(rows.width); ++x) {
+    const Axis::Texel& t = filter.xs.texels[x];
+    Texel4 total{};
+    for (int k = 0; k < t.count; ++k) total += t.weight[static_cast<size_t>(k)] * in[t.index[static_cast<size_t>(k)]];
+    out[x] = total;
   }
-  sum.resize(w);
-  const Texel4 one{1, 1, 1, 1};
-  for (size_t y = 0; y < static_cast<size_t>(into.height); ++y) {
-    const Axis::Texel& t = ys.texels[y];
-    bool lit = false;
-    for (int k = 0; k < t.count; ++k) {
-      const size_t row = static_cast<size_t>(t.index[static_cast<size_t>(k)]);
-      if (!rows.litRows[row]) continue;
-      const float weight = gain * t.weight[static_cast<size_t>(k)];
-      const Texel4* in = rows.row(row);
-      Texel4* s = sum.data();
-      if (lit)
-        for (size_t x = 0; x < w; ++x) s[x] += weight * in[x];
-      else
-        for (size_t x = 0; x < w; ++x) s[x] = weight * in[x];
-      lit = true;
-    }
-    if (!lit) continue;
-    Texel4* out = into.row(y);
-    const Texel4* s = sum.data();
-    if (into.litRows[y])
-      for (size_t x = 0; x < w; ++x) {
-        const Texel4 v = out[x] + s[x];
-        out[x] = v < one ? v : one;
-      }
+}
+
+// The second axis of `filter` for the row `y` of `into`: `gain` times the filtered rows it reads, added to what the
+// row holds and kept within 0..1, as an 8-bit target's blending does. `sum` holds a row.
+void AddFilteredRow(const Filter& filter, size_t y, Plane& into, Texel4* sum) {
+  const size_t w = static_cast<size_t>(into.width);
+  const Axis::Texel& t = filter.ys.texels[y];
+  bool lit = false;
+  for (int k = 0; k < t.count; ++k) {
+    const size_t row = static_cast<size_t>(t.index[static_cast<size_t>(k)]);
+    if (!filter.rows.litRows[row]) continue;
+    const float weight = filter.gain * t.weight[static_cast<size_t>(k)];
+    const Texel4* in = filter.rows.row(row);
+    if (lit)
+      for (size_t x = 0; x < w; ++x) sum[x] += weight * in[x];
     else
-      for (size_t x = 0; x < w; ++x) out[x] = s[x] < one ? s[x] : one;
-    into.litRows[y] = 1;
+      for (size_t x = 0; x < w; ++x) sum[x] = weight * in[x];
+    lit = true;
   }
+  if (!lit) return;
+  const Texel4 one{1, 1, 1, 1};
+  Texel4* out = into.row(y);
+  if (into.litRows[y])
+    for (size_t x = 0; x < w; ++x) {
+      const Texel4 v = out[x] + sum[x];
+      out[x] = v < one ? v : one;
+    }
+  else
+    for (size_t x = 0; x < w; ++x) out[x] = sum[x] < one ? sum[x] : one;
+  into.litRows[y] = 1;
+}
+
+// Rows a band of the chain's loops takes at a time, and the smallest pass shared out: the team's threads take some
+// microseconds to start, which a pass of a few thousand texels does not repay.
+constexpr size_t kBandRows = 8;
+constexpr size_t kLeastSharedTexels = 2000;
+
+// Adds the separable passes `filters` of `from` into `into`, one after another, over the rows of the team.
+// `before(y)` readies the row `y` of `from` before it is read, `after(y)` takes the row `y` of `into` once it is
+// done; either may be null.
+void AddPasses(RowTeam& team, Plane& from, std::span<Filter> filters, Plane& into,
+               const std::function<void(size_t)>& before = nullptr,
+               const std::function<void(size_t)>& after = nullptr) {
+  for (Filter& f : filters) {
+    f.rows.width = into.width;
+    f.rows.height = from.height;
+    f.rows.texels.resize(static_cast<size_t>(into.width) * static_cast<size_t>(from.height));
+    f.rows.litRows.resize(static_cast<size_t>(from.height));
+  }
+  const auto forRows = [&team](size_t rows, size_t texels, const std::function<void(size_t, size_t)>& body) {
+    if (texels >= kLeastSharedTexels)
+      team.ForRows(rows, kBandRows, body);
+    else
+      body(0, rows);
+  };
+  const size_t w = static_cast<size_t>(into.width);
+  forRows(static_cast<size_t>(from.height), w * static_cast<size_t>(from.height), [&](size_t begin, size_t end) {
+    for (size_t y = begin; y < end; ++y) {
+      if (before) before(y);
+      for (Filter& f : filters) FilterRow(from, y, f);
+    }
+  });
+  forRows(static_cast<size_t>(into.height), w * static_cast<size_t>(into.height), [&](size_t begin, size_t end) {
+    thread_local std::vector<Texel4> sum;
+    sum.resize(static_cast<size_t>(into.width));
+    for (size_t y = begin; y < end; ++y) {
+      for (const Filter& f : filters) AddFilteredRow(f, y, into, sum.data());
+      if (after) after(y);
+    }
+  });
 }
 
 // Where the camera saw the world last frame, per camera.
@@ -221,8 +266,11 @@ struct PostPipeline::Impl {
   bool texelsCurrent = false;    // texels hold the finished glow of the camera being processed
   // The chain's levels when it is built in memory, and a pass's rows between its two axes.
   std::vector<Plane> planes;
-  Plane passRows;
-  std::vector<Texel4> passSum;
+  // The texels read back keep the order of red and blue that the level stores (the glow treats the three alike),
+  // so nothing is reordered on the way back and forth; `swapRedBlue` when the level's order cannot be read.
+  bool readStored = false, swapRedBlue = false;
+  std::array<Plane, 2> filterRows;  // the passes between their two axes, kept between frames
+  std::vector<uint8_t> rowCells;    // for each row of the first level, the columns of cells it lights
   long frame = 0;
   Report* report = nullptr;
 
@@ -328,10 +376,20 @@ struct PostPipeline::Impl {
   // Reads the finished first level into `texels`.
   void ReadFirstLevel() {
     const RenderTexture& level = *levels[0];
+    const bool bgra = level.format() == PixelFormat::RGBA8 && Texture::StoredAsBgra();
+    static int known = 0;
+    static bool canReadBgra = false;
+    if (bgra && known != Gpu::Generation()) {
+      known = Gpu::Generation();
+      canReadBgra = epoxy_has_gl_extension("GL_EXT_read_format_bgra");
+    }
+    readStored = !bgra || canReadBgra;
+    swapRedBlue = bgra && !canReadBgra;
     texels.resize(static_cast<size_t>(level.width()) * level.height() * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, level.width(), level.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glReadPixels(0, 0, level.width(), level.height(), bgra && readStored ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     litRows.assign(static_cast<size_t>(level.height()), 1);
     texelsCurrent = true;
@@ -340,7 +398,8 @@ struct PostPipeline::Impl {
   // The chain's halvings and way back up, as the DOWN and UP passes of PostBloom work them out, from the first level
   // read back; the result goes back into the first level. On a processor rasteriser each pass into a level waits for
   // every one of its threads, and a thread the system has put aside holds up the frame: six such waits for levels
-  // of a few thousand texels cost more than the sums.
+  // of a few thousand texels cost more than the sums. The rasteriser's threads are idle meanwhile, so the rows are
+  // shared out among a team of threads on its cores.
   void ChainInMemory(int count, float weight) {
     ReadFirstLevel();
     planes.resize(static_cast<size_t>(count));
@@ -353,9 +412,9 @@ struct PostPipeline::Impl {
     }
     Plane& first = planes[0];
     const size_t w = static_cast<size_t>(first.width);
-    // Two texels at once: most of the first level is black.
-    constexpr uint64_t kColour = 0x00ffffff00ffffffull;
-    for (size_t y = 0; y < first.litRows.size(); ++y) {
+    // The bytes read back into the first level, a row as it is first read. Two texels at once: most of it is black.
+    const std::function<void(size_t)> unpack = [&](size_t y) {
+      constexpr uint64_t kColour = 0x00ffffff00ffffffull;
       const uint8_t* row = &texels[y * w * 4];
       Texel4* out = first.row(y);
       bool lit = false;
@@ -374,41 +433,61 @@ struct PostPipeline::Impl {
         lit = lit || t[0] || t[1] || t[2];
       }
       first.litRows[y] = lit;
+    };
+    RowTeam& team = RowTeam::Shared();
+    if (count == 1) {  // the texels read back are the glow
+      team.ForRows(first.litRows.size(), kBandRows, [&](size_t begin, size_t end) {
+        for (size_t y = begin; y < end; ++y) unpack(y);
+      });
+      litRows = first.litRows;
+      return;
     }
     // DOWN: four times the centre tap and the four diagonal taps a texel out, over eight; both are separable.
     for (int i = 1; i < count; ++i) {
-      const Plane& from = planes[static_cast<size_t>(i - 1)];
+      Plane& from = planes[static_cast<size_t>(i - 1)];
       Plane& to = planes[static_cast<size_t>(i)];
-      AddPass(from, Axis(from.width, to.width, {{0.0f, 1.0f}}), Axis(from.height, to.height, {{0.0f, 1.0f}}), 0.5f, to,
-              passRows, passSum);
-      AddPass(from, Axis(from.width, to.width, {{-1.0f, 1.0f}, {1.0f, 1.0f}}),
-              Axis(from.height, to.height, {{-1.0f, 1.0f}, {1.0f, 1.0f}}), 0.125f, to, passRows, passSum);
+      std::array<Filter, 2> down{
+          Filter{Axis(from.width, to.width, {{0.0f, 1.0f}}), Axis(from.height, to.height, {{0.0f, 1.0f}}), 0.5f, {}},
+          Filter{Axis(from.width, to.width, {{-1.0f, 1.0f}, {1.0f, 1.0f}}),
+                 Axis(from.height, to.height, {{-1.0f, 1.0f}, {1.0f, 1.0f}}),
+                 0.125f,
+                 {}}};
+      std::swap(down[0].rows, filterRows[0]);
+      std::swap(down[1].rows, filterRows[1]);
+      AddPasses(team, from, down, to, i == 1 ? unpack : nullptr);
+      std::swap(down[0].rows, filterRows[0]);
+      std::swap(down[1].rows, filterRows[1]);
     }
-    // UP: the four taps half a texel out, a quarter each, times the weight, added to the level above.
-    for (int i = count - 1; i > 0; --i) {
-      const Plane& from = planes[static_cast<size_t>(i)];
-      Plane& to = planes[static_cast<size_t>(i - 1)];
-      AddPass(from, Axis(from.width, to.width, {{-0.5f, 1.0f}, {0.5f, 1.0f}}),
-              Axis(from.height, to.height, {{-0.5f, 1.0f}, {0.5f, 1.0f}}), 0.25f * weight, to, passRows, passSum);
-    }
-    litRows = first.litRows;
-    if (count == 1) return;  // the texels read back are the glow
-    // Into bytes, as the level's 8-bit target rounds them, in the order the level keeps them; a row left unlit is
-    // black.
-    const bool bgra = levels[0]->format() == PixelFormat::RGBA8 && Texture::StoredAsBgra();
-    for (size_t y = 0; y < first.litRows.size(); ++y) {
+    // UP: the four taps half a texel out, a quarter each, times the weight, added to the level above; into the
+    // first level, each row goes into bytes as it is done, as the level's 8-bit target rounds them (a row left unlit
+    // is black).
+    const std::function<void(size_t)> pack = [&](size_t y) {
       uint8_t* row = &texels[y * w * 4];
       if (!first.litRows[y]) {
         std::fill(row, row + w * 4, uint8_t{0});
-        continue;
+        return;
       }
       const Texel4* in = first.row(y);
       for (size_t x = 0; x < w; ++x) {
         const Texel4 bytes = in[x] * 255.0f + 0.5f;  // within 0..1 already
-        for (int c = 0; c < 3; ++c) row[x * 4 + static_cast<size_t>(bgra ? 2 - c : c)] = static_cast<uint8_t>(bytes[c]);
+        for (int c = 0; c < 3; ++c)
+          row[x * 4 + static_cast<size_t>(swapRedBlue ? 2 - c : c)] = static_cast<uint8_t>(bytes[c]);
         row[x * 4 + 3] = 255;
       }
+    };
+    for (int i = count - 1; i > 0; --i) {
+      Plane& from = planes[static_cast<size_t>(i)];
+      Plane& to = planes[static_cast<size_t>(i - 1)];
+      std::array<Filter, 1> up{Filter{Axis(from.width, to.width, {{-0.5f, 1.0f}, {0.5f, 1.0f}}),
+                                      Axis(from.height, to.height, {{-0.5f, 1.0f}, {0.5f, 1.0f}}),
+                                      0.25f * weight,
+                                      {}}};
+      std::swap(up[0].rows, filterRows[0]);
+      AddPasses(team, from, up, to, nullptr, i == 1 ? pack : nullptr);
+      std::swap(up[0].rows, filterRows[0]);
     }
+    litRows = first.litRows;
+    const bool bgra = levels[0]->format() == PixelFormat::RGBA8 && Texture::StoredAsBgra();
     glBindTexture(GL_TEXTURE_2D, levels[0]->glId());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, first.width, first.height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
@@ -426,17 +505,27 @@ struct PostPipeline::Impl {
     // The smallest byte that still rounds to a step of the target.
     const int least = static_cast<int>(std::ceil(0.5f / std::max(gain, 1e-6f)));
     const int columns = (w + kGlowCell - 1) / kGlowCell, rows = (h + kGlowCell - 1) / kGlowCell;
+    // First the columns of cells that each row lights, a band of rows at a time; a texel lights its own cell and
+    // the cells whose edge pixels filter it in.
+    rowCells.assign(static_cast<size_t>(columns) * h, 0);
+    RowTeam::Shared().ForRows(static_cast<size_t>(h), 32, [&](size_t begin, size_t end) {
+      for (size_t y = begin; y < end; ++y) {
+        if (!litRows[y]) continue;
+        const uint8_t* row = texels.data() + y * w * 4;
+        uint8_t* cells = &rowCells[y * columns];
+        for (int x = 0; x < w; ++x) {
+          if (std::max({row[x * 4], row[x * 4 + 1], row[x * 4 + 2]}) < least) continue;
+          for (int cx = std::max(0, (x - 1) / kGlowCell); cx <= std::min(columns - 1, (x + 1) / kGlowCell); ++cx)
+            cells[cx] = 1;
+        }
+      }
+    });
     lit.assign(static_cast<size_t>(columns) * rows, 0);
     for (int y = 0; y < h; ++y) {
-      if (!litRows[static_cast<size_t>(y)]) continue;
-      const uint8_t* row = texels.data() + static_cast<size_t>(y) * w * 4;
-      for (int x = 0; x < w; ++x) {
-        if (std::max({row[x * 4], row[x * 4 + 1], row[x * 4 + 2]}) < least) continue;
-        // A texel lights its own cell and the cells whose edge pixels filter it in.
-        for (int cy = std::max(0, (y - 1) / kGlowCell); cy <= std::min(rows - 1, (y + 1) / kGlowCell); ++cy)
-          for (int cx = std::max(0, (x - 1) / kGlowCell); cx <= std::min(columns - 1, (x + 1) / kGlowCell); ++cx)
-            lit[static_cast<size_t>(cy) * columns + cx] = 1;
-      }
+      const uint8_t* cells = &rowCells[static_cast<size_t>(y) * columns];
+      if (std::find(cells, cells + columns, 1) == cells + columns) continue;
+      for (int cy = std::max(0, (y - 1) / kGlowCell); cy <= std::min(rows - 1, (y + 1) / kGlowCell); ++cy)
+        for (int cx = 0; cx < columns; ++cx) lit[static_cast<size_t>(cy) * columns + cx] |= cells[cx];
     }
     const auto count = std::count(lit.begin(), lit.end(), 1);
     if (count == 0) return quads;
