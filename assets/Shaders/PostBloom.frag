@@ -8,11 +8,15 @@
 //   BLUR_RING blurs with two rings of taps `_BlurRadius` (uv) around each pixel;
 //   COMPOSITE adds the finished glow over the view, tinted by `_BloomTint`.
 // `_TexelSize` is 1/width, 1/height, width, height of the picture read.
-// Full precision, the sampler's too: at medium precision a coordinate across a 1920-pixel view is rounded to about a
-// pixel, which moves the taps and makes glow edges step; and a processor rasteriser then converts to half floats and
-// back around every tap.
+// The glow's passes are at full precision, the sampler's too: at medium precision a coordinate across a 1920-pixel
+// view is rounded to about a pixel, which moves the taps and makes glow edges step; and a processor rasteriser then
+// converts to half floats and back around every tap. The blur's taps lie far apart, and it keeps medium precision.
+#if defined(BLUR_RING)
+precision mediump float;
+#else
 precision highp float;
 precision highp sampler2D;
+#endif
 uniform sampler2D _MainTex;
 uniform vec4 _TexelSize;
 uniform vec4 _Threshold;
