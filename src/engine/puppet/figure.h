@@ -80,7 +80,8 @@ class Figure {
   void Ribbon(const RibbonDef& def, const Transform& space, double turn);
   void Arm(const Limb& limb, char grip, bool near);
   // kind: 'f' fist, 'o' open and spread, 'r' open and at rest.
-  void Hand(Point wrist, Point dir, char kind, double flip);
+  // An armoured hand is drawn in the armour's plates.
+  void Hand(Point wrist, Point dir, char kind, double flip, const ArmourDef* armour = nullptr);
   void Weapon(Point grip, Point dir);
   void Leg(const Limb& limb, double footAngle);
   void Head();

@@ -39,8 +39,38 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
          Line(ParseKnots("1.12,12 1.2,3 1.17,-5", F), 1.3), Fill(l.Band(.38, .5), trim, Decoration::Mode::Patch)});
   }
 
+  const ArmourDef* armour = near && look_.armour ? &*look_.armour : nullptr;
+  if (armour) {
+    // Plates from the shoulder to the wrist over whatever the arm wears, swelling at the elbow and the forearm, a
+    // stripe of the trim running down them and bands where they overlap.
+    Add(l.Tube({{0, 18, 18},
+                {.3, 18.5, 18},
+                {.7, 15.5, 15},
+                {1, 15, 15},
+                {1.12, 19, 18},
+                {1.45, 18.5, 17},
+                {1.8, 15, 14.5},
+                {2.02, 14, 14}}),
+        armour->colour, 8 * l.widthScale,
+        {Shade(ParseKnots(".2,18! .6,2 .98,16! 1.4,4 1.95,14!", F)),
+         Line(ParseKnots(".08,3 .5,2 .95,3", F), 3.6, armour->trim),
+         Line(ParseKnots("1.1,3 1.5,2 1.95,3", F), 3.6, armour->trim),
+         Fill(l.Band(.92, 1.04), armour->trim, Decoration::Mode::Lined),
+         Fill(l.Band(1.58, 1.66, .04), armour->trim, Decoration::Mode::Lined),
+         Line(ParseKnots(".1,-12 .5,-10 .9,-11", F), 2.4, armour->shine),
+         Line(ParseKnots("1.15,-13 1.5,-12 1.85,-10", F), 2.4, armour->shine)});
+    // The great plate over the shoulder, its edge turned out.
+    const Point across = Unit(l.dirUpper + down_ * 0.7) * -kI * l.widthScale;
+    const Point a = l.joints.root;
+    Transform f = [=](Point z) { return a + across * z; };
+    Add(ParseKnots("-26,14! -24,-8 -4,-24 18,-14 27,14! 12,26 -10,26", f), armour->colour, 6,
+        {Line(ParseKnots("-22,10 0,20 22,10", f), 4, armour->trim),
+         Line(ParseKnots("-12,-14 6,-14 16,-2", f), 3, armour->shine)},
+        4);
+  }
+
   const Colour cuff = look_.Get("cuff");
-  if (look_.bareWrists) {
+  if (armour || look_.bareWrists) {
     // Nothing between the forearm and the hand.
   } else if (sleeves == "coat") {
     Add(l.Tube({{1.5, 16, 19}, {1.7, 13, 14}, {1.95, 11, 11}}, false), cuff, 5,
@@ -119,16 +149,18 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
   // An open hand spreads when it reaches, casts or is struck; otherwise its fingers rest together.
   const HandTarget& target = near ? pose_.nearHand : pose_.farHand;
   if (kind == 'o' && target.reach < 80 && pose_.face != 'h' && !pose_.lying()) kind = 'r';
-  Hand(l.joints.end, d, kind, d.real() > -0.2 ? 1 : -1);
+  Hand(l.joints.end, d, kind, d.real() > -0.2 ? 1 : -1, armour);
 }
 
-void Figure::Hand(Point wrist, Point dir, char kind, double flip) {
+void Figure::Hand(Point wrist, Point dir, char kind, double flip, const ArmourDef* armour) {
   const double size = look_.build.hands;
   Transform f = [=](Point z) { return wrist + dir * size * Point(z.real(), z.imag() * flip); };
   const Colour glove = look_.Get("glove"), skin = look_.Get("skin");
-  const Colour base = look_.fullGlove ? glove : skin;
+  const Colour base = armour ? armour->colour : look_.fullGlove ? glove : skin;
   std::vector<Decoration> cuff;
-  if (!(glove == skin) && !look_.fullGlove)
+  if (armour)
+    cuff.push_back(Line(ParseKnots("-4,-2 10,-3 24,-1", f), 2.2, armour->trim));
+  else if (!(glove == skin) && !look_.fullGlove)
     cuff.push_back(Fill(ParseKnots("-9,-20! 13,-20! 15,0 12,20! -9,20!", f), glove, Decoration::Mode::Patch));
   if (kind == 'f') {
     std::vector<Decoration> dec = cuff;

@@ -373,6 +373,13 @@ class LookReader {
       look_.pauldron = Child(pd, "colour") ? ColourOf(Child(pd, "colour")) : look_.Get("main");
       look_.pauldronBoth = Flag(pd, "both");
     }
+    if (YAML::Node ad = Child(g, "armour")) {
+      ArmourDef a;
+      a.colour = Child(ad, "colour") ? ColourOf(Child(ad, "colour")) : look_.Get("main");
+      a.trim = Child(ad, "trim") ? ColourOf(Child(ad, "trim")) : look_.Get("trim");
+      a.shine = Child(ad, "shine") ? ColourOf(Child(ad, "shine")) : Mix(a.colour, ink::kWhite, 0.45);
+      look_.armour = a;
+    }
 
     if (YAML::Node list = root["ribbons"])
       for (const YAML::Node& r : list) look_.ribbons.push_back(Ribbon(r, "torso"));

@@ -80,6 +80,13 @@ struct Build {
   bool jaw = false;  // square jaw and heavy brows
 };
 
+// Plate armour over the near arm, shoulder to knuckles: a brawler's armoured fist.
+struct ArmourDef {
+  Colour colour;  // the plates
+  Colour trim;    // the stripe along the arm and the bands between plates
+  Colour shine;   // the bright edge of the plates
+};
+
 struct WeaponDef {
   std::vector<ShapeDef> shapes;  // in grip space: x along the blade from the hand
   std::vector<RibbonDef> ribbons;
@@ -112,6 +119,7 @@ struct Look {
   std::optional<ClothDef> coat, cape, skirt, apron;
   std::optional<Colour> pauldron;
   bool pauldronBoth = false;
+  std::optional<ArmourDef> armour;  // the near arm only
   std::vector<RibbonDef> ribbons;
   std::vector<ShapeDef> torsoShapes, headShapes;
   std::optional<WeaponDef> weapon;

@@ -96,6 +96,34 @@ TEST_F(PainterTest, FrameBudget) {
   EXPECT_NEAR(image.height, 380, 60);
 }
 
+// Plates over the near arm: the arm and its fist are painted in the armour's colours, the rest of the figure not.
+TEST_F(PainterTest, AnArmouredArmIsPaintedInItsPlates) {
+  const std::string text =
+      "name: t\n"
+      "palette: {main: '#404040', second: '#505050', effect: '#606060', skin: '#F0D0B0'}\n"
+      "hair: {bang: '-29,4 0,-38 30,2', back: '-10,26 -30,10 20,-40'}\n";
+  std::vector<std::string> errors;
+  auto plain = ReadLook(text, "t.yaml", &errors);
+  auto armoured = ReadLook(text + "garments: {armour: {colour: '#10E010', trim: '#E010E0'}}\n", "t.yaml", &errors);
+  ASSERT_TRUE(plain && armoured) << (errors.empty() ? "" : errors[0]);
+  EXPECT_EQ(armoured->armour->shine, Mix(Hex("10E010"), ink::kWhite, 0.45));  // left out, it is the plate lightened
+  const Pose* idle = FindPose(*look, library, "idle");
+  ASSERT_TRUE(idle);
+  // Pixels whose green (the plates) or red and blue (the stripe) stand well above the other channels.
+  auto count = [&](const Look& l, bool stripe) {
+    PuppetImage image = Paint(Figure(l, *idle), l, {.scale = 0.5, .smear = false});
+    int n = 0;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+      const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
+      n += stripe ? (r > g + 60 && b > g + 60) : (g > r + 60 && g > b + 60);
+    }
+    return n;
+  };
+  EXPECT_EQ(count(*plain, false), 0);
+  EXPECT_GT(count(*armoured, false), 400);
+  EXPECT_GT(count(*armoured, true), 30);
+}
+
 TEST(LookFile, MistakesNameTheLine) {
   const std::string base =
       "name: t\n"
