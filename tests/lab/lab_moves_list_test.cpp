@@ -12,6 +12,7 @@ TEST(LabMoveList, ReadsSetUpAndKeys) {
   setup: {distance: 3, qi: 100, dummy: attack}
   keys: [attack, wait 0.15, hold down 0.3, skill1]
 - name: 月牙
+  setup: {energy: 2}
   keys: [skill2]
 )",
                             "Roles/Ember/moves.yaml");
@@ -28,6 +29,8 @@ TEST(LabMoveList, ReadsSetUpAndKeys) {
   EXPECT_EQ(combo.keys[2].kind, MoveKey::Kind::Hold);
   EXPECT_EQ(combo.keys[2].slot, "down");
   EXPECT_EQ(combo.keys[3].kind, MoveKey::Kind::Tap);
+  EXPECT_LT(combo.energy, 0);  // the meter is left alone unless asked
+  EXPECT_FLOAT_EQ(list.moves[1].energy, 2);
   // Defaults: 2.5 apart, no qi, a standing dummy.
   EXPECT_FLOAT_EQ(list.moves[1].distance, 2.5f);
   EXPECT_EQ(list.moves[1].dummy, Move::Dummy::Stand);

@@ -83,7 +83,8 @@ class MovePlayer {
  public:
   MovePlayer(LabGame& game, SideContent& content) : game_(game), content_(content) {}
 
-  // Both back at full hp, `distance` apart around where they first stood, the player's qi as asked, no cooldowns.
+  // Both back at full hp, `distance` apart around where they first stood, the player's qi (and meter) as asked, no
+  // cooldowns.
   void Reset(const Move& move) {
     FighterMain* p1 = Leader("P1");
     FighterMain* p2 = Leader("P2");
@@ -98,6 +99,7 @@ class MovePlayer {
       if (FighterMainCtrler* ctrler = f->Main_Ctrler()) ctrler->Action.ClearCD();
     }
     p1->AddQi(move.qi);
+    if (move.energy >= 0) p1->SetEnergy(move.energy);
     p1->SetPos(centre_.x - move.distance / 2, 0, centre_.z);
     p2->SetPos(centre_.x + move.distance / 2, 0, centre_.z);
     // Face to face, whoever ended the last move on which side.

@@ -106,8 +106,9 @@ MoveList ParseMoveList(const std::string& yaml, const std::string& file) {
       try {
         if (setup["distance"]) move.distance = setup["distance"].as<float>();
         if (setup["qi"]) move.qi = setup["qi"].as<float>();
+        if (setup["energy"]) move.energy = setup["energy"].as<float>();
       } catch (const YAML::Exception&) {
-        fail(setup, "distance and qi are numbers");
+        fail(setup, "distance, qi and energy are numbers");
         ok = false;
       }
       if (const YAML::Node dummy = setup["dummy"]) {

@@ -2,6 +2,7 @@
 //
 //   - name: 普攻连段
 //     setup: {distance: 2.5, qi: 0, dummy: stand}   # dummy: stand | walk (towards) | jump | attack
+//     setup: {energy: 2}                             # the fighter's meter, for a role that has one
 //     keys: [attack, wait 0.15, attack, hold down 0.3, skill1]
 //
 // A bare slot is one tap (pressed for one physics step), "hold <slot> <seconds>" holds a key, "wait <s>" waits.
@@ -34,6 +35,7 @@ struct Move {
   std::string name;
   float distance = 2.5f;
   float qi = 0;
+  float energy = -1;  // the fighter's meter at the start; below 0 leaves it as the last move left it
   Dummy dummy = Dummy::Stand;
   std::vector<MoveKey> keys;
   int line = 0;

@@ -50,7 +50,7 @@ void CrescentWave::Register(Type<CrescentWave>& type) {
 HitModel* CrescentWave::hits() const { return Attacker_Data ? Attacker_Data->hitModel.get() : nullptr; }
 
 void CrescentWave::SetHitTarget() {
-  if (FighterAttackerMainCtrler* ctrl = Main_Ctrler()) ctrl->SetHitTarget("jc", "hit");
+  if (FighterAttackerMainCtrler* ctrl = Main_Ctrler()) ctrl->SetHitTarget("jc", HitState());
 }
 
 void CrescentWave::Fade(float time) {

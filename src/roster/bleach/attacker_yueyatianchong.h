@@ -13,13 +13,15 @@ class CrescentWave : public FighterAttackerDisplay {
  public:
   static void Register(Type<CrescentWave>& type);
 
-  // The probe box "jc": its next contact plays the object's state "hit" instead of dealing damage.
+  // The probe box "jc": its next contact plays the object's state `HitState()` instead of dealing damage.
   void SetHitTarget();
   // The wave's picture to transparent white over `time` seconds, and the probe off.
   void Fade(float time);
 
  protected:
   HitModel* hits() const;
+  // The state a touch of the probe plays.
+  virtual const char* HitState() const { return "hit"; }
 };
 
 // The thrown wave; `isUp` makes it the rising one that lifts its victim straight up.
