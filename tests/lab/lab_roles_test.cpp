@@ -53,7 +53,12 @@ TEST(LabRoster, TheFirstScreensLoadAsMuchWithFortyFighters) {
   auto roster = nlohmann::json::parse(widened.out, nullptr, false);
   ASSERT_TRUE(roster.is_object());
   EXPECT_EQ(roster["Fighter"].size(), 40u);
-  EXPECT_EQ(roster["Fighter"][39], "Luffy_40");
+  // The copies go round the catalogue's own fighters in their order, each named after its place.
+  auto own = nlohmann::json::parse(Lab("roster").out, nullptr, false);
+  ASSERT_TRUE(own.is_object());
+  const auto& fighters = own["Fighter"];
+  ASSERT_FALSE(fighters.empty());
+  EXPECT_EQ(roster["Fighter"][39], fighters[39 % fighters.size()].get<std::string>() + "_40");
 
   auto six = nlohmann::json::parse(Lab("resident").out, nullptr, false);
   auto forty = nlohmann::json::parse(Lab("resident --assets " + wide.string()).out, nullptr, false);
