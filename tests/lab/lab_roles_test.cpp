@@ -42,8 +42,8 @@ TEST(LabRoster, TheTestsTablesAreTheCatalogue) {
   }
 }
 
-// A catalogue of forty fighters, most of them copies of the game's own under new ids with role folders of their own,
-// loads no more at the start screen, the main menu and the select screen than the game's own: no role's template, clips
+// A catalogue of forty fighters, most of them copies of the six under new ids with role folders of their own, loads
+// no more at the start screen, the main menu and the select screen than the game's own: no role's template, clips
 // or sounds before a match needs them.
 TEST(LabRoster, TheFirstScreensLoadAsMuchWithFortyFighters) {
   const std::filesystem::path wide =
@@ -53,8 +53,12 @@ TEST(LabRoster, TheFirstScreensLoadAsMuchWithFortyFighters) {
   auto roster = nlohmann::json::parse(widened.out, nullptr, false);
   ASSERT_TRUE(roster.is_object());
   EXPECT_EQ(roster["Fighter"].size(), 40u);
-  // The copies take the game's fighters in turn, whichever of them the fortieth falls on.
-  EXPECT_TRUE(roster["Fighter"][39].get<std::string>().ends_with("_40")) << roster["Fighter"][39];
+  // The copies go round the catalogue's own fighters in their order, each named after its place.
+  auto own = nlohmann::json::parse(Lab("roster").out, nullptr, false);
+  ASSERT_TRUE(own.is_object());
+  const auto& fighters = own["Fighter"];
+  ASSERT_FALSE(fighters.empty());
+  EXPECT_EQ(roster["Fighter"][39], fighters[39 % fighters.size()].get<std::string>() + "_40");
 
   auto six = nlohmann::json::parse(Lab("resident").out, nullptr, false);
   auto forty = nlohmann::json::parse(Lab("resident --assets " + wide.string()).out, nullptr, false);

@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/anim/animator.h"
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_fixture.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "roster/role_fixture.h"
@@ -53,6 +54,15 @@ struct RoleDuel {
     for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) Step();
   }
   bool Landed(const std::string& key) const { return landed.count(key) > 0; }
+  // The first attack object on the field whose script is a `T`, or none.
+  template <typename T>
+  T* Find() const {
+    for (const auto& ref : arena.game->FighterList)
+      if (auto* a = dynamic_cast<FighterAttacker*>(ref.get()))
+        if (auto* s = a->GetCtrler() ? dynamic_cast<T*>(a->GetCtrler()->GetFighterAttackerDisplay()) : nullptr)
+          return s;
+    return nullptr;
+  }
 
   // Presses attack once for each wait and runs that long after it; the chain is over once `lastBlow` has landed.
   Chain PressChain(const std::vector<float>& waits, const std::string& lastBlow = "") {

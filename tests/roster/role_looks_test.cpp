@@ -36,7 +36,7 @@ using rift::testing::CatalogueRoles;
 const std::map<std::string, size_t> kOwnPosesAtLeast = {{"Sasuke", 20},      {"Luffy", 30},         {"Byakuya", 20},
                                                         {"SoundNinja", 2},   {"SoundNinja_Big", 2}, {"Navy_Minion", 7},
                                                         {"Navy_Minion1", 7}, {"Navy_MinionAxe", 9}, {"Navy_FatMan", 6},
-                                                        {"Navy_Giant", 3},   {"Navy_Giant-B", 3}};
+                                                        {"Navy_Giant", 3},   {"Navy_Giant-B", 3},   {"Rukia", 25}};
 size_t OwnPosesAtLeast(const CatalogueRole& role) {
   auto it = kOwnPosesAtLeast.find(role.id);
   return it != kOwnPosesAtLeast.end() ? it->second : role.kind == "Fighter" ? 15 : 1;

@@ -4,6 +4,9 @@
 #include "roster/assists/assist_body_fixture.h"
 #include "roster/assists/restraint_assists.h"
 
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+
 namespace rift {
 namespace {
 
@@ -90,6 +93,7 @@ TEST_F(RestraintAssists, ThePressureSlowsToATenthAndLoopsOncePerWholeUnitOfItsTi
 }
 
 TEST_F(RestraintAssists, TheIcePrisonHoldsItsCatchWeakenedUntilItsBlockBursts) {
+  const float speed = p2->speed();
   p2->SetPos(3, 0, 0);
   p2->SetDirect(-1);
   Call("IceFeng", p1);
@@ -100,6 +104,27 @@ TEST_F(RestraintAssists, TheIcePrisonHoldsItsCatchWeakenedUntilItsBlockBursts) {
   EXPECT_FLOAT_EQ(p2->powerMultiplier(), 0.8f);  // index 6 weakens
   arena.Seconds(1.9);
   EXPECT_FALSE(p2->IsGrab());
+  EXPECT_FLOAT_EQ(p2->speed(), speed);  // not slowed: its caller is no 露琪亚
+}
+
+// Brought by 露琪亚, the prison also slows whoever it lets go: by 2, for 4 s.
+TEST_F(RestraintAssists, TheIcePrisonOfRukiaSlowsWhomeverItLetsGo) {
+  auto rukia = Resources::Load<Template>("Roles/Rukia/Rukia");
+  ASSERT_TRUE(rukia);
+  FighterMain* her = arena.Place(*rukia->root, "P1");
+  arena.Seconds(0.1);
+  const float speed = p2->speed();
+  her->SetPos(0, 0, 0);
+  her->FaceTo(1);
+  p2->SetPos(3, 0, 0);
+  Call("IceFeng", her);
+  arena.Seconds(0.3);
+  ASSERT_TRUE(p2->IsGrab());
+  arena.Seconds(2);
+  EXPECT_FALSE(p2->IsGrab());
+  EXPECT_FLOAT_EQ(p2->speed(), speed - 2);
+  arena.Seconds(4);
+  EXPECT_FLOAT_EQ(p2->speed(), speed);
 }
 
 TEST_F(RestraintAssists, TheBulletPinsAndTiltsItsTargetAndItsBurstConfinesWhomeverItCatches) {

@@ -49,14 +49,6 @@ struct Duel : test::RoleDuel {
   void HoldSkill1(bool held) {
     Hold([](InputCtrl& k, bool h) { k.skill1.isPressing = h; }, held);
   }
-  template <typename T>
-  T* Find() const {
-    for (const auto& ref : arena.game->FighterList)
-      if (auto* a = dynamic_cast<FighterAttacker*>(ref.get()))
-        if (auto* s = a->GetCtrler() ? dynamic_cast<T*>(a->GetCtrler()->GetFighterAttackerDisplay()) : nullptr)
-          return s;
-    return nullptr;
-  }
 };
 
 TEST(Byakuya, DefinesHisRecordsInTableOrderAndTheStrongerFormItsOwn) {
