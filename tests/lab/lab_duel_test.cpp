@@ -52,8 +52,8 @@ TEST(LabDuel, PinnedMatchesStayTheSame) {
     int steps;
   };
   for (auto [args, digest, steps] : {Case{"Ichigo Naruto --seed 1", "0e66b887c70a0367", 10698},
-                                     Case{"Sasuke Luffy --seed 2 --assists random", "536272191a14948d", 7100},
-                                     Case{"Byakuya Byakuya_S --seed 1 --assists random", "d821273c84074957", 10185}}) {
+                                     Case{"Sasuke Luffy --seed 2 --assists random", "e08d87089ad2bc0a", 7090},
+                                     Case{"Byakuya Byakuya_S --seed 1 --assists random", "455343c47b3d0c60", 9713}}) {
     auto match = Duel(args);
     EXPECT_EQ(match.value("digest", ""), digest) << args;
     EXPECT_EQ(match.value("steps", 0), steps) << args;

@@ -105,7 +105,7 @@ int RunHits(const LabOptions& options) {
       const int left = (index % kIdsPerRow * int(std::size(kMoments)) + int(m)) * cell;
       Paste(sheet, Crop(renderer->ReadPixels(), *camera, centre, cell), left, index / kIdsPerRow * cell);
     }
-    game.RunFor(0.6);  // the effect is back in its pool before the next
+    game.RunFor(1.2);  // the effect, and the chips some kinds throw, are back in the pool before the next
     ++index;
   }
   EffectCtrl& effects = *EffectCtrl::I();

@@ -69,6 +69,7 @@ std::string App::Open() {
 
   runtime_ = std::make_unique<Runtime>();
   runtime_->random.Seed(settings_.seed);
+  runtime_->looks.Seed(settings_.seed);
   runtime_->targetFrameRate = settings_.targetFrameRate;
   input_ = std::make_unique<Input>();
   input_->SetWindowSize(window_->size());

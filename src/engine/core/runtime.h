@@ -112,6 +112,9 @@ class Runtime {
 
   TimeState time;
   Random random;
+  // The draws of what is only looked at (particles): apart from the game's, so that an effect added or taken away
+  // leaves every match as it was. Seeded with the game's seed.
+  Random looks;
   Scheduler scheduler;
 
   // Objects

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/runtime.h"
@@ -9,7 +10,7 @@
 namespace rift {
 namespace {
 
-float RandomValue() { return Runtime::Exists() ? Runtime::Get().random.Value() : 0.5f; }
+float RandomValue() { return Runtime::Exists() ? Runtime::Get().looks.Value() : 0.5f; }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // The dot used when a system names no sprite: a soft disc, premultiplied.
@@ -74,7 +75,14 @@ void ParticleSystem::Register(Type<ParticleSystem>& type) {
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startRotation", &ParticleSystem::startRotation)
       .Field("startColor", &ParticleSystem::startColor)
+      .Field("rotationSpeed", &ParticleSystem::rotationSpeed)
       .Field("gravity", &ParticleSystem::gravity)
+      .Field("drag", &ParticleSystem::drag)
+      .Field("stretch", &ParticleSystem::stretch)
+      .Field("hasFloor", &ParticleSystem::hasFloor)
+      .Field("floorBelow", &ParticleSystem::floorBelow)
+      .Field("bounce", &ParticleSystem::bounce)
+      .Field("floorFriction", &ParticleSystem::floorFriction)
       .Field("emissionRate", &ParticleSystem::emissionRate)
       .Field("bursts", &ParticleSystem::bursts)
       .Field("maxParticles", &ParticleSystem::maxParticles)
@@ -83,6 +91,7 @@ void ParticleSystem::Register(Type<ParticleSystem>& type) {
       .Field("boxSize", &ParticleSystem::boxSize)
       .Field("angle", &ParticleSystem::angle)
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
+      .Field("destroyWhenDone", &ParticleSystem::destroyWhenDone)
       .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
       .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
       .Field("sprite", &ParticleSystem::sprite)
@@ -97,7 +106,10 @@ void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Runtime::Get().time.deltaTime); }
+void ParticleSystem::Update() {
+  Simulate(Runtime::Get().time.deltaTime);
+  if (destroyWhenDone && !playing_ && particles_.empty()) Runtime::Get().Destroy(gameObject());
+}
 
 void ParticleSystem::Play() {
   if (playing_) return;
@@ -147,8 +159,25 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Advance(Particle& p, float dt) const {
   p.age += dt;
+  if (drag > 0) p.velocity *= std::exp(-drag * dt);
   p.position += p.velocity * dt + glm::vec2(0, -0.5f * gravity * dt * dt);
   p.velocity.y -= gravity * dt;
+  p.rotation += p.spin * dt;
+  if (!hasFloor || p.position.y > p.floorY) return;
+  p.position.y = p.floorY;
+  // Below this speed a landing is a chip settling, not a bounce: it slides to rest instead of jittering.
+  constexpr float kSettleSpeed = 1.0f;
+  constexpr float kSlideDrag = 10.0f;
+  float fall = -p.velocity.y;
+  if (fall > kSettleSpeed) {
+    p.velocity.y = fall * bounce;
+    p.velocity.x *= floorFriction;
+    p.spin *= floorFriction;
+  } else {
+    float keep = std::exp(-kSlideDrag * dt);
+    p.velocity = {p.velocity.x * keep, 0};
+    p.spin *= keep;
+  }
 }
 
 void ParticleSystem::Emit(float age) {
@@ -183,11 +212,15 @@ void ParticleSystem::Emit(float age) {
     p.position = position;
     if (simulationSpace == SimulationSpace::World) {
       p.position = glm::vec2(world * glm::vec4(position, 0, 1));
-      p.velocity = glm::vec2(world * glm::vec4(p.velocity, 0, 0));
+      glm::vec2 turned(world * glm::vec4(direction, 0, 0));
+      float length = glm::length(turned);
+      p.velocity = length > 1e-6f ? turned / length * glm::length(p.velocity) : p.velocity;
     }
     p.lifetime = std::max(1e-3f, startLifetime.Pick());
     p.size = startSize.Pick();
     p.rotation = startRotation.Pick();
+    p.spin = rotationSpeed.Pick();
+    p.floorY = p.position.y - floorBelow;
     p.color = startColor.Pick();
     p.age = 0;
     Advance(p, age);
@@ -214,6 +247,12 @@ void ParticleSystem::Collect(std::vector<DrawCommand>& out) {
     glm::vec2 half(h * aspect, h);
     float r = glm::radians(p.rotation);
     glm::vec2 ax(std::cos(r), std::sin(r)), ay(-ax.y, ax.x);
+    if (float speed = glm::length(p.velocity); stretch > 0 && speed > 1e-4f) {
+      // A streak: its length along the flight, its picture's width across it.
+      ax = p.velocity / speed;
+      ay = {-ax.y, ax.x};
+      half.x += speed * stretch * 0.5f;
+    }
     auto v = [&](float sx, float sy, float u, float w) {
       glm::vec2 local = p.position + ax * (sx * half.x) + ay * (sy * half.y);
       return Vertex{glm::vec2(toWorld * glm::vec4(local, 0, 1)), {u, w}, pm};

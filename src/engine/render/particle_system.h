@@ -1,5 +1,7 @@
-// Sprite particles: emitted over time and in bursts from a shape, moved by speed and gravity, coloured and sized
-// over their lifetime. Draws with the runtime's random source and scaled time, so a seeded run repeats exactly.
+// Sprite particles: emitted over time and in bursts from a shape, moved by speed, gravity and drag, spun, coloured
+// and sized over their lifetime. Sparks stretch along their flight; chips with a floor land, bounce and lie there
+// until they fade. Draws with the runtime's random source of looks and scaled time, so a seeded run repeats exactly
+// and no particle moves the game's own draws.
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
@@ -61,8 +63,18 @@ class ParticleSystem : public RendererComponent {
   RandomRange startSpeed{5, 5};
   RandomRange startSize{1, 1};
   RandomRange startRotation{0, 0};  // degrees
+  RandomRange rotationSpeed{0, 0};  // degrees per second, drawn for each particle
   RandomColor startColor;
-  float gravity = 0;        // world units per second squared, downwards
+  float gravity = 0;  // world units per second squared, downwards
+  float drag = 0;     // the share of its speed a particle loses each second, as a rate (speed x e^-drag·t)
+  // > 0: a particle is drawn along its flight, this many units longer for each unit per second it moves (sparks).
+  float stretch = 0;
+  // A floor this far below where each particle was born: it lands there, bounces back up by `bounce` of its fall
+  // and keeps `floorFriction` of its run and spin at each landing, then slides to rest (chips of stone, shards).
+  bool hasFloor = false;
+  float floorBelow = 2;
+  float bounce = 0.3f;
+  float floorFriction = 0.5f;
   float emissionRate = 10;  // particles per second
   std::vector<Burst> bursts;
   int maxParticles = 1000;
@@ -70,7 +82,11 @@ class ParticleSystem : public RendererComponent {
   float radius = 1;         // circle and cone: the emitting radius (0: from the centre)
   glm::vec2 boxSize{1, 1};  // box
   float angle = 25;         // cone: half-angle in degrees around the object's up
+  // World: particles stay where they were born when the object moves on; their speed and size are world units,
+  // while the shape they come from follows the object's scale and turn.
   SimulationSpace simulationSpace = SimulationSpace::Local;
+  // The object goes once the system has stopped and its last particle is gone (an effect that plays out).
+  bool destroyWhenDone = false;
   Gradient colorOverLifetime;
   Curve sizeOverLifetime;
   std::shared_ptr<Sprite> sprite;  // null: a soft round dot
@@ -97,6 +113,8 @@ class ParticleSystem : public RendererComponent {
     glm::vec2 position;  // in the simulation space
     glm::vec2 velocity;
     float rotation;
+    float spin;    // degrees per second
+    float floorY;  // in the simulation space
     float size;
     glm::vec4 color;
     float age;

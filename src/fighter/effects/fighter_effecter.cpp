@@ -60,7 +60,18 @@ void FighterEffecter::DisableEffect() {
   }
 }
 
-void FighterEffecter::RemoveSelf() { Runtime::Get().Destroy(gameObject()); }
+void FighterEffecter::RemoveSelf() {
+  // Particles that play themselves out (sparks in the air, mist drifting off) are let go rather than cut: the
+  // system stops emitting, leaves the group and goes with its last particle.
+  if (auto* particles = GetComponent<ParticleSystem>();
+      particles && particles->destroyWhenDone && particles->particleCount() > 0) {
+    particles->Stop();
+    if (FighterEffectGroup* g = group_.get()) g->Leave(this);
+    group_ = nullptr;
+    return;
+  }
+  Runtime::Get().Destroy(gameObject());
+}
 
 void FighterEffecter::Awake() {
   GlobalData* hub = GlobalData::I();

@@ -34,6 +34,7 @@ class FighterEffecter : public Component {
   void GoFrame(const std::string& label);
   void SetVisible(bool isVis);
   void DisableEffect();
+  // Gone at once, but for particles that play themselves out (`destroyWhenDone`): they stop and go with the last.
   void RemoveSelf();
 
   void Awake() override;

@@ -86,6 +86,7 @@ void GhostShadowObject::Initial(BaseFighter* fighter) {
   if (!own) return;
   if (source) own->sprite = source->sprite;
   own->color = color_;
+  own->blend = BlendMode::Alpha;  // a pooled image may have been laid as light by its last user
   own->sortingLayerName = "Fighter";
   own->sortingOrder = source ? source->sortingOrder - 1 : -1;
   if (source) {

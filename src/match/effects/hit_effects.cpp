@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio_clip.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "fighter/body/base_fighter.h"
@@ -43,6 +44,14 @@ void HitEffectDisplay::Awake() {
   object().GetComponentsInChildren<SpriteRenderer>(renderers, true);
   for (SpriteRenderer* r : renderers)
     if (r != own) parts_.push_back({Ref<SpriteRenderer>(r), r->sortingOrder - base});
+  std::vector<ParticleSystem*> systems;
+  object().GetComponentsInChildren<ParticleSystem>(systems, true);
+  for (ParticleSystem* s : systems) {
+    s->playOnAwake = false;      // each use starts them, where it stands
+    s->destroyWhenDone = false;  // and the pool keeps them
+    s->Stop();
+    particles_.emplace_back(s);
+  }
 }
 
 void HitEffectDisplay::Initial(HitEffectVOPool* owner, BaseFighter* target) {
@@ -68,6 +77,44 @@ void HitEffectDisplay::ResetData() {
   // A pooled effect starts its own clip again.
   if (Animator* a = GetComponent<Animator>(); a && !a->defaultState.empty()) a->Play(a->defaultState, 0, true);
   SortAbove(target);
+  ShowPictures(true);
+  lingering_ = false;
+  RestartParticles();
+}
+
+void HitEffectDisplay::RestartParticles() {
+  for (auto& ref : particles_)
+    if (ParticleSystem* s = ref.get()) {
+      s->Clear();
+      s->Stop();
+      s->Play();
+      if (const SpriteRenderer* own = GetComponent<SpriteRenderer>()) {
+        s->sortingLayerName = own->sortingLayerName;
+        s->sortingOrder = own->sortingOrder + 1;
+      }
+    }
+}
+
+bool HitEffectDisplay::HasLiveParticles() const {
+  for (const auto& ref : particles_)
+    if (const ParticleSystem* s = ref.get(); s && s->particleCount() > 0) return true;
+  return false;
+}
+
+void HitEffectDisplay::ShowPictures(bool shown) {
+  if (shown) {
+    for (auto& ref : hidden_)
+      if (SpriteRenderer* r = ref.get()) r->SetEnabled(true);
+    hidden_.clear();
+    return;
+  }
+  auto hide = [this](SpriteRenderer* r) {
+    if (!r || !r->enabled()) return;
+    r->SetEnabled(false);
+    hidden_.emplace_back(r);
+  };
+  hide(GetComponent<SpriteRenderer>());
+  for (const Part& part : parts_) hide(part.renderer.get());
 }
 
 void HitEffectDisplay::SortAbove(const BaseFighter* target) {
@@ -83,6 +130,15 @@ void HitEffectDisplay::SortAbove(const BaseFighter* target) {
 
 void HitEffectDisplay::Release() {
   CancelInvoke("Destroy");
+  if (!lingering_ && HasLiveParticles()) {
+    lingering_ = true;
+    for (auto& ref : particles_)
+      if (ParticleSystem* s = ref.get()) s->Stop();
+    ShowPictures(false);
+    return;
+  }
+  lingering_ = false;
+  ShowPictures(true);
   if (HitEffectVOPool* p = pool.get()) {
     p->Release(this);
   } else {
@@ -91,6 +147,7 @@ void HitEffectDisplay::Release() {
 }
 
 void HitEffectDisplay::FixedUpdate() {
+  if (lingering_ && !HasLiveParticles()) Release();
   if (isFollow)
     if (BaseFighter* f = fighter_.get()) object().SetWorldPosition(FighterDrawnPosition(*f));
 }

@@ -23,6 +23,7 @@ class HitEffectVOPool;
 class LoadOperation;
 class Resource;
 class NoRotation;
+class ParticleSystem;
 class SpriteRenderer;
 
 struct HitEffectLoadVO {
@@ -47,7 +48,9 @@ class HitEffectDisplay : public Component {
   BaseFighter* fighter() const { return fighter_.get(); }
   void Initial(HitEffectVOPool* owner, BaseFighter* target);
   void ResetData();
+  // Back to the pool; sparks and chips still in the air first play out with the pictures hidden.
   void Release();
+  bool isLingering() const { return lingering_; }
   // Back to the pool; also the clip event that ends the effect.
   void Destroy() { Release(); }
   void Awake() override;
@@ -56,6 +59,10 @@ class HitEffectDisplay : public Component {
  private:
   // Every renderer of the effect sorts just above the target; the parts keep their order among themselves.
   void SortAbove(const BaseFighter* target);
+  // The particles under the effect start again from where it now stands.
+  void RestartParticles();
+  bool HasLiveParticles() const;
+  void ShowPictures(bool shown);
 
   Ref<BaseFighter> fighter_;
   struct Part {
@@ -63,6 +70,9 @@ class HitEffectDisplay : public Component {
     int order = 0;  // relative to the effect's own renderer
   };
   std::vector<Part> parts_;
+  std::vector<Ref<ParticleSystem>> particles_;
+  std::vector<Ref<SpriteRenderer>> hidden_;  // pictures hidden while the particles play out
+  bool lingering_ = false;
 };
 
 // A part of a hit effect that never turns (flames stand up, a bolt comes from the sky) and faces the way its

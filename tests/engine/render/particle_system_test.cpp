@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
 
@@ -58,10 +61,83 @@ TEST(ParticleSystem, LoopingRepeatsBurstsAndLifetimeRemovesParticles) {
   EXPECT_EQ(ps->particleCount(), 4);
 }
 
+// One particle thrown straight up at `speed` when the system plays.
+ParticleSystem* OneThrownStraightUp(Runtime& rt, float speed) {
+  ParticleSystem* ps = MakeSystem(rt);
+  ps->shape = EmitShape::Cone;
+  ps->angle = 0;
+  ps->radius = 0;
+  ps->startSpeed = {speed, speed};
+  ps->bursts = {{0, 1}};
+  return ps;
+}
+
+// The centre of each particle drawn, from its quad.
+std::vector<glm::vec2> Centres(ParticleSystem& ps) {
+  std::vector<DrawCommand> out;
+  ps.Collect(out);
+  std::vector<glm::vec2> centres;
+  if (out.empty()) return centres;
+  const auto& v = out[0].vertices;
+  for (size_t i = 0; i + 5 < v.size(); i += 6) centres.push_back((v[i].position + v[i + 2].position) * 0.5f);
+  return centres;
+}
+
+TEST(ParticleSystem, ChipsFallWithTheirWeightOntoTheFloorBounceLowerEachTimeAndComeToRest) {
+  Runtime rt;
+  ParticleSystem* chips = OneThrownStraightUp(rt, 6);
+  chips->gravity = 30;
+  chips->hasFloor = true;
+  chips->floorBelow = 2;
+  chips->bounce = 0.5f;
+  chips->Play();
+  std::vector<float> peaks;  // the highest point of each flight
+  float lowest = 0, y = 0, last = 0;
+  bool rising = true;
+  for (int i = 0; i < 300; ++i) {
+    chips->Simulate(0.01f);
+    y = Centres(*chips).at(0).y;
+    lowest = std::min(lowest, y);
+    if (rising && y < last) peaks.push_back(last);
+    rising = y > last;
+    last = y;
+  }
+  EXPECT_GE(lowest, -2 - 1e-4f);  // never through the floor
+  ASSERT_GE(peaks.size(), 3u);    // thrown up, then two bounces at least
+  EXPECT_NEAR(peaks[0], 0.6f, 0.05f);
+  for (size_t i = 1; i < peaks.size(); ++i) EXPECT_LT(peaks[i], peaks[i - 1]);
+  EXPECT_NEAR(y, -2, 1e-5f);  // lying still on the floor
+}
+
+TEST(ParticleSystem, SparksLieAlongTheirFlightAndAFinishedSystemThatSaysSoGoes) {
+  Runtime rt;
+  ParticleSystem* sparks = OneThrownStraightUp(rt, 10);
+  sparks->startSize = {0.2f, 0.2f};
+  sparks->startLifetime = {0.3f, 0.3f};
+  sparks->stretch = 0.05f;
+  sparks->duration = 0.05f;
+  sparks->destroyWhenDone = true;
+  sparks->Play();
+  sparks->Simulate(0.01f);
+  std::vector<DrawCommand> out;
+  sparks->Collect(out);
+  ASSERT_EQ(out.size(), 1u);
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const Vertex& v : out[0].vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  EXPECT_NEAR(hi.y - lo.y, 0.2f + 10 * 0.05f, 1e-4f);  // flying up: long up, thin across
+  EXPECT_NEAR(hi.x - lo.x, 0.2f, 1e-4f);
+
+  Ref<ParticleSystem> held(sparks);
+  rt.Frame(0.1);
+  EXPECT_TRUE(held);  // its spark still flies
+  for (int i = 0; i < 5; ++i) rt.Frame(0.1);
+  EXPECT_FALSE(held);
+}
+
 TEST(ParticleSystem, SeededRunsRepeatAndShapesHoldTheirBounds) {
   auto run = [](uint64_t seed, EmitShape shape) {
     Runtime rt;
-    rt.random.Seed(seed);
+    rt.looks.Seed(seed);
     ParticleSystem* ps = MakeSystem(rt);
     ps->shape = shape;
     ps->radius = 2;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
+#include "fighter/effects/fighter_effecter.h"
+#include "match/effects/after_images.h"
 #include "match/effects/effects_fixture.h"
 #include "match/effects/ghost_shadow.h"
 #include "match/effects/hit_effects.h"
@@ -148,6 +150,55 @@ TEST_F(EffectService, TheCounterMoveShowsByFranchiseWithItsInvincibility) {
   p2->SetPos(12.5f, 0, 0);
   effects->RenderSpecialSkill(p1, false);
   EXPECT_FLOAT_EQ(p1->x(), 12.5f - 5);
+}
+
+TEST_F(EffectService, AnAfterImageEffectDropsTintedImagesWhileItLivesAndTheyGoBackToThePool) {
+  p1->spriteRenderer = p1->fighterTransform()->AddComponent<SpriteRenderer>();
+  auto stream = arena.rt.CreateTemplate("残影");
+  auto* images = stream->AddComponent<AfterImages>();
+  images->interval = 0.05f;
+  images->fade = 0.2f;
+  images->color = {0.5f, 0.8f, 1, 0.6f};
+  images->blend = BlendMode::Additive;
+  auto once = arena.rt.CreateTemplate("残像");
+  once->AddComponent<AfterImages>()->count = 1;
+
+  FighterEffecter* effect = p1->AddEffecter(*stream);
+  ASSERT_NE(effect, nullptr);
+  Ref<AfterImages> live(effect->GetComponent<AfterImages>());
+  EXPECT_EQ(live->dropped(), 1);  // the first as the effect is made
+  Ref<AfterImages> single(p1->AddEffecter(*once)->GetComponent<AfterImages>());
+  arena.Seconds(0.2);
+  EXPECT_GE(live->dropped(), 4);
+  EXPECT_LE(live->dropped(), 5);
+  EXPECT_EQ(single->dropped(), 1);
+  Object* holder = arena.game->GameState->Find("GhostShadows");
+  ASSERT_NE(holder, nullptr);
+  auto shown = [holder] {
+    std::vector<SpriteRenderer*> out;
+    for (auto& child : holder->children())
+      if (child->activeSelf()) out.push_back(child->GetComponent<SpriteRenderer>());
+    return out;
+  };
+  int tinted = 0;
+  for (SpriteRenderer* r : shown())
+    if (r->blend == BlendMode::Additive) {
+      ++tinted;
+      EXPECT_EQ(glm::vec3(r->color), glm::vec3(0.5f, 0.8f, 1));
+      EXPECT_LE(r->color.a, 0.6f);
+    }
+  EXPECT_GE(tinted, 4);
+
+  // The move's state ends and takes the effect with it: no more images, and the last fade back into the pool.
+  effect->RemoveSelf();
+  arena.Seconds(0.1);
+  EXPECT_FALSE(live);
+  arena.Seconds(1.5);
+  EXPECT_TRUE(shown().empty());
+  // An image handed out again to a plain after-image is laid as a picture again, not as light.
+  GhostShadowObject* plain = effects->GhostShadow(p1, 0.3f);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->spriteRender->blend, BlendMode::Alpha);
 }
 
 TEST_F(EffectService, AfterImagesComeAtTheirIntervalAndFadeBackIntoThePool) {

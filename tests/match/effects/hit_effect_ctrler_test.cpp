@@ -2,10 +2,12 @@
 // order above the fighter they land on.
 #include <gtest/gtest.h>
 
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/hits/hit_model.h"
 #include "match/effects/hit_effects_fixture.h"
 #include "match/effects/hit_effects.h"
+#include "match/effects/number_ctrler.h"
 
 namespace rift {
 namespace {
@@ -55,7 +57,7 @@ TEST_F(HitEffects, EveryRosterIdShowsWithItsSoundAndFlashAndGoesBackToItsPoolWhe
     const int above = p2->spriteRenderer->sortingOrder + 10;
     EXPECT_EQ(shown->GetComponent<SpriteRenderer>()->sortingOrder, above);
     EXPECT_EQ(shown->object().Find("Glow")->GetComponent<SpriteRenderer>()->sortingOrder, above - 1);
-    arena.Seconds(0.55);
+    arena.Seconds(1.3);  // its clip, and the chips and shards some kinds throw
     EXPECT_FALSE(shown->object().activeSelf()) << "still showing after its clip";
   }
   EXPECT_EQ(arena.game->GameState->Find("HitEffects")->children().size(), std::size(kRosterIds));
@@ -101,6 +103,40 @@ TEST_F(HitEffects, UprightEffectsStayUnturnedAndFaceTheirTargetWhileOthersTurnAt
   EXPECT_GT(effects->AddHitEffect(70, p2)->object().localScale.x, 0);  // a reused one turns to its new target
 }
 
+TEST_F(HitEffects, AStoneHitsChipsFallToTheFloorAndPlayOutBeforeTheEffectGoesBackToItsPool) {
+  p2->spriteRenderer = p2->fighterTransform()->AddComponent<SpriteRenderer>();
+  HitEffectDisplay* stone = effects->AddHitEffect(5, p2);
+  ASSERT_NE(stone, nullptr);
+  Object* chips = stone->object().Find("Debris");
+  ASSERT_NE(chips, nullptr);
+  auto* debris = chips->GetComponent<ParticleSystem>();
+  const float floor = FighterDrawnPosition(*p2).y - debris->floorBelow;
+  arena.Seconds(0.1);
+  EXPECT_GT(debris->particleCount(), 0);
+  EXPECT_EQ(debris->sortingOrder, stone->GetComponent<SpriteRenderer>()->sortingOrder + 1);
+
+  // Its clip ends while the chips still fly: its pictures go, the chips fall on.
+  arena.Seconds(0.35);
+  EXPECT_TRUE(stone->isLingering());
+  EXPECT_TRUE(stone->object().activeSelf());
+  EXPECT_FALSE(stone->GetComponent<SpriteRenderer>()->enabled());
+  EXPECT_GT(debris->particleCount(), 0);
+  std::vector<DrawCommand> out;
+  debris->Collect(out);
+  ASSERT_FALSE(out.empty());
+  for (const Vertex& v : out[0].vertices) EXPECT_GE(v.position.y, floor - debris->startSize.max);
+
+  // The last chip gone, it is back in its pool, and the next stone hit shows it whole and throws new chips.
+  arena.Seconds(1.0);
+  EXPECT_EQ(debris->particleCount(), 0);
+  EXPECT_FALSE(stone->object().activeSelf());
+  EXPECT_EQ(effects->AddHitEffect(5, p1), stone);
+  EXPECT_FALSE(stone->isLingering());
+  EXPECT_TRUE(stone->GetComponent<SpriteRenderer>()->enabled());
+  arena.Frames(2);
+  EXPECT_GT(debris->particleCount(), 0);
+}
+
 TEST_F(HitEffects, DefiningARecordReadsItsEffectBeforeItsFirstHit) {
   HitEffectCtrler& ctrler = *HitEffectCtrler::OfRound();
   HitVODef fire;
@@ -108,7 +144,7 @@ TEST_F(HitEffects, DefiningARecordReadsItsEffectBeforeItsFirstHit) {
   fire.beHitEffectID = 70;
   p1->hitModel->DefineHitVO(fire);
   EXPECT_FALSE(ctrler.isPrepared());
-  arena.Frames(10);
+  arena.Frames(20);  // a frame for each link: the template, what it copies, its clips, their pictures
   EXPECT_TRUE(ctrler.isPrepared());
   EXPECT_TRUE(ctrler.hitEffectVOPools.empty());  // the pool itself still waits for the first hit
 }
