@@ -268,7 +268,7 @@ struct PostPipeline::Impl {
   std::vector<Plane> planes;
   // The texels read back keep the order of red and blue that the level stores (the glow treats the three alike),
   // so nothing is reordered on the way back and forth; `swapRedBlue` when the level's order cannot be read.
-  bool readStored = false, swapRedBlue = false;
+  bool swapRedBlue = false;
   std::array<Plane, 2> filterRows;  // the passes between their two axes, kept between frames
   std::vector<uint8_t> rowCells;    // for each row of the first level, the columns of cells it lights
   long frame = 0;
@@ -383,12 +383,11 @@ struct PostPipeline::Impl {
       known = Gpu::Generation();
       canReadBgra = epoxy_has_gl_extension("GL_EXT_read_format_bgra");
     }
-    readStored = !bgra || canReadBgra;
     swapRedBlue = bgra && !canReadBgra;
     texels.resize(static_cast<size_t>(level.width()) * level.height() * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, level.width(), level.height(), bgra && readStored ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
+    glReadPixels(0, 0, level.width(), level.height(), bgra && !swapRedBlue ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
                  texels.data());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     litRows.assign(static_cast<size_t>(level.height()), 1);
