@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace rift::puppet {
@@ -413,6 +414,69 @@ class LookReader {
 
 }  // namespace
 
+namespace {
+
+// The base's keys with the look's own over them: maps key by key (a key set to ~ drops the base's), anything else
+// whole.
+YAML::Node Overlay(const YAML::Node& base, const YAML::Node& own) {
+  if (!base.IsMap() || !own.IsMap()) return own;
+  YAML::Node out = YAML::Clone(base);
+  for (auto it = own.begin(); it != own.end(); ++it) {
+    const std::string key = it->first.as<std::string>();
+    if (it->second.IsNull())
+      out.remove(key);
+    else
+      out[key] = out[key] ? Overlay(out[key], it->second) : it->second;
+  }
+  return out;
+}
+
+// A look file's YAML with the looks it extends laid under it. A base is named by its resource path
+// (`extends: Roles/Byakuya/look`) and found in the folder the file lies in or the nearest one above that holds it.
+std::optional<YAML::Node> LookNode(const std::filesystem::path& path, std::vector<std::string>* errors, int depth = 0) {
+  std::ifstream in(path);
+  if (!in) {
+    if (errors) errors->push_back(fmt::format("{}: cannot be read", path.generic_string()));
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  YAML::Node root;
+  try {
+    root = YAML::Load(text.str());
+  } catch (const YAML::Exception& e) {
+    if (errors) errors->push_back(fmt::format("{}:{}: {}", path.filename().string(), e.mark.line + 1, e.msg));
+    return std::nullopt;
+  }
+  const YAML::Node extends = root.IsMap() ? root["extends"] : YAML::Node();
+  if (!extends) return root;
+  const std::string name = extends.IsScalar() ? extends.Scalar() + ".yaml" : "";
+  std::filesystem::path base;
+  for (std::filesystem::path dir = path.parent_path(); base.empty() && !name.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / name)) base = dir / name;
+    if (dir == dir.parent_path()) break;
+  }
+  if (base.empty() || depth >= 8) {
+    if (errors)
+      errors->push_back(fmt::format("{}:{}: extends: {}", path.filename().string(), extends.Mark().line + 1,
+                                    base.empty() ? "no look of that name" : "too many looks deep"));
+    return std::nullopt;
+  }
+  std::optional<YAML::Node> under = LookNode(base, errors, depth + 1);
+  if (!under) return std::nullopt;
+  root.remove("extends");
+  return Overlay(*under, root);
+}
+
+std::shared_ptr<Look> ReadLookNode(const YAML::Node& root, const std::string& file, std::vector<std::string>* errors) {
+  LookReader reader(file, errors);
+  auto look = reader.Read(root);
+  if (look) look->id = std::filesystem::path(file).stem().string();
+  return look;
+}
+
+}  // namespace
+
 std::shared_ptr<Look> ReadLook(const std::string& text, const std::string& file, std::vector<std::string>* errors) {
   YAML::Node root;
   try {
@@ -421,21 +485,13 @@ std::shared_ptr<Look> ReadLook(const std::string& text, const std::string& file,
     if (errors) errors->push_back(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
     return nullptr;
   }
-  LookReader reader(file, errors);
-  auto look = reader.Read(root);
-  if (look) look->id = std::filesystem::path(file).stem().string();
-  return look;
+  return ReadLookNode(root, file, errors);
 }
 
 std::shared_ptr<Look> LoadLookFile(const std::string& path, std::vector<std::string>* errors) {
-  std::ifstream in(path);
-  if (!in) {
-    if (errors) errors->push_back(fmt::format("{}: cannot be read", path));
-    return nullptr;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto look = ReadLook(text.str(), std::filesystem::path(path).filename().string(), errors);
+  std::optional<YAML::Node> root = LookNode(path, errors);
+  if (!root) return nullptr;
+  auto look = ReadLookNode(*root, std::filesystem::path(path).filename().string(), errors);
   // Roles keep their looks under one file name (Roles/<Id>/look.yaml): caches tell them apart by the whole path.
   if (look) look->id = std::filesystem::path(path).replace_extension().generic_string();
   return look;

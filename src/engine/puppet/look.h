@@ -141,6 +141,8 @@ std::optional<Pose> ResolvePose(const Look& look, const PoseLibrary& library, st
 
 // Reads a look from YAML text; mistakes are reported as "file:line: message" and make it return null.
 std::shared_ptr<Look> ReadLook(const std::string& text, const std::string& file, std::vector<std::string>* errors);
+// A look file may start from another look (`extends: Roles/Byakuya/look`) and replace what it changes: maps key by
+// key, a key set to ~ dropped, anything else whole.
 std::shared_ptr<Look> LoadLookFile(const std::string& path, std::vector<std::string>* errors = nullptr);
 
 }  // namespace rift::puppet

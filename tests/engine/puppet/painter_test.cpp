@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "fixtures/test_paths.h"
 #include "engine/puppet/figure.h"
@@ -149,6 +153,49 @@ TEST(LookFile, MistakesNameTheLine) {
     ASSERT_FALSE(errors.empty()) << c.extra;
     EXPECT_EQ(errors[0].rfind(c.says, 0), 0u) << errors[0];
   }
+}
+
+// A form of a fighter starts from his look: the palette's entries and the garments are replaced one by one, a list
+// (the ribbons) whole, and a key set to ~ is dropped; the base is found in a folder above the form's.
+TEST(LookFile, AFormExtendsTheLookOfItsFighter) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("rift-look-forms-" + std::to_string(::getpid()));
+  fs::create_directories(root / "Roles/Him");
+  fs::create_directories(root / "Roles/Him_S");
+  auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file) << text; };
+  write(root / "Roles/Him/look.yaml",
+        "name: him\n"
+        "palette: {main: '#101010', second: '#202020', effect: '#303030', skin: '#F0D0B0', sleeve: main}\n"
+        "hair: {bang: '-29,4 0,-38 30,2', back: '-10,26 -30,10 20,-40'}\n"
+        "garments: {sleeves: wide, coat: {length: 120, colour: main}}\n"
+        "ribbons:\n  - {space: torso, at: '0,-120', angle: 190, length: 150, widths: [[0, 8], [1, 3]], colour: main}\n"
+        "poses: {hero: '0 -202 0 -4 0 -2|90 60|24 56|-80 0 0 .35|62 0 0 -.5|90|fo n|176 .7'}\n");
+  write(root / "Roles/Him_S/look.yaml",
+        "extends: Roles/Him/look\n"
+        "palette: {main: '#E0E0E0'}\n"
+        "garments: {coat: ~}\n"
+        "ribbons: []\n");
+  write(root / "Roles/Him_S/lost.yaml", "extends: Roles/Nobody/look\n");
+
+  std::vector<std::string> errors;
+  auto base = LoadLookFile((root / "Roles/Him/look.yaml").string(), &errors);
+  auto form = LoadLookFile((root / "Roles/Him_S/look.yaml").string(), &errors);
+  ASSERT_TRUE(base && form) << (errors.empty() ? "" : errors[0]);
+  EXPECT_EQ(form->Get("main"), Hex("E0E0E0"));
+  EXPECT_EQ(form->Get("second"), base->Get("second"));
+  EXPECT_EQ(form->Get("sleeve"), Hex("E0E0E0"));  // an entry that names another follows the form's
+  EXPECT_EQ(form->sleeves, "wide");
+  EXPECT_TRUE(base->coat && base->ribbons.size() == 1);
+  EXPECT_FALSE(form->coat);
+  EXPECT_TRUE(form->ribbons.empty());
+  EXPECT_TRUE(form->poses.contains("hero"));
+  EXPECT_EQ(form->id, (root / "Roles/Him_S/look").generic_string());
+
+  errors.clear();
+  EXPECT_FALSE(LoadLookFile((root / "Roles/Him_S/lost.yaml").string(), &errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "lost.yaml:1: extends: no look of that name");
+  fs::remove_all(root);
 }
 
 }  // namespace
