@@ -135,7 +135,9 @@ class RosterLooks : public ::testing::TestWithParam<CatalogueRole> {
     for (const CatalogueRole& other : CatalogueRoles({GetParam().kind})) {
       if (other.id == GetParam().id) continue;
       DrawnRole d = Drawn(other);
-      if (!d.look.empty() && d.clips != drawn.clips) out.push_back({other, d});
+      // A wave enemy's stronger kind (the giant and his commander) plays his clips and is told by colour and size.
+      const bool sameBody = GetParam().kind == "Enemy" && d.clips == drawn.clips;
+      if (!d.look.empty() && !sameBody) out.push_back({other, d});
     }
     return out;
   }
@@ -188,8 +190,8 @@ TEST_P(RosterLooks, FacePortraitAndCutInArePicturesOfTheLook) {
   }
 }
 
-// Against every other role of its kind: the fighters among themselves, the wave enemies among themselves. The forms
-// of one body (白哉's two, the giant and his commander) are told apart by their colours and size, not their outline.
+// Against every other role of its kind: the fighters among themselves, the wave enemies among themselves. A fighter's
+// forms differ in outline too (白哉's released form casts off his coat); a wave enemy's two kinds of one body may not.
 TEST_P(RosterLooks, InBlackOutlineItIsTakenForNoOtherOfItsKind) {
   const auto others = Others();
   for (const char* pose : {"idle", "run"}) {
