@@ -12,6 +12,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/global_data.h"
 #include "foundation/roles/base_role_data.h"
@@ -319,6 +320,35 @@ TEST_F(SelectScreen, TheFoesStandClearOfTheirCardsOnEveryScreen) {
       EXPECT_LE(figure.y + figure.height, static_cast<float>(size.y));
       EXPECT_NEAR(figure.y, stage.y, 0.5f) << "stands on the stage";
       EXPECT_NEAR(figure.center().x, stage.center().x, 0.5f);
+    }
+  }
+  Canvas::SetScreenSize(screen);
+}
+
+// Each side's page arrows are its own to press: shown (as a roster of more than a page shows them), at the middle of
+// each the pointer finds that arrow and no other side's panel or arrow, on every screen shape.
+TEST_F(SelectScreen, EverySidesPageArrowsTakeThePointer) {
+  const glm::ivec2 screen = Canvas::screenSize();
+  Open(1);
+  for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, {1280, 720}, {1024, 768}, {2340, 1080}}) {
+    Canvas::SetScreenSize(size);
+    rt.FindObject("Canvas")->GetComponent<Canvas>()->UpdateRootTransform();
+    rt.Frame(0.02);
+    for (SelectBoxListGroup* side : {p1, p2}) {
+      for (const char* kind : SelectBoxListGroup::kKinds) {
+        SelectBoxList* grid = side->GetSelectBoxList(kind);
+        if (!grid->object().activeInHierarchy()) continue;
+        for (Button* arrow : {grid->prevButton.get(), grid->nextButton.get()}) {
+          ASSERT_NE(arrow, nullptr);
+          arrow->object().SetActive(true);
+          const glm::vec2 middle = arrow->object().GetComponent<RectTransform>()->ScreenRect().center();
+          const RaycastResult hit = EventSystem::Raycast(middle);
+          bool onArrow = false;
+          for (Object* o = hit.object.get(); o; o = o->parent()) onArrow = onArrow || o == &arrow->object();
+          EXPECT_TRUE(onArrow) << side->object().name() << " " << kind << " " << arrow->object().name() << " at "
+                               << size.x << "x" << size.y << ": " << (hit.valid() ? hit.object->name() : "nothing");
+        }
+      }
     }
   }
   Canvas::SetScreenSize(screen);
