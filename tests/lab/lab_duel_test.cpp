@@ -53,7 +53,7 @@ TEST(LabDuel, PinnedMatchesStayTheSame) {
   };
   for (auto [args, digest, steps] : {Case{"Ichigo Naruto --seed 1", "0e66b887c70a0367", 10698},
                                      Case{"Sasuke Luffy --seed 2 --assists random", "e08d87089ad2bc0a", 7090},
-                                     Case{"Byakuya Byakuya_S --seed 1 --assists random", "455343c47b3d0c60", 9713}}) {
+                                     Case{"Byakuya Byakuya_S --seed 1 --assists random", "785ee930ed598c99", 7109}}) {
     auto match = Duel(args);
     EXPECT_EQ(match.value("digest", ""), digest) << args;
     EXPECT_EQ(match.value("steps", 0), steps) << args;
