@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighter/effects/fighter_effecter.h"
 #include "fighter/fighter_main.h"
 #include "foundation/utils.h"
 #include "match/effects/shadow_ctrler.h"
@@ -338,7 +339,11 @@ void BaseGameSprite::SetUniqueID(int id) {
 
 bool BaseGameSprite::IsLocalMode() const { return !GameMode::IsNetworkMode() && !player; }
 
-void BaseGameSprite::Destroy() { Runtime::Get().Destroy(gameObject()); }
+void BaseGameSprite::Destroy() {
+  // Its trails and falling sparks stay behind to play out.
+  LetEffectsPlayOut(object());
+  Runtime::Get().Destroy(gameObject());
+}
 
 // ---- Set-up ----
 

@@ -1,11 +1,13 @@
 #include "fighter/effects/fighter_effecter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "fighter/body/base_fighter.h"
 #include "foundation/global_data.h"
 
@@ -60,17 +62,70 @@ void FighterEffecter::DisableEffect() {
   }
 }
 
+namespace {
+
+// Something on the object that would still show after it stops: a trail with places left, or particles that go
+// with their last and have some out.
+bool PlaysOut(const Object& o) {
+  if (auto* trail = o.GetComponent<TrailRenderer>(); trail && trail->enabled() && trail->pointCount() >= 2) return true;
+  auto* particles = o.GetComponent<ParticleSystem>();
+  return particles && particles->destroyWhenDone && particles->enabled() && particles->particleCount() > 0;
+}
+
+// Stops what the object and its children emit and moves it, as it stands, to the scene's root: nothing of its
+// carrier's holds it any longer, and it goes by itself once played out.
+void PlayOut(Object& o) {
+  std::vector<FighterEffecter*> effecters;
+  o.GetComponentsInChildren<FighterEffecter>(effecters, true);
+  for (FighterEffecter* e : effecters)
+    if (FighterEffectGroup* g = e->group()) {
+      g->Leave(e);
+      e->SetGroup(nullptr);
+    }
+  std::vector<TrailRenderer*> trails;
+  o.GetComponentsInChildren<TrailRenderer>(trails, true);
+  for (TrailRenderer* t : trails) t->LetGo();
+  std::vector<ParticleSystem*> systems;
+  o.GetComponentsInChildren<ParticleSystem>(systems, true);
+  for (ParticleSystem* s : systems) {
+    s->Stop();
+    s->destroyWhenDone = true;
+  }
+  if (!o.parent()) return;
+  const glm::vec3 position = o.WorldPosition();
+  const glm::vec2 scale = o.WorldScale2();
+  o.SetParent(nullptr);
+  o.localPosition = position;
+  o.localScale = {scale.x, scale.y, 1};
+}
+
+}  // namespace
+
 void FighterEffecter::RemoveSelf() {
-  // Particles that play themselves out (sparks in the air, mist drifting off) are let go rather than cut: the
-  // system stops emitting, leaves the group and goes with its last particle.
-  if (auto* particles = GetComponent<ParticleSystem>();
-      particles && particles->destroyWhenDone && particles->particleCount() > 0) {
-    particles->Stop();
-    if (FighterEffectGroup* g = group_.get()) g->Leave(this);
+  // What plays itself out (a wave's trail, sparks in the air, mist drifting off) is let go rather than cut.
+  if (PlaysOut(object())) {
+    PlayOut(object());
     group_ = nullptr;
     return;
   }
   Runtime::Get().Destroy(gameObject());
+}
+
+bool LetEffectsPlayOut(Object& carrier) {
+  std::vector<Object*> going;
+  std::function<void(Object&)> walk = [&](Object& o) {
+    for (auto& child : o.children()) {
+      if (!child->activeSelf()) continue;
+      if (PlaysOut(*child)) {
+        going.push_back(child.get());
+      } else {
+        walk(*child);
+      }
+    }
+  };
+  walk(carrier);
+  for (Object* o : going) PlayOut(*o);
+  return !going.empty();
 }
 
 void FighterEffecter::Awake() {

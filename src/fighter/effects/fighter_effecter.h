@@ -34,7 +34,8 @@ class FighterEffecter : public Component {
   void GoFrame(const std::string& label);
   void SetVisible(bool isVis);
   void DisableEffect();
-  // Gone at once, but for particles that play themselves out (`destroyWhenDone`): they stop and go with the last.
+  // Gone at once, but for what plays itself out (a trail, particles marked `destroyWhenDone`): it stops, stays where
+  // it stands and goes with its last place or particle.
   void RemoveSelf();
 
   void Awake() override;
@@ -45,6 +46,11 @@ class FighterEffecter : public Component {
  private:
   Ref<FighterEffectGroup> group_;
 };
+
+// Before a combat object goes (a wave bursting, an arrow leaving the stage), what it carries that plays itself out
+// is let go where it stands: its trails fade over their own time and its sparks and petals fall, instead of
+// vanishing with it. True when anything was let go.
+bool LetEffectsPlayOut(Object& carrier);
 
 class FighterEffectGroup : public Component {
  public:

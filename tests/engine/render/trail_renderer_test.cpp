@@ -101,5 +101,54 @@ TEST(TrailRenderer, DrawsItsGlowThenItsBandsWidestFirstTaperingFromTheHead) {
   EXPECT_LT(alphaAt(out[1], tail), alphaAt(out[1], head));
 }
 
+// A sword wave's trail bows forward across its path, and its bands nest along it: the white core is the arc's
+// front, the dark band reaches back to the tail and out to the horns; let go, the trail fades over its own time and
+// its object goes with the last place.
+TEST(TrailRenderer, BowsItsBandsIntoNestedArcsAndOnceLetGoFadesThenGoes) {
+  Runtime rt;
+  TrailRenderer* trail = MakeTrail(rt, 0.4f);
+  Object* wave = &trail->object();
+  trail->arc = 0.5f;
+  trail->bands.keys = {{0.2f, glm::vec4(1)}, {1, glm::vec4(0, 0, 1, 1)}};
+  for (int i = 0; i <= 6; ++i) {
+    wave->localPosition = {0.5f * static_cast<float>(i), 0, 0};
+    trail->Simulate(0.02f);
+  }
+  std::vector<DrawCommand> out;
+  trail->Collect(out);
+  ASSERT_EQ(out.size(), 2u);
+  // Where each band reaches across at the head, and how far behind the head its edges lie there.
+  auto edgeAtHead = [](const DrawCommand& c) {
+    glm::vec2 widest(0);
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+      glm::vec2 p = c.vertices[i].position;
+      if (p.x > 2.5f && std::abs(p.y) > widest.y) widest = {p.x, std::abs(p.y)};
+    }
+    return widest;
+  };
+  const glm::vec2 wide = edgeAtHead(out[0]), core = edgeAtHead(out[1]);
+  EXPECT_NEAR(wide.y, 0.5f, 1e-3f);
+  EXPECT_NEAR(3.0f - wide.x, 0.25f, 1e-3f);  // half a half-width back: the horns
+  const float coreHalf = 0.5f * std::pow(0.2f, 0.35f);  // a shorter band is a little narrower
+  EXPECT_NEAR(core.y, coreHalf, 1e-3f);
+  EXPECT_NEAR(3.0f - core.x, 0.5f * coreHalf * coreHalf / 0.5f, 1e-3f);  // on the same curve, nearer its front
+  const Extent wideAlong = Across(out[0]), coreAlong = Across(out[1]);
+  EXPECT_NEAR(coreAlong.maxX, 3.0f, 1e-4f);
+  EXPECT_GT(coreAlong.minX, wideAlong.minX + 1.0f);  // the core is the front of it only
+
+  // Let go, it takes in no new places as its object moves on, and still draws while its places age out.
+  Ref<TrailRenderer> held(trail);
+  trail->LetGo();
+  wave->localPosition = {8, 0, 0};
+  rt.Frame(0.1);
+  ASSERT_TRUE(held);
+  out.clear();
+  held->Collect(out);
+  ASSERT_FALSE(out.empty());
+  for (const Vertex& v : out[0].vertices) EXPECT_LT(v.position.x, 3.01f);
+  for (int i = 0; i < 5; ++i) rt.Frame(0.1);
+  EXPECT_FALSE(held);
+}
+
 }  // namespace
 }  // namespace rift
