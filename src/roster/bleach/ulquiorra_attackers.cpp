@@ -96,14 +96,12 @@ void Attacker_Ulquiorra_AoyiScene1::Start() {
 }
 
 void Attacker_Ulquiorra_AoyiScene1::OnDestroy() {
-  // Gone before its clip gave back what it took while the match goes on: the clock, the music and the fighters
-  // come back here. A round that ended meanwhile keeps its own clock and pauses.
-  if (MatchFighting()) {
-    if (stoppedClock_ && runData) runData->isRenderTime = true;
-    if (dimmedMusic_)
-      if (SoundCtrl* sound = SoundCtrl::I()) sound->ResetVolume();
-    ResumePaused();
-  }
+  // Gone before its clip gave back what it took: the music and the fighters it stood still come back here, and
+  // the round clock too while the match is still fought (a round that ended meanwhile keeps its clock stopped).
+  if (stoppedClock_ && runData && MatchFighting()) runData->isRenderTime = true;
+  if (dimmedMusic_)
+    if (SoundCtrl* sound = SoundCtrl::I()) sound->ResetVolume();
+  ResumePaused();
   stoppedClock_ = dimmedMusic_ = false;
   paused_.clear();
   CameraCtrl* camera = CameraCtrl::I();

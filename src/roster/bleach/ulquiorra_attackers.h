@@ -15,7 +15,7 @@ class HitModel;
 
 // The ultimate's staging. "get" catches whoever it strikes: tilted, spun, held floating for the scene. Its clip
 // turns the round clock, the music and the other fighters off for the scene and on again after; if the object
-// goes before its clip has put them back, while the match is still being fought, it puts them back itself.
+// goes before its clip has put them back it puts them back itself, the clock only while the match is fought.
 class Attacker_Ulquiorra_AoyiScene1 : public FighterAttackerDisplay {
  public:
   static void Register(Type<Attacker_Ulquiorra_AoyiScene1>& type);

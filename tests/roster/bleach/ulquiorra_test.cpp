@@ -228,8 +228,8 @@ TEST(UlquiorraMeter, HisClipsFillItToTheDefendWindowSubSkill1AndThePoweredState)
 }
 
 // The ultimate's staging stops the round clock, turns the music down and stands the other fighters still for
-// its scene. Taken off the field before its clip has given them back, it gives them back itself while the match
-// is being fought; a round that is over by then keeps its clock stopped.
+// its scene. Taken off the field before its clip has given them back, it gives them back itself; a round that is
+// over by then keeps its clock stopped, but not its fighters nor its music.
 TEST(UlquiorraAoyiScene, RemovedEarlyItGivesBackTheClockTheMusicAndTheStillFighters) {
   for (const bool fighting : {true, false}) {
     SCOPED_TRACE(fighting ? "the match goes on" : "the round is over");
@@ -260,10 +260,8 @@ TEST(UlquiorraAoyiScene, RemovedEarlyItGivesBackTheClockTheMusicAndTheStillFight
     d.arena.rt.Destroy(&scene->object());
     d.Step();
     EXPECT_EQ(d.arena.run().isRenderTime, fighting);
-    if (fighting) {
-      EXPECT_FLOAT_EQ(sound->bgmAudio->volume, music);
-      EXPECT_FALSE(bystander->isPauseFighter);
-    }
+    EXPECT_FLOAT_EQ(sound->bgmAudio->volume, music);
+    EXPECT_FALSE(bystander->isPauseFighter);
   }
 }
 
