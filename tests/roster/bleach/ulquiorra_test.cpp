@@ -21,6 +21,7 @@
 #include "match/effects/effect_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/sound/sound_ctrl.h"
+#include "match/team_vo.h"
 #include "roster/bleach/fighter_ulquiorra.h"
 #include "roster/bleach/ulquiorra_attackers.h"
 #include "roster/role_duel.h"
@@ -35,7 +36,12 @@ constexpr int kAoyiSceneEntry = 5;
 using Block = Fighter_Ulquiorra::BlockState;
 
 struct UlquiorraDuel : test::RoleDuel {
-  explicit UlquiorraDuel(float distance, float qi = 0) : RoleDuel(kUlquiorra, distance, qi) {}
+  // Both lead their sides, so that each finds the other as his target.
+  explicit UlquiorraDuel(float distance, float qi = 0) : RoleDuel(kUlquiorra, distance, qi) {
+    if (!role) return;
+    arena.game->GetTeam("P1")->SetLeader(fighter);
+    arena.game->GetTeam("P2")->SetLeader(foe);
+  }
 
   Fighter_Ulquiorra* script() const { return dynamic_cast<Fighter_Ulquiorra*>(fighter->GetFighterDisplay()); }
   FighterMainCtrler* ctrl() const { return fighter->Main_Ctrler(); }
@@ -280,6 +286,56 @@ TEST(UlquiorraAoyiScene, PlayedOutItsClipGivesBackWhatItTook) {
   EXPECT_FALSE(script->pausedFighters());
   EXPECT_TRUE(d.Landed("AoyiScene1/get"));
   EXPECT_TRUE(d.Landed("AoyiScene1/k2"));
+}
+
+}  // namespace
+}  // namespace rift
+
+namespace rift {
+namespace {
+
+// The states that the move list does not bring about: the counters and pursuits (a blow taken on his guard), the
+// powered hand, and the moves that land when the list plays them alone but not in its order (the air kick, the
+// charged heel, the hand through the chest, the special move's later cuts); and the air forms of his skills and
+// the missed ultimate besides. Each is played straight onto a foe where it reaches him, and must land every blow
+// it and its objects deal.
+TEST(Ulquiorra, EveryFollowUpLandsItsBlows) {
+  struct Case {
+    const char* label;
+    float distance, height;
+    std::vector<std::string> lands;
+  };
+  for (const Case& c : {
+           Case{"砍5-上", 1.6f, 0, {"Ulquiorra/k5", "Ulquiorra/k51"}},
+           Case{"砍5-强化", 1.6f, 0, {"Ulquiorra/k51-zh1"}},
+           Case{"招1-格挡", 3, 0, {"Ulquiorra/zh14"}},
+           Case{"招2-格挡", 2, 0, {"Ulquiorra/zh22"}},
+           Case{"跳招1", 1.4f, 2.5f, {"Ulquiorra/kzh14", "KXudan1/k2"}},
+           Case{"跳招2", 3, 3, {"Xudan/k2"}},
+           Case{"空中必杀", 2, 2.5f, {"Ulquiorra/kbs1", "KXudan/k2"}},
+           Case{"招2-hit-强化", 1.6f, 0, {"Ulquiorra/qhzh21", "Ulquiorra/add-qhzh21"}},
+           Case{"必杀-斩", 2.5f, 0, {"Ulquiorra/bs3", "Ulquiorra/bs31"}},
+           Case{"必杀命中", 2, 0, {"Ulquiorra/bsHit"}},
+           Case{"招2-追击", 2.5f, 0, {"Finishing/k2", "Finishing/k1"}},
+           Case{"奥义未命中", 5, 0, {"UlqNoHitAy/k1", "UlqNoHitAy/k2"}},
+       }) {
+    SCOPED_TRACE(c.label);
+    UlquiorraDuel d(c.distance);
+    ASSERT_TRUE(d.role);
+    d.fighter->SetPos(0, c.height, 0);
+    d.fighter->GoToAndPlay(c.label, 0, true);
+    d.Run(3);
+    for (const std::string& key : c.lands) EXPECT_TRUE(d.Landed(key)) << key;
+  }
+}
+
+// The hand through the chest, by its key: the touch, the blow that goes through and the one after it.
+TEST(Ulquiorra, HisHandGoesThroughTheFoeBeforeHim) {
+  UlquiorraDuel d(2.5f);
+  ASSERT_TRUE(d.role);
+  d.ctrl()->Skill2Control();
+  EXPECT_TRUE(d.RunUntil(2, [&] { return d.fighter->IsIdle(); }));
+  for (const char* key : {"Ulquiorra/zh20", "Ulquiorra/zh21", "Ulquiorra/add-zh21"}) EXPECT_TRUE(d.Landed(key)) << key;
 }
 
 }  // namespace
