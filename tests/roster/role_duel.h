@@ -53,6 +53,15 @@ struct RoleDuel {
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) Step();
   }
+  // Runs until `done` or `seconds` have passed; whether `done` came.
+  template <typename F>
+  bool RunUntil(float seconds, F done) {
+    for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
+      Step();
+      if (done()) return true;
+    }
+    return false;
+  }
   bool Landed(const std::string& key) const { return landed.count(key) > 0; }
   // The first attack object on the field whose script is a `T`, or none.
   template <typename T>

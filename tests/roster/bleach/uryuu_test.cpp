@@ -34,15 +34,6 @@ struct UryuuDuel : test::RoleDuel {
     return spawned;
   }
   static std::string LabelOf(FighterAttacker* a) { return a && a->animator() ? a->animator()->currentLabel() : ""; }
-  // Runs until `done` or `seconds` have passed; whether `done` came.
-  template <typename F>
-  bool RunUntil(float seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
-      Step();
-      if (done()) return true;
-    }
-    return false;
-  }
 };
 
 TEST(Uryuu, HisProbeAndEveryArrowsRecordsComeFromTheirTable) {
