@@ -28,16 +28,6 @@ class IchigoXb1 : public test::RoleFight {
   static Fighter_Ichigo_xb1* Script(FighterMain* f) {
     return dynamic_cast<Fighter_Ichigo_xb1*>(f->GetFighterDisplay());
   }
-  // The attack object of `f` whose script is T, if one is on the field.
-  template <typename T>
-  T* Piece(FighterMain* f) {
-    for (const auto& ref : arena.game->FighterList) {
-      auto* a = dynamic_cast<FighterAttacker*>(ref.get());
-      if (!a || a->Owner.get() != f || !a->GetCtrler()) continue;
-      if (auto* script = dynamic_cast<T*>(a->GetCtrler()->GetFighterAttackerDisplay())) return script;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(IchigoXb1, DefinesHisRecordsInTheTablesOrderWithAOneUnitGaugeAndTwoCharges) {
