@@ -105,7 +105,7 @@ void Fighter_Ichigo_xb1::Start() {
     if (FighterSkill* skill2 = ctrl->Action.skill2.get()) {
       // The charges do not gate the skill: he spends them himself, and the round clock brings them back.
       skill2->energyMax = kSkill2Charges;
-      skill2->energyTime = kSkill2ChargeTime;
+      skill2->SetEnergyTime(kSkill2ChargeTime);
       skill2->SetEnergy(kSkill2Charges);
       skill2->isUseRequireEnergy = false;
     }
