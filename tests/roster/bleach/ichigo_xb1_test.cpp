@@ -16,6 +16,7 @@
 #include "fighter/skills/fighter_skill.h"
 #include "roster/bleach/fighter_ichigo_xb1.h"
 #include "roster/bleach/ichigo_xb1_attackers.h"
+#include "roster/role_duel.h"
 #include "roster/role_fixture.h"
 
 namespace rift {
@@ -233,6 +234,17 @@ TEST_F(IchigoXb1, EachPieceDefinesTheRecordsOfItsRow) {
   EXPECT_FALSE(blade->Attacker_Data->hitModel->GetAttractVO("xifu")->isAttactY);
   auto* great = Piece<Attacker_Xb1_aoyidayueya>(f);
   EXPECT_FLOAT_EQ(great->Attacker_Data->hitModel->GetHitVO("k2")->hitZRange, 4.2f);
+}
+
+// A press every 10 frames carries the chain through to its thrust without the foe getting free.
+TEST_F(IchigoXb1, TheBasicChainIsATrueComboOnAStandingOpponent) {
+  test::RoleDuel d("Roles/Ichigo_xb1/Ichigo_xb1", 2.5f);
+  ASSERT_TRUE(d.role);
+  const auto chain = d.PressChain({0.2f, 0.2f, 0.2f, 0.2f, 1.0f}, "Ichigo_xb1/k5");
+  EXPECT_TRUE(chain.startedNothing.empty());
+  EXPECT_FALSE(chain.droppedOut);
+  for (const char* id : {"k1", "k2", "k3", "k4", "k42", "k5"})
+    EXPECT_TRUE(d.Landed(std::string("Ichigo_xb1/") + id)) << id;
 }
 
 }  // namespace
