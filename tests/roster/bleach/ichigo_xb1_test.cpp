@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control/input/fighter_control.h"
 #include "engine/anim/animator.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
@@ -208,6 +209,24 @@ TEST_F(IchigoXb1, FlashStepsAndTheEightWayPiecePlaceByTheFoesFacing) {
   eight->ShunYiRightUp();
   EXPECT_FLOAT_EQ(eight->Attacker_Data->GetPos().x, 4 + 10);
   EXPECT_FLOAT_EQ(eight->Attacker_Data->GetPos().y, 1 + 10);
+}
+
+// Skill 2's shift goes by the stage's axes whichever way he faces: left and up held move him left and deeper at once.
+TEST_F(IchigoXb1, Skill2sShiftGoesByTheStagesAxes) {
+  for (int facing : {1, -1}) {
+    FighterMain* f = Add("P1", 2);
+    f->FaceTo(facing);
+    arena.Frames(1);
+    FighterControl* control = f->GetFighterControl();
+    ASSERT_NE(control, nullptr);
+    control->Key->left.isPressing = control->Key->up.isPressing = true;
+    const glm::vec3 before = f->GetPos();
+    Script(f)->SetSkill2Move();
+    EXPECT_FLOAT_EQ(f->GetPos().x, before.x - 10) << facing;
+    EXPECT_FLOAT_EQ(f->GetPos().z, before.z + 1.5f) << facing;
+    control->Key->left.isPressing = control->Key->up.isPressing = false;
+    Remove({f});
+  }
 }
 
 // Each striking piece is one row of the shared table: the pieces' records are what their rows say.
