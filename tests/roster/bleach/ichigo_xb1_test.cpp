@@ -255,6 +255,16 @@ TEST_F(IchigoXb1, EachPieceDefinesTheRecordsOfItsRow) {
   EXPECT_FLOAT_EQ(great->Attacker_Data->hitModel->GetHitVO("k2")->hitZRange, 4.2f);
 }
 
+// The great crescent's cuts flicker about whoever they touch, even a foe whose armour shrugs the blow off.
+TEST_F(IchigoXb1, TheGreatCrescentFlickersCutsAboutAnArmouredFoeToo) {
+  auto [f, foe] = Face(1.5f);
+  foe->SetBaseArmor(4);
+  ASSERT_NE(f->GetCtrler()->AddAttacker(Fighter_Ichigo_xb1::kAoyidayueya), nullptr);
+  RunUntil([&] { return Piece<Attacker_Xb1ff2atkFX>(f) != nullptr; }, 60);
+  EXPECT_NE(Piece<Attacker_Xb1ff2atkFX>(f), nullptr);
+  EXPECT_FALSE(foe->IsHurting());
+}
+
 // A press every 10 frames carries the chain through to its thrust without the foe getting free.
 TEST_F(IchigoXb1, TheBasicChainIsATrueComboOnAStandingOpponent) {
   test::RoleDuel d("Roles/Ichigo_xb1/Ichigo_xb1", 2.5f);
