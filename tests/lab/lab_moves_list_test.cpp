@@ -10,7 +10,7 @@ TEST(LabMoveList, ReadsSetUpAndKeys) {
 # 一护
 - name: 普攻连段
   setup: {distance: 3, qi: 100, dummy: attack}
-  keys: [attack, wait 0.15, hold down 0.3, skill1]
+  keys: [attack, wait 0.15, hold down 0.3, skill1, press down, attack, release down]
 - name: 月牙
   setup: {energy: 2}
   keys: [skill2]
@@ -23,12 +23,15 @@ TEST(LabMoveList, ReadsSetUpAndKeys) {
   EXPECT_FLOAT_EQ(combo.distance, 3);
   EXPECT_FLOAT_EQ(combo.qi, 100);
   EXPECT_EQ(combo.dummy, Move::Dummy::Attack);
-  ASSERT_EQ(combo.keys.size(), 4u);
+  ASSERT_EQ(combo.keys.size(), 7u);
   EXPECT_EQ(combo.keys[1].kind, MoveKey::Kind::Wait);
   EXPECT_FLOAT_EQ(combo.keys[1].seconds, 0.15f);
   EXPECT_EQ(combo.keys[2].kind, MoveKey::Kind::Hold);
   EXPECT_EQ(combo.keys[2].slot, "down");
   EXPECT_EQ(combo.keys[3].kind, MoveKey::Kind::Tap);
+  EXPECT_EQ(combo.keys[4].kind, MoveKey::Kind::Press);
+  EXPECT_EQ(combo.keys[4].slot, "down");
+  EXPECT_EQ(combo.keys[6].kind, MoveKey::Kind::Release);
   EXPECT_LT(combo.energy, 0);  // the meter is left alone unless asked
   EXPECT_FLOAT_EQ(list.moves[1].energy, 2);
   // Defaults: 2.5 apart, no qi, a standing dummy.
@@ -44,7 +47,8 @@ TEST(LabMoveList, NamesMistakesWithTheirLines) {
     const char* where = "moves.yaml:4:";
   };
   for (const Case& c : {Case{"[kick]", "unknown key slot"}, Case{"[wait soon]", "wait needs"},
-                        Case{"[hold attack]", "hold needs"}, Case{"[attack 2]", "unknown key slot"},
+                        Case{"[hold attack]", "hold needs"}, Case{"[press]", "press needs"},
+                        Case{"[release down 1]", "release needs"}, Case{"[attack 2]", "unknown key slot"},
                         Case{"[attack]\n  setup: {dummy: dance}", "dummy is", "moves.yaml:5:"}}) {
     auto list =
         ParseMoveList(std::string("- name: 好\n  keys: [attack]\n- name: 坏\n  keys: ") + c.keys + "\n", "moves.yaml");

@@ -18,6 +18,8 @@
 #include "engine/puppet/pose.h"
 #include "engine/puppet/puppet_frames.h"
 #include "engine/scene/template.h"
+#include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_fixture.h"
 #include "fighter/hits/hit_vo.h"
 #include "foundation/global_data.h"
@@ -59,6 +61,17 @@ class RoleFight : public ::testing::Test {
     arena.Frames(1);
   }
   static std::string Label(FighterMain* f) { return f->animator()->currentLabel(); }
+  // The attack object of `f` whose script is T, if one is on the field.
+  template <typename T>
+  T* Piece(FighterMain* f) {
+    for (const auto& ref : arena.game->FighterList) {
+      auto* a = dynamic_cast<FighterAttacker*>(ref.get());
+      if (!a || a->Owner.get() != f || !a->GetCtrler()) continue;
+      if (auto* script = dynamic_cast<T*>(a->GetCtrler()->GetFighterAttackerDisplay())) return script;
+    }
+    return nullptr;
+  }
+
   template <typename F>
   int RunUntil(F done, int limit = 400) {
     int n = 0;

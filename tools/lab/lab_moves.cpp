@@ -124,6 +124,7 @@ class MovePlayer {
     dummy_ = move.dummy;
     dummyClock_ = 0;
     if (dummy_ == Move::Dummy::Walk) Press(Leader("P2"), "left", true);
+    std::vector<std::string> down;  // pressed and not yet released
     for (const MoveKey& key : move.keys) {
       switch (key.kind) {
         case MoveKey::Kind::Tap:
@@ -136,11 +137,20 @@ class MovePlayer {
           Seconds(key.seconds);
           Press(Leader("P1"), key.slot, false);
           break;
+        case MoveKey::Kind::Press:
+          Press(Leader("P1"), key.slot, true);
+          down.push_back(key.slot);
+          break;
+        case MoveKey::Kind::Release:
+          Press(Leader("P1"), key.slot, false);
+          std::erase(down, key.slot);
+          break;
         case MoveKey::Kind::Wait:
           Seconds(key.seconds);
           break;
       }
     }
+    for (const std::string& slot : down) Press(Leader("P1"), slot, false);
     // An assist comes on a moment after its key: its body is what must go before the move is over.
     Seconds(kCallSeconds);
     // Control is back once the fighter stands idle again for a moment.

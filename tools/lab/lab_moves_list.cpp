@@ -24,7 +24,7 @@ bool Seconds(const std::string& text, float& out) {
   return ec == std::errc() && p == text.data() + text.size() && out >= 0;
 }
 
-// "attack", "hold down 0.3", "wait 0.15"; "" or what is wrong.
+// "attack", "hold down 0.3", "press down", "release down", "wait 0.15"; "" or what is wrong.
 std::string ParseKey(const std::string& text, MoveKey& key) {
   std::istringstream in(text);
   std::string word, a, b, extra;
@@ -39,6 +39,12 @@ std::string ParseKey(const std::string& text, MoveKey& key) {
     key.kind = MoveKey::Kind::Hold;
     key.slot = a;
     if (!IsSlot(a) || !Seconds(b, key.seconds)) return "hold needs a key slot and a number of seconds";
+    return "";
+  }
+  if (word == "press" || word == "release") {
+    key.kind = word == "press" ? MoveKey::Kind::Press : MoveKey::Kind::Release;
+    key.slot = a;
+    if (!b.empty() || !IsSlot(a)) return word + " needs a key slot";
     return "";
   }
   key.kind = MoveKey::Kind::Tap;

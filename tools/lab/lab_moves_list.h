@@ -24,7 +24,8 @@
 namespace rift::lab {
 
 struct MoveKey {
-  enum class Kind { Tap, Hold, Wait };
+  // Press puts a key down and leaves it down, for the taps that follow, until its Release (or the move's end).
+  enum class Kind { Tap, Hold, Press, Release, Wait };
   Kind kind = Kind::Tap;
   std::string slot;  // one of the fighter's 14 key slots; empty for a wait
   float seconds = 0;

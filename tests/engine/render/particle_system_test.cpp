@@ -178,6 +178,37 @@ TEST(ParticleSystem, SeededRunsRepeatAndShapesHoldTheirBounds) {
   }
 }
 
+// The shape turns and mirrors with its object in either space: a cone turned a quarter round under a parent that
+// faces left sprays to the left. (An attack object's spray is turned ahead this way and follows its facing.)
+TEST(ParticleSystem, TheShapeFollowsItsObjectsTurnAndMirror) {
+  for (SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local})
+    for (float facing : {1.0f, -1.0f}) {
+      Runtime rt;
+      Object* parent = rt.CreateObject("Piece");
+      parent->localScale = {facing, 1, 1};
+      ParticleSystem* ps = MakeSystem(rt);
+      ps->object().SetParent(parent);
+      ps->object().localRotation = -90;
+      ps->simulationSpace = space;
+      ps->shape = EmitShape::Cone;
+      ps->angle = 0;
+      ps->radius = 0;
+      ps->startSpeed = {5, 5};
+      ps->startSize = {0.1f, 0.1f};
+      ps->bursts = {{0, 1}};
+      ps->Play();
+      ps->Simulate(0.1f);
+      std::vector<DrawCommand> out;
+      ps->Collect(out);
+      ASSERT_EQ(out.size(), 1u);
+      const auto& v = out[0].vertices;
+      ASSERT_EQ(v.size(), 6u);
+      glm::vec2 centre = (v[0].position + v[2].position) * 0.5f;
+      EXPECT_NEAR(centre.x, 0.5f * facing, 0.02f) << static_cast<int>(space) << " " << facing;
+      EXPECT_NEAR(centre.y, 0, 0.02f) << static_cast<int>(space) << " " << facing;
+    }
+}
+
 TEST(ParticleSystem, ColourAndSizeFollowTheirKeysOverLifetime) {
   Runtime rt;
   ParticleSystem* ps = MakeSystem(rt);

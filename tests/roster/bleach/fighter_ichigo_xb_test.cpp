@@ -31,16 +31,6 @@ class IchigoXb : public test::RoleFight {
     return f;
   }
   static Fighter_Ichigo_xb* Script(FighterMain* f) { return dynamic_cast<Fighter_Ichigo_xb*>(f->GetFighterDisplay()); }
-  // The attack object of `f` whose script is T, if one is on the field.
-  template <typename T>
-  T* Piece(FighterMain* f) {
-    for (const auto& ref : arena.game->FighterList) {
-      auto* a = dynamic_cast<FighterAttacker*>(ref.get());
-      if (!a || a->Owner.get() != f || !a->GetCtrler()) continue;
-      if (auto* script = dynamic_cast<T*>(a->GetCtrler()->GetFighterAttackerDisplay())) return script;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(IchigoXb, DefinesHisRecordsInOrderAndStartsWithOnePointOfTwo) {
