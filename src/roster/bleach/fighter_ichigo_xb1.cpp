@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/tween.h"
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main.h"
@@ -47,51 +48,48 @@ void Fighter_Ichigo_xb1::Register(Type<Fighter_Ichigo_xb1>& type) {
 
 namespace {
 
-using xb1::FromRow;
-using xb1::Row;
-
 // clang-format off
-constexpr std::array kRows{
+constexpr std::array kXb1Rows{
   // id                        pow lvl eff rehit    x    y  air x  air y hurt shakeY zoom          sweep  pause  stop
-  Row{"k1",                    140, 1, 22, 0.06f,   6,   0,    6,     6, .55f, 0,    .1f, .025f, false, 0,     0},
-  Row{"k2",                    140, 1, 22, 0.08f,   6,   0,    8,     8, .55f, 0,    .1f, .025f, false, 0,     0},
-  Row{"k3",                    140, 1, 22, 0.06f,   1,   1,   18,    18, .55f, 0,    .1f, .025f, true,  0,     0},
-  Row{"k4",                    250, 1,  0, 0.3f,   14,   1,   14,    12, .55f, 0,    .1f, .025f, true,  0,     0},
-  Row{"k42",                   280, 1, 22, 0.3f,    1,   1,   30,   -40, .55f, 1,    .5f, .025f, true,  .15f,  0},
-  Row{"k5",                    500, 1, 22, 0.3f,    8,   0,    8,  .11f, .55f, 0,    .1f, .025f, true,  0,     .6f},
-  Row{"k2-2",                  160, 1, 22, 0.3f,    8,   0,    4,     4, .3f,  0,    .1f, .025f, false, 0,     0},
-  Row{"k3-2",                  240, 1, 22, 0.3f,    6,   8,    6,     8, .45f, .1f,  .1f, .025f, true,  .06f,  .06f},
-  Row{"k4-1",                  180, 1, 22, 0.3f,    8,   0,    4,     6, .3f,  .02f, .1f, .025f, false, .015f, .015f},
-  Row{"k4-2",                  160, 1, 22, 0.3f,    8,   0,    4,     6, .3f,  .02f, .1f, .025f, false, .015f, .015f},
-  Row{"k4-3",                  300, 1, 22, 0.3f,    1,  14,   14,    18, .3f,  .6f,  .1f, .025f, true,  .06f,  .06f},
-  Row{"k4-4",                  120, 1, 22, 0.08f,   1,   1,    1,     1, .55f, 0,    .1f, .025f, false, 0,     0},
-  Row{"k4-5",                  300, 1, 22, 0.3f,    1,   1,   40,   -45, .55f, 1.2f, .5f, .025f, true,  .2f,   .2f},
-  Row{"k5-1",                  100, 1,  0, 0.3f,    1,  10,    1,    10, .55f, 0,    .1f, .025f, true,  0,     0},
-  Row{"k5-2",                  400, 1,  0, 0.3f,    6,  20,    6,    20, .55f, 0,    .1f, .025f, true,  0,     0},
-  Row{"skill1_1f",             300, 2, 22, 0.3f,    1,   1,   25,    18, 1,    .8f,  .5f, .025f, true,  0,     0},
-  Row{"skill1_1ShengLong",     300, 2, 22, 0.1f,    1,   1,   10,     5, .55f, .2f,  .5f, .025f, true,  0,     0},
-  Row{"skill2_toAtk",          350, 1, 22, 0.06f,   6,   0,    6,     6, .55f, 0,    .1f, .025f, true,  .1f,   0},
-  Row{"skill2_Hold",           200, 2, 22, 0.3f,    0,   0,    0,     1, 1,    .8f,  .5f, .025f, true,  0,     0},
-  Row{"skill2_HoldNext",       160, 2, 22, 0.1f,    0,   6,    0,     6, .55f, .02f, .1f, .025f, true,  .02f,  0},
-  Row{"skill2_HoldEnd",        200, 2, 22, 0.3f,    5,  20,    5,    15, .55f, .5f,  .5f, .025f, true,  .02f,  0},
-  Row{"skill2_HoldSecond",     450, 2, 22, 0.3f,   10,  30,   10,    30, .55f, .6f,  .8f, .025f, true,  .16f,  0},
-  Row{"skill3_Normal",         800, 2, 10, 999,   200,  30,  200,    30, 1,    .6f,  .8f, .025f, true,  0,     0},
-  Row{"skill3_AntiSkill2",     250, 2, 10, 999,   100,   5,  100,  .11f, 1,    .4f,  .8f, .025f, true,  0,     0},
-  Row{"skill3_AntiSkill2Zhuan", 40, 2, 22, 0.005f,  0,   4,    0,     3, .55f, 0,    .1f, .025f, true,  .03f,  .1f},
-  Row{"skill3_AntiSkill2Final",1000,2, 22, 100,    10,  18,   10,    18, .55f, 0,    .1f, .025f, true,  .1f,   .5f},
-  Row{"skill3_AntiSkill1BT",   300, 2, 10, 0.3f,    0,   0,    0,     0, 1,    .8f,  .5f, .025f, true,  0,     0},
-  Row{"AntouZhua",             300, 2,  0, 0.3f,    0,   0,    0,     0, 1,    .8f,  .5f, .025f, true,  0,     0},
-  Row{"skill3_AntiSkill2BTAtk",200, 2, 22, 0.3f,   80,  10,   80,    10, 1,    1.4f, .5f, .025f, true,  .25f,  .25f},
-  Row{"AoyiLuan",              120, 3, 22, 0.12f,   6,   0, .11f,     8, 2,    .1f,  .2f, .025f, true,  .03f,  .1f, 1, 4},
-  Row{"AoyiYishan",            400, 3, 22, 0.3f,    1,   0,    0,     8, .55f, .5f,  .4f, .025f, true,  0,     .2f},
-  Row{"skill1_1fzha",          300, 1, 22, 0.3f,    0,   0,    0,   -10, 1,    .8f,  .5f, .025f, true,  0,     0},
+  xb1::Row{"k1",                    140, 1, 22, 0.06f,   6,   0,    6,     6, .55f, 0,    .1f, .025f, false, 0,     0},
+  xb1::Row{"k2",                    140, 1, 22, 0.08f,   6,   0,    8,     8, .55f, 0,    .1f, .025f, false, 0,     0},
+  xb1::Row{"k3",                    140, 1, 22, 0.06f,   1,   1,   18,    18, .55f, 0,    .1f, .025f, true,  0,     0},
+  xb1::Row{"k4",                    250, 1,  0, 0.3f,   14,   1,   14,    12, .55f, 0,    .1f, .025f, true,  0,     0},
+  xb1::Row{"k42",                   280, 1, 22, 0.3f,    1,   1,   30,   -40, .55f, 1,    .5f, .025f, true,  .15f,  0},
+  xb1::Row{"k5",                    500, 1, 22, 0.3f,    8,   0,    8,  .11f, .55f, 0,    .1f, .025f, true,  0,     .6f},
+  xb1::Row{"k2-2",                  160, 1, 22, 0.3f,    8,   0,    4,     4, .3f,  0,    .1f, .025f, false, 0,     0},
+  xb1::Row{"k3-2",                  240, 1, 22, 0.3f,    6,   8,    6,     8, .45f, .1f,  .1f, .025f, true,  .06f,  .06f},
+  xb1::Row{"k4-1",                  180, 1, 22, 0.3f,    8,   0,    4,     6, .3f,  .02f, .1f, .025f, false, .015f, .015f},
+  xb1::Row{"k4-2",                  160, 1, 22, 0.3f,    8,   0,    4,     6, .3f,  .02f, .1f, .025f, false, .015f, .015f},
+  xb1::Row{"k4-3",                  300, 1, 22, 0.3f,    1,  14,   14,    18, .3f,  .6f,  .1f, .025f, true,  .06f,  .06f},
+  xb1::Row{"k4-4",                  120, 1, 22, 0.08f,   1,   1,    1,     1, .55f, 0,    .1f, .025f, false, 0,     0},
+  xb1::Row{"k4-5",                  300, 1, 22, 0.3f,    1,   1,   40,   -45, .55f, 1.2f, .5f, .025f, true,  .2f,   .2f},
+  xb1::Row{"k5-1",                  100, 1,  0, 0.3f,    1,  10,    1,    10, .55f, 0,    .1f, .025f, true,  0,     0},
+  xb1::Row{"k5-2",                  400, 1,  0, 0.3f,    6,  20,    6,    20, .55f, 0,    .1f, .025f, true,  0,     0},
+  xb1::Row{"skill1_1f",             300, 2, 22, 0.3f,    1,   1,   25,    18, 1,    .8f,  .5f, .025f, true,  0,     0},
+  xb1::Row{"skill1_1ShengLong",     300, 2, 22, 0.1f,    1,   1,   10,     5, .55f, .2f,  .5f, .025f, true,  0,     0},
+  xb1::Row{"skill2_toAtk",          350, 1, 22, 0.06f,   6,   0,    6,     6, .55f, 0,    .1f, .025f, true,  .1f,   0},
+  xb1::Row{"skill2_Hold",           200, 2, 22, 0.3f,    0,   0,    0,     1, 1,    .8f,  .5f, .025f, true,  0,     0},
+  xb1::Row{"skill2_HoldNext",       160, 2, 22, 0.1f,    0,   6,    0,     6, .55f, .02f, .1f, .025f, true,  .02f,  0},
+  xb1::Row{"skill2_HoldEnd",        200, 2, 22, 0.3f,    5,  20,    5,    15, .55f, .5f,  .5f, .025f, true,  .02f,  0},
+  xb1::Row{"skill2_HoldSecond",     450, 2, 22, 0.3f,   10,  30,   10,    30, .55f, .6f,  .8f, .025f, true,  .16f,  0},
+  xb1::Row{"skill3_Normal",         800, 2, 10, 999,   200,  30,  200,    30, 1,    .6f,  .8f, .025f, true,  0,     0},
+  xb1::Row{"skill3_AntiSkill2",     250, 2, 10, 999,   100,   5,  100,  .11f, 1,    .4f,  .8f, .025f, true,  0,     0},
+  xb1::Row{"skill3_AntiSkill2Zhuan", 40, 2, 22, 0.005f,  0,   4,    0,     3, .55f, 0,    .1f, .025f, true,  .03f,  .1f},
+  xb1::Row{"skill3_AntiSkill2Final",1000,2, 22, 100,    10,  18,   10,    18, .55f, 0,    .1f, .025f, true,  .1f,   .5f},
+  xb1::Row{"skill3_AntiSkill1BT",   300, 2, 10, 0.3f,    0,   0,    0,     0, 1,    .8f,  .5f, .025f, true,  0,     0},
+  xb1::Row{"AntouZhua",             300, 2,  0, 0.3f,    0,   0,    0,     0, 1,    .8f,  .5f, .025f, true,  0,     0},
+  xb1::Row{"skill3_AntiSkill2BTAtk",200, 2, 22, 0.3f,   80,  10,   80,    10, 1,    1.4f, .5f, .025f, true,  .25f,  .25f},
+  xb1::Row{"AoyiLuan",              120, 3, 22, 0.12f,   6,   0, .11f,     8, 2,    .1f,  .2f, .025f, true,  .03f,  .1f, 1, 4},
+  xb1::Row{"AoyiYishan",            400, 3, 22, 0.3f,    1,   0,    0,     8, .55f, .5f,  .4f, .025f, true,  0,     .2f},
+  xb1::Row{"skill1_1fzha",          300, 1, 22, 0.3f,    0,   0,    0,   -10, 1,    .8f,  .5f, .025f, true,  0,     0},
 };
 // clang-format on
 
-const Row& RowOf(std::string_view id) {
-  for (const Row& r : kRows)
+const xb1::Row& Xb1RowOf(std::string_view id) {
+  for (const xb1::Row& r : kXb1Rows)
     if (id == r.id) return r;
-  return kRows.front();
+  return kXb1Rows.front();
 }
 
 bool DownHeld(const FighterControl& c) { return c.IsDown(); }
@@ -116,7 +114,7 @@ void Fighter_Ichigo_xb1::Start() {
 void Fighter_Ichigo_xb1::DefineRecords() {
   HitModel& m = hits();
   Ref<Fighter_Ichigo_xb1> self(this);
-  auto hit = [&m](const char* id) { return m.DefineHitVO(FromRow(RowOf(id))); };
+  auto hit = [&m](const char* id) { return m.DefineHitVO(xb1::FromRow(Xb1RowOf(id))); };
   auto push = [&m](const char* id, float speedX, bool sweep) {
     roster::DefinePush(m, id, [=](RepelVODef& d) {
       d.attackLevel = 1;
@@ -344,7 +342,7 @@ void Fighter_Ichigo_xb1::Feian() {
   if (feianDefined_) return;
   feianDefined_ = true;
   HitModel& m = hits();
-  m.DefineHitVO(FromRow(RowOf("skill1_1fzha")));
+  m.DefineHitVO(xb1::FromRow(Xb1RowOf("skill1_1fzha")));
   m.AddHitFightersAction(
       "skill1_1fzha", [](FighterMain* f) { f->SetGrab(2, 2, 0.11f, 1.25f, true); }, true, false);
   roster::DefinePull(m, "skill1_1xi", [](AttractVODef& d) {

@@ -94,7 +94,7 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 bool IsHurtState(int state) { return state == 21 || state == 22 || state == 23; }
 
 // One damaging record of his table: the columns every row has, then the few only some rows change.
-struct Row {
+struct UlqRow {
   const char* id;
   int power, level, effect;
   float rehit, x, y, airX, airY, depth, hurt;
@@ -110,55 +110,55 @@ struct Row {
 constexpr float G = HitModel::kAirSameAsGround;
 
 // clang-format off
-constexpr std::array kRows{
+constexpr std::array kUlqRows{
     //  id            pow  lvl eff rehit  x    y    airX airY depth hurt  qi        shY  zoom         sweep  pause stop   dampY zOff shXY shX  brk  dampX
-    Row{"k1",         100, 1,  4,  0.3f, 10,  0,   G,   7,   1.6f, .65f, "",       0,   .05f, .05f,  false, 0,    0},
-    Row{"k2",         100, 1,  5,  0.3f, 15,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .1f,   false, 0,    0},
-    Row{"k3",         200, 1,  24, 0.3f, 15,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .15f,  true,  0,    0},
-    Row{"k31",        300, 1,  26, 0.3f, 10,  0,   G,   10,  1.6f, 1,    "",       0,   .1f,  .1f,   true,  0,    .2f},
-    Row{"k311",       400, 1,  26, 0.3f, 5,   0,   G,   5,   1.6f, .5f,  "",       0,   .1f,  .1f,   true,  0,    .1f,   1.25f, 0,  .1f},
-    Row{"k32",        100, 1,  26, 0.2f, 10,  10,  3,   3,   1.6f, .55f, "",       0,   .1f,  .025f, true,  0,    0},
-    Row{"k33",        300, 1,  26, 0.3f, 20,  15,  25,  G,   1.6f, 1,    "",       0,   .2f,  .2f,   false, 0,    .25f},
-    Row{"k4",         400, 1,  26, 0.3f, 10,  15,  G,   G,   1.8f, 1,    "",       0,   .2f,  .2f,   true,  0,    .25f},
-    Row{"k41",        200, 1,  5,  0.3f, 20,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .1f,   true,  0,    0},
-    Row{"k5",         200, 1,  24, 0.3f, 25,  20,  G,   G,   1.6f, .55f, "",       0,   .07f, .05f,  true,  0,    0},
-    Row{"k51",        500, 1,  26, 0.4f, 10,  15,  G,   G,   1.6f, 1,    "",       0,   .15f, .3f,   true,  0,    .3f,   1.25f, 0,  .25f},
-    Row{"k51-zh1",    500, 1,  26, 0.4f, 10,  10,  G,   G,   1.6f, 1,    "skill1", 0,   .15f, .3f,   true,  0,    .4f,   1.25f, 0,  .25f},
-    Row{"k52",        200, 1,  24, 0.3f, 35,  25,  G,   G,   1.6f, .55f, "",       0,   .07f, .05f,  true,  0,    0},
-    Row{"k53",        400, 1,  26, 0.3f, 10,  15,  G,   G,   1.6f, 1,    "",       0,   .2f,  .2f,   true,  0,    .25f},
-    Row{"k6",         200, 1,  5,  0.3f, 20,  20,  G,   15,  1.6f, .7f,  "",       0,   .5f,  .02f,  false, 0,    .1f},
-    Row{"k61",        800, 1,  26, 0.3f, 20,  20,  G,   G,   2,    1,    "",       0,   .2f,  .2f,   true,  0,    .6f},
-    Row{"k63",        300, 1,  26, 0.3f, 25,  20,  G,   15,  1.6f, .55f, "",       0,   .1f,  .025f, true,  .1f,  .2f},
-    Row{"k7",         500, 1,  26, 0.3f, 10,  20,  G,   G,   1.6f, 1,    "",       0,   .1f,  .2f,   true,  0,    .55f},
-    Row{"k71",        200, 1,  26, 0.3f, 30,  5,   G,   G,   1.6f, 1,    "",       0,   .1f,  .1f,   true,  0,    .2f},
-    Row{"zh1",        500, 2,  10, 0.3f, 0,   0,   0,   0,   1.8f, 1,    "skill1", .8f, .5f,  .025f, true,  0,    0},
-    Row{"zh11",       150, 2,  1,  0.1f, 0,   3,   G,   G,   1.8f, 1,    "skill1", .2f, .1f,  .025f, true,  0,    0},
-    Row{"zh13",       600, 2,  10, 0.3f, 15,  20,  10,  25,  1.8f, .55f, "skill1", .8f, .1f,  .025f, true,  0,    .25f,  1,     0,  -1,  .8f},
-    Row{"zh14",       500, 2,  10, 0.3f, 20,  30,  10,  30,  1.8f, .55f, "skill1", .8f, .1f,  .025f, true,  0,    .25f,  1,     0,  -1,  .8f},
-    Row{"kzh14",      500, 2,  5,  0.3f, 20,  -30, 30,  -40, 1.6f, .55f, "skill1", 1,   .5f,  .025f, true,  .15f, 0},
-    Row{"zh20",       70,  2,  0,  0.3f, 0,   0,   G,   5,   1.6f, .55f, "skill2", 0,   .1f,  .025f, true,  0,    0},
-    Row{"zh21",       1500, 2, 26, 0.3f, 0,   15,  G,   G,   1.6f, 1,    "skill2", 0,   .1f,  .2f,   true,  0,    .25f,  1.5f,  0,  .1f},
-    Row{"qhzh20",     100, 2,  0,  0.3f, 0,   0,   G,   5,   1.6f, .55f, "skill2", 0,   .1f,  .025f, true,  0,    .3f,   1,     .1f},
-    Row{"qhzh21",     1650, 2, 26, 0.3f, 12,  15,  G,   G,   1.6f, 1,    "skill2", 0,   .1f,  .2f,   true,  0,    .7f,   1.5f,  .1f, .1f},
-    Row{"add-zh21",   600, 2,  26, 0.3f, 20,  25,  G,   G,   1.6f, 1,    "skill2", 0,   .2f,  .2f,   true,  0,    .6f,   1,     .1f},
-    Row{"add-qhzh21", 800, 4,  26, 0.3f, 20,  25,  G,   G,   1.6f, 1,    "skill2", 0,   .2f,  .2f,   true,  0,    .6f,   1,     .1f},
-    Row{"zh22",       500, 1,  24, 0.3f, 15,  0,   G,   10,  1.6f, .8f,  "skill2", 0,   .07f, .15f,  true,  0,    0},
-    Row{"bs1",        100, 3,  24, 0.3f, 50,  20,  G,   5,   1.6f, 1.2f, "",       0,   .1f,  .2f,   true,  0,    .1f,   1,     0,  .15f},
-    Row{"bs11",       100, 3,  24, 0.3f, -35, 20,  G,   5,   1.6f, 1.2f, "",       0,   .1f,  .2f,   true,  0,    .1f,   1,     0,  .15f},
-    Row{"bs2",        200, 3,  24, 0.3f, 25,  25,  G,   G,   1.6f, .55f, "",       0,   .07f, .15f,  true,  0,    0},
-    Row{"bs3",        1000, 4, 24, 0.3f, 2,   20,  G,   G,   2,    1,    "",       0,   .2f,  .2f,   true,  0,    .7f},
-    Row{"bs31",       500, 4,  20, 0.3f, 0,   15,  G,   G,   1.6f, 1,    "",       0,   .1f,  .05f,  false, 0,    0},
-    Row{"bs4",        1500, 4, 24, 0.3f, 2,   20,  G,   G,   2.4f, 1,    "",       0,   .2f,  .2f,   true,  0,    .7f},
-    Row{"bsHit",      600, 3,  26, 0.3f, 25,  20,  G,   15,  1.6f, .55f, "",       0,   .1f,  .025f, true,  .1f,  .2f},
-    Row{"kbs1",       400, 1,  24, 0.3f, 15,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .15f,  true,  0,    0},
-    Row{"zh401",      400, 3,  24, 0.3f, 30,  0,   G,   15,  2,    .8f,  "",       0,   .07f, .15f,  true,  0,    0,     1,     0,  -1,  0,   -1,  1},
-    Row{"zh402",      400, 3,  5,  0.3f, 60,  15,  G,   G,   2,    1,    "",       0,   .1f,  .025f, true,  0,    0,     1,     0,  -1,  0,   4,   1},
-    Row{"zh31",       100, 2,  2,  0.1f, 0,   5,   G,   G,   1.6f, 1,    "",       0,   .1f,  .025f, true,  0,    0,     1.5f,  .2f},
-    Row{"zh32",       300, 2,  24, 1,    0,   20,  G,   G,   1.6f, .5f,  "",       0,   .1f,  .025f, true,  0,    .1f,   1.5f,  .25f, .2f},
+    UlqRow{"k1",         100, 1,  4,  0.3f, 10,  0,   G,   7,   1.6f, .65f, "",       0,   .05f, .05f,  false, 0,    0},
+    UlqRow{"k2",         100, 1,  5,  0.3f, 15,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .1f,   false, 0,    0},
+    UlqRow{"k3",         200, 1,  24, 0.3f, 15,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .15f,  true,  0,    0},
+    UlqRow{"k31",        300, 1,  26, 0.3f, 10,  0,   G,   10,  1.6f, 1,    "",       0,   .1f,  .1f,   true,  0,    .2f},
+    UlqRow{"k311",       400, 1,  26, 0.3f, 5,   0,   G,   5,   1.6f, .5f,  "",       0,   .1f,  .1f,   true,  0,    .1f,   1.25f, 0,  .1f},
+    UlqRow{"k32",        100, 1,  26, 0.2f, 10,  10,  3,   3,   1.6f, .55f, "",       0,   .1f,  .025f, true,  0,    0},
+    UlqRow{"k33",        300, 1,  26, 0.3f, 20,  15,  25,  G,   1.6f, 1,    "",       0,   .2f,  .2f,   false, 0,    .25f},
+    UlqRow{"k4",         400, 1,  26, 0.3f, 10,  15,  G,   G,   1.8f, 1,    "",       0,   .2f,  .2f,   true,  0,    .25f},
+    UlqRow{"k41",        200, 1,  5,  0.3f, 20,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .1f,   true,  0,    0},
+    UlqRow{"k5",         200, 1,  24, 0.3f, 25,  20,  G,   G,   1.6f, .55f, "",       0,   .07f, .05f,  true,  0,    0},
+    UlqRow{"k51",        500, 1,  26, 0.4f, 10,  15,  G,   G,   1.6f, 1,    "",       0,   .15f, .3f,   true,  0,    .3f,   1.25f, 0,  .25f},
+    UlqRow{"k51-zh1",    500, 1,  26, 0.4f, 10,  10,  G,   G,   1.6f, 1,    "skill1", 0,   .15f, .3f,   true,  0,    .4f,   1.25f, 0,  .25f},
+    UlqRow{"k52",        200, 1,  24, 0.3f, 35,  25,  G,   G,   1.6f, .55f, "",       0,   .07f, .05f,  true,  0,    0},
+    UlqRow{"k53",        400, 1,  26, 0.3f, 10,  15,  G,   G,   1.6f, 1,    "",       0,   .2f,  .2f,   true,  0,    .25f},
+    UlqRow{"k6",         200, 1,  5,  0.3f, 20,  20,  G,   15,  1.6f, .7f,  "",       0,   .5f,  .02f,  false, 0,    .1f},
+    UlqRow{"k61",        800, 1,  26, 0.3f, 20,  20,  G,   G,   2,    1,    "",       0,   .2f,  .2f,   true,  0,    .6f},
+    UlqRow{"k63",        300, 1,  26, 0.3f, 25,  20,  G,   15,  1.6f, .55f, "",       0,   .1f,  .025f, true,  .1f,  .2f},
+    UlqRow{"k7",         500, 1,  26, 0.3f, 10,  20,  G,   G,   1.6f, 1,    "",       0,   .1f,  .2f,   true,  0,    .55f},
+    UlqRow{"k71",        200, 1,  26, 0.3f, 30,  5,   G,   G,   1.6f, 1,    "",       0,   .1f,  .1f,   true,  0,    .2f},
+    UlqRow{"zh1",        500, 2,  10, 0.3f, 0,   0,   0,   0,   1.8f, 1,    "skill1", .8f, .5f,  .025f, true,  0,    0},
+    UlqRow{"zh11",       150, 2,  1,  0.1f, 0,   3,   G,   G,   1.8f, 1,    "skill1", .2f, .1f,  .025f, true,  0,    0},
+    UlqRow{"zh13",       600, 2,  10, 0.3f, 15,  20,  10,  25,  1.8f, .55f, "skill1", .8f, .1f,  .025f, true,  0,    .25f,  1,     0,  -1,  .8f},
+    UlqRow{"zh14",       500, 2,  10, 0.3f, 20,  30,  10,  30,  1.8f, .55f, "skill1", .8f, .1f,  .025f, true,  0,    .25f,  1,     0,  -1,  .8f},
+    UlqRow{"kzh14",      500, 2,  5,  0.3f, 20,  -30, 30,  -40, 1.6f, .55f, "skill1", 1,   .5f,  .025f, true,  .15f, 0},
+    UlqRow{"zh20",       70,  2,  0,  0.3f, 0,   0,   G,   5,   1.6f, .55f, "skill2", 0,   .1f,  .025f, true,  0,    0},
+    UlqRow{"zh21",       1500, 2, 26, 0.3f, 0,   15,  G,   G,   1.6f, 1,    "skill2", 0,   .1f,  .2f,   true,  0,    .25f,  1.5f,  0,  .1f},
+    UlqRow{"qhzh20",     100, 2,  0,  0.3f, 0,   0,   G,   5,   1.6f, .55f, "skill2", 0,   .1f,  .025f, true,  0,    .3f,   1,     .1f},
+    UlqRow{"qhzh21",     1650, 2, 26, 0.3f, 12,  15,  G,   G,   1.6f, 1,    "skill2", 0,   .1f,  .2f,   true,  0,    .7f,   1.5f,  .1f, .1f},
+    UlqRow{"add-zh21",   600, 2,  26, 0.3f, 20,  25,  G,   G,   1.6f, 1,    "skill2", 0,   .2f,  .2f,   true,  0,    .6f,   1,     .1f},
+    UlqRow{"add-qhzh21", 800, 4,  26, 0.3f, 20,  25,  G,   G,   1.6f, 1,    "skill2", 0,   .2f,  .2f,   true,  0,    .6f,   1,     .1f},
+    UlqRow{"zh22",       500, 1,  24, 0.3f, 15,  0,   G,   10,  1.6f, .8f,  "skill2", 0,   .07f, .15f,  true,  0,    0},
+    UlqRow{"bs1",        100, 3,  24, 0.3f, 50,  20,  G,   5,   1.6f, 1.2f, "",       0,   .1f,  .2f,   true,  0,    .1f,   1,     0,  .15f},
+    UlqRow{"bs11",       100, 3,  24, 0.3f, -35, 20,  G,   5,   1.6f, 1.2f, "",       0,   .1f,  .2f,   true,  0,    .1f,   1,     0,  .15f},
+    UlqRow{"bs2",        200, 3,  24, 0.3f, 25,  25,  G,   G,   1.6f, .55f, "",       0,   .07f, .15f,  true,  0,    0},
+    UlqRow{"bs3",        1000, 4, 24, 0.3f, 2,   20,  G,   G,   2,    1,    "",       0,   .2f,  .2f,   true,  0,    .7f},
+    UlqRow{"bs31",       500, 4,  20, 0.3f, 0,   15,  G,   G,   1.6f, 1,    "",       0,   .1f,  .05f,  false, 0,    0},
+    UlqRow{"bs4",        1500, 4, 24, 0.3f, 2,   20,  G,   G,   2.4f, 1,    "",       0,   .2f,  .2f,   true,  0,    .7f},
+    UlqRow{"bsHit",      600, 3,  26, 0.3f, 25,  20,  G,   15,  1.6f, .55f, "",       0,   .1f,  .025f, true,  .1f,  .2f},
+    UlqRow{"kbs1",       400, 1,  24, 0.3f, 15,  0,   G,   10,  1.6f, .8f,  "",       0,   .07f, .15f,  true,  0,    0},
+    UlqRow{"zh401",      400, 3,  24, 0.3f, 30,  0,   G,   15,  2,    .8f,  "",       0,   .07f, .15f,  true,  0,    0,     1,     0,  -1,  0,   -1,  1},
+    UlqRow{"zh402",      400, 3,  5,  0.3f, 60,  15,  G,   G,   2,    1,    "",       0,   .1f,  .025f, true,  0,    0,     1,     0,  -1,  0,   4,   1},
+    UlqRow{"zh31",       100, 2,  2,  0.1f, 0,   5,   G,   G,   1.6f, 1,    "",       0,   .1f,  .025f, true,  0,    0,     1.5f,  .2f},
+    UlqRow{"zh32",       300, 2,  24, 1,    0,   20,  G,   G,   1.6f, .5f,  "",       0,   .1f,  .025f, true,  0,    .1f,   1.5f,  .25f, .2f},
 };
 // clang-format on
 
-HitVODef FromRow(const Row& r) {
+HitVODef FromRow(const UlqRow& r) {
   HitVODef d = roster::UsualHit(r.id, r.power, r.level, r.effect);
   d.ignoreHitTime = r.rehit;
   d.hitX = r.x;
@@ -183,8 +183,8 @@ HitVODef FromRow(const Row& r) {
   return d;
 }
 
-const Row* RowOf(std::string_view id) {
-  for (const Row& r : kRows)
+const UlqRow* RowOf(std::string_view id) {
+  for (const UlqRow& r : kUlqRows)
     if (id == r.id) return &r;
   return nullptr;
 }
@@ -268,7 +268,7 @@ void Fighter_Ulquiorra::DefineRecords() {
   HitModel& m = hits();
   Ref<Fighter_Ulquiorra> self(this);
   auto hit = [&m](const char* id) -> HitVO* {
-    const Row* r = RowOf(id);
+    const UlqRow* r = RowOf(id);
     return r ? m.DefineHitVO(FromRow(*r)) : nullptr;
   };
   auto zoomLoop = [&m, self](const char* id, float duration, float amount) {
