@@ -129,7 +129,8 @@ void TrailRenderer::AddBand(std::vector<DrawCommand>& out, float share, glm::vec
       // The band ends between this place and the one before.
       float f = t > lastT ? (reach - lastT) / (t - lastT) : 0.0f;
       glm::vec2 dir = glm::mix(lastForward, forward, f);
-      addRow(glm::mix(lastPosition, p.position, f), reach, along, glm::length(dir) > 1e-5f ? glm::normalize(dir) : forward);
+      addRow(glm::mix(lastPosition, p.position, f), reach, along,
+             glm::length(dir) > 1e-5f ? glm::normalize(dir) : forward);
       break;
     }
     addRow(p.position, t, along, forward);

@@ -128,7 +128,7 @@ TEST(TrailRenderer, BowsItsBandsIntoNestedArcsAndOnceLetGoFadesThenGoes) {
   };
   const glm::vec2 wide = edgeAtHead(out[0]), core = edgeAtHead(out[1]);
   EXPECT_NEAR(wide.y, 0.5f, 1e-3f);
-  EXPECT_NEAR(3.0f - wide.x, 0.25f, 1e-3f);  // half a half-width back: the horns
+  EXPECT_NEAR(3.0f - wide.x, 0.25f, 1e-3f);             // half a half-width back: the horns
   const float coreHalf = 0.5f * std::pow(0.2f, 0.35f);  // a shorter band is a little narrower
   EXPECT_NEAR(core.y, coreHalf, 1e-3f);
   EXPECT_NEAR(3.0f - core.x, 0.5f * coreHalf * coreHalf / 0.5f, 1e-3f);  // on the same curve, nearer its front

@@ -203,7 +203,8 @@ TEST(UlquiorraMeter, HisClipsFillItToTheDefendWindowSubSkill1AndThePoweredState)
     (c->*key)();
     d.Step();
     const bool window = s->isSkillWindowOpen;
-    EXPECT_TRUE(d.RunUntil(4, [&] { return d.fighter->IsIdle(); }));
+    // The special move ends high over the foe: he is ready again once he has landed.
+    EXPECT_TRUE(d.RunUntil(4, [&] { return d.fighter->IsIdle() && d.fighter->y() <= 0; }));
     d.Run(0.3f);
     return window;
   };
