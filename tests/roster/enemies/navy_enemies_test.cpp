@@ -11,7 +11,7 @@
 #include "engine/anim/animator.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_vo.h"
-#include "roster/one_piece/navy_enemies.h"
+#include "roster/enemies/navy_enemies.h"
 #include "roster/role_duel.h"
 #include "roster/role_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "roster/one_piece/attacker_stone_trace.h"
+#include "roster/others/attacker_stone_trace.h"
 
 #include "engine/core/object.h"
 #include "fighter/attacker/fighter_attacker.h"

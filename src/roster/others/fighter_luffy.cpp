@@ -1,4 +1,4 @@
-#include "roster/one_piece/fighter_luffy.h"
+#include "roster/others/fighter_luffy.h"
 
 #include <utility>
 

@@ -16,7 +16,7 @@
 #include "fighter/effects/fighter_effecter.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/hits/hit_vo.h"
-#include "roster/one_piece/fighter_luffy.h"
+#include "roster/others/fighter_luffy.h"
 #include "roster/role_fixture.h"
 
 namespace rift {

@@ -1,4 +1,4 @@
-#include "roster/one_piece/navy_enemies.h"
+#include "roster/enemies/navy_enemies.h"
 
 #include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_ctrler.h"
