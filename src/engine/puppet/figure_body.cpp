@@ -132,14 +132,22 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
 
   Point d = l.dirLower;
   char kind = grip;
-  if (near && look_.weapon && grip == 'f') {
+  const bool armed = near || (look_.weapon && look_.weapon->farTurn);
+  if (armed && look_.weapon && grip == 'f') {
     // The fist turns across the handle so the blade leaves the hand on the side it points to.
-    Point w = Polar(pose_.weapon + look_.weapon->turn);
+    Point w = Polar(pose_.weapon + look_.weapon->turn + (near ? 0 : *look_.weapon->farTurn));
     Point q = (w * kI * std::conj(d)).real() > 0 ? w * kI : -w * kI;
     d = Unit(d + q * 1.1);
-    Weapon(l.joints.end + d * look_.weapon->gripOffset * look_.build.hands, w);
+    if (near) {
+      Weapon(l.joints.end + d * look_.weapon->gripOffset * look_.build.hands, w);
+      smear_.armed = true;
+    } else {
+      // The far blade is drawn behind; the strike trail keeps to the near one.
+      const SmearGuide keep = smear_;
+      Weapon(l.joints.end + d * look_.weapon->gripOffset * look_.build.hands, w);
+      smear_ = keep;
+    }
     kind = 'f';
-    smear_.armed = true;
   }
   if (kind == 'd') {
     kind = 'o';

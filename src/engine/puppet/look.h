@@ -93,6 +93,9 @@ struct WeaponDef {
   double reach = 200;  // tip distance from the grip, for trails
   double turn = 0;     // added to the pose's weapon angle
   double gripOffset = 17;
+  // A second blade of the same make in the far hand whenever it closes into a fist, turned this far from the
+  // near one's angle; none when unset.
+  std::optional<double> farTurn;
 };
 
 struct Look {

@@ -14,6 +14,12 @@
 namespace rift::puppet {
 namespace {
 
+// A look of nothing but its required colours and a little hair.
+constexpr const char* kBareLook =
+    "name: t\n"
+    "palette: {main: '#404040', second: '#505050', effect: '#606060', skin: '#F0D0B0'}\n"
+    "hair: {bang: '-29,4 0,-38 30,2', back: '-10,26 -30,10 20,-40'}\n";
+
 class PainterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -102,10 +108,7 @@ TEST_F(PainterTest, FrameBudget) {
 
 // Plates over the near arm: the arm and its fist are painted in the armour's colours, the rest of the figure not.
 TEST_F(PainterTest, AnArmouredArmIsPaintedInItsPlates) {
-  const std::string text =
-      "name: t\n"
-      "palette: {main: '#404040', second: '#505050', effect: '#606060', skin: '#F0D0B0'}\n"
-      "hair: {bang: '-29,4 0,-38 30,2', back: '-10,26 -30,10 20,-40'}\n";
+  const std::string text = kBareLook;
   std::vector<std::string> errors;
   auto plain = ReadLook(text, "t.yaml", &errors);
   auto armoured = ReadLook(text + "garments: {armour: {colour: '#10E010', trim: '#E010E0'}}\n", "t.yaml", &errors);
@@ -126,6 +129,38 @@ TEST_F(PainterTest, AnArmouredArmIsPaintedInItsPlates) {
   EXPECT_EQ(count(*plain, false), 0);
   EXPECT_GT(count(*armoured, false), 400);
   EXPECT_GT(count(*armoured, true), 30);
+}
+
+// A second blade in the far fist: painted only where that hand closes, and the strike trail stays on the near one.
+TEST_F(PainterTest, AFarBladeRidesInTheFarFistOnly) {
+  const std::string text = std::string(kBareLook) +
+                           "weapon:\n"
+                           "  reach: 200\n"
+                           "  shapes: [{points: '0,-4! 200,-4! 200,4! 0,4!', colour: '#10E010'}]\n";
+  std::vector<std::string> errors;
+  auto one = ReadLook(text, "t.yaml", &errors);
+  auto two = ReadLook(text + "  farTurn: -40\n", "t.yaml", &errors);
+  ASSERT_TRUE(one && two) << (errors.empty() ? "" : errors[0]);
+  ASSERT_FALSE(one->weapon->farTurn);
+  ASSERT_EQ(two->weapon->farTurn, -40);
+  auto green = [&](const Look& l, const char* line) {
+    Pose pose;
+    EXPECT_TRUE(ParsePose(line, pose));
+    PuppetImage image = Paint(Figure(l, pose), l, {.scale = 0.5, .smear = false});
+    int n = 0;
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+      n += image.rgba[i + 1] > image.rgba[i] + 60 && image.rgba[i + 1] > image.rgba[i + 2] + 60;
+    return n;
+  };
+  const char* fists = "0 -186 9 10 0 3|40 90|-10 80|-88 0 0 .4|78 0 0|20|ff n|172 .5";
+  const char* open = "0 -186 9 10 0 3|40 90|-10 80|-88 0 0 .4|78 0 0|20|fo n|172 .5";
+  EXPECT_GT(green(*two, fists), green(*one, fists) * 3 / 2);
+  EXPECT_EQ(green(*two, open), green(*one, open));
+  Pose strike;
+  ASSERT_TRUE(ParsePose("40 -138 34 14 .9 10|30 98|178 90|-150 -8 42 -.4|128 0 0|20|ff s slash|192 .9", strike));
+  const Figure a(*one, strike), b(*two, strike);
+  EXPECT_EQ(a.smear().grip, b.smear().grip);
+  EXPECT_EQ(a.smear().weaponDir, b.smear().weaponDir);
 }
 
 TEST(LookFile, MistakesNameTheLine) {
