@@ -1,6 +1,7 @@
 // 索隆 as shipped: his template, clips, script and attack objects together, on the fighter fixture's small fight.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,22 @@ TEST_F(Zoro, HisSkillsOpenTheirFollowUpsForASecond) {
       Remove({f, foe});
     }
   }
+}
+
+TEST_F(Zoro, TheBasicChainIsATrueComboOnAStandingOpponent) {
+  auto [f, dummy] = Face(2.4f);
+  std::map<std::string, int> landed;
+  for (const char* id : {"k1", "k2", "k3", "k30", "k4"})
+    f->hitModel->GetHitVO(id)->AddHitEvent([&landed, id] { ++landed[id]; }, false, false);
+  // A press every 10 frames: each cut opens the next as it strikes, but the rush runs on after its foe until its
+  // last cut, so one press in it starts nothing.
+  const auto chain = test::PressChain(
+      f, dummy, std::vector<float>(5, 0.2f), [this] { arena.Frames(1); }, [&landed] { return landed["k4"] > 0; });
+  arena.Seconds(0.8);
+  EXPECT_EQ(chain.startedNothing, std::vector<int>{4});
+  EXPECT_FALSE(chain.droppedOut);
+  for (const char* id : {"k1", "k2", "k3", "k30", "k4"}) EXPECT_GE(landed[id], 1) << id;
+  EXPECT_TRUE(f->IsIdle());
 }
 
 TEST_F(Zoro, HisSpecialMovesArmourSetsTheBaseEvenWhenItIsHigher) {
