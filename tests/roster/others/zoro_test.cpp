@@ -10,6 +10,7 @@
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "fighter/hits/hit_get_qi.h"
 #include "fighter/hits/hit_vo.h"
 #include "fighter/skills/fighter_skill.h"
 #include "foundation/roles/base_role_data.h"
@@ -74,6 +75,31 @@ TEST_F(Zoro, DefinesHisRecordsInTableOrderFromTheRostersUsualRecord) {
   EXPECT_EQ(m.repelVOs[1]->speed, glm::vec2(0, 0.5f));
   EXPECT_TRUE(m.repelVOs[1]->isJustHitHurting);
   EXPECT_EQ(m.repelVOs[1]->attackLevel(), 2);
+}
+
+TEST_F(Zoro, TheFlyingSlashPaysIntoTheSecondSkillsQiAndPushesWhoeverItMeets) {
+  auto [f, foe] = Face(9);
+  FighterAttacker* slash = f->GetCtrler()->AddAttacker(0);
+  ASSERT_NE(slash, nullptr);
+  arena.Frames(1);
+  ASSERT_TRUE(slash->hitModel);
+  const HitModel& m = *slash->hitModel;
+  EXPECT_EQ(test::RecordIds(m.hitList), (std::vector<std::string>{"zh100", "zh101"}));
+  test::ExpectHitRows(m, {
+                             {.id = "zh100", .power = 250, .level = 2, .hitY = 3, .hurt = 0.8f, .rehit = 0.1f},
+                             {.id = "zh101", .power = 625, .level = 2, .hitX = 10, .hitY = 22, .rehit = 1},
+                         });
+  EXPECT_FLOAT_EQ(m.GetHitVO("zh101")->hitZRange, 1.75f);  // the usual reach and its offset
+  ASSERT_EQ(m.repelVOs.size(), 1u);
+  EXPECT_TRUE(m.repelVOs[0]->isSweep);
+  EXPECT_FALSE(m.repelVOs[0]->isJustHitHurting);
+  // Both cuts feed his own skill-2 group, the one his whirlwind's cuts feed.
+  HitGetQiAttackerVO* link = slash->hitGetQiCtrler()->GetAndCreatHitGetQiVO("skill2");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->fighterVO, f->hitGetQiCtrler()->GetHitGetQiVO("skill2"));
+  EXPECT_EQ(link->labels, (std::vector<std::string>{"zh100", "zh101"}));
+  EXPECT_TRUE(link->fighterVO && link->fighterVO->HasLabel("zh200"));
+  arena.Seconds(1);
 }
 
 TEST_F(Zoro, TheSpecialMovesBurstExecutesOnlyWhenHeIsUnderHalfAndTheFoeAtAFifth) {
