@@ -29,13 +29,13 @@ void Fighter_Zoro::Register(Type<Fighter_Zoro>& type) {
       .Event("AddAoyiBoom", &Fighter_Zoro::AddAoyiBoom);
 }
 
-const std::string& RoleIdOf(const FighterMain* fighter) {
+const std::string& Fighter_Zoro::RoleIdOf(const FighterMain* fighter) {
   static const std::string none;
   const FighterData* data = fighter ? fighter->GetFighterData() : nullptr;
   return data ? data->id : none;
 }
 
-void PlaceOn(FighterAttacker* object, const FighterMain* target) {
+void Fighter_Zoro::PlaceOn(FighterAttacker* object, const FighterMain* target) {
   if (object && target) object->SetPos(target->x(), target->y(), target->z());
 }
 

@@ -37,14 +37,13 @@ class Fighter_Zoro : public FighterDisplay {
   // Returns the burst it made, for the tests; none when there is no one to make it.
   FighterAttacker* AddAoyiBoom();
 
+  // The role id of a fighter's character data; empty when it has none.
+  static const std::string& RoleIdOf(const FighterMain* fighter);
+  // Places `object` at once where `target` stands: its x, height and depth.
+  static void PlaceOn(FighterAttacker* object, const FighterMain* target);
+
  private:
   void DefineRecords();
 };
-
-// The role id of a fighter's character data; empty when it has none.
-const std::string& RoleIdOf(const FighterMain* fighter);
-
-// Places `object` at once where `target` stands: its x, height and depth.
-void PlaceOn(FighterAttacker* object, const FighterMain* target);
 
 }  // namespace rift

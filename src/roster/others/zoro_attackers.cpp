@@ -57,7 +57,7 @@ void Attacker_Zoro_SwordHitBoom::Start() {
     hit->power = kExecutionPower;
     if (EffectCtrl* effects = EffectCtrl::I()) effects->SetScreenGray(0.1f, 1);
   }
-  PlaceOn(self, foe);
+  Fighter_Zoro::PlaceOn(self, foe);
 }
 
 }  // namespace rift
