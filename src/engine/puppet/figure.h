@@ -83,6 +83,7 @@ class Figure {
   // An armoured hand is drawn in the armour's plates.
   void Hand(Point wrist, Point dir, char kind, double flip, const ArmourDef* armour = nullptr);
   void Weapon(Point grip, Point dir);
+  void Blade(const WeaponDef& weapon, Point grip, Point dir);
   void Leg(const Limb& limb, double footAngle);
   void Head();
   void Eyes();

@@ -140,6 +140,13 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
     Weapon(l.joints.end + d * look_.weapon->gripOffset * look_.build.hands, w);
     kind = 'f';
     smear_.armed = true;
+  } else if (!near && look_.offhand && grip == 'f' && !pose_.lying()) {
+    // The turn is mirrored for a forearm that points back, so a blade turned up stays up either way.
+    const double turn = d.real() < 0 ? -look_.offhand->turn : look_.offhand->turn;
+    Point w = Polar(AngleOf(d) + turn);
+    Point q = (w * kI * std::conj(d)).real() > 0 ? w * kI : -w * kI;
+    d = Unit(d + q * 1.1);
+    Blade(*look_.offhand, l.joints.end + d * look_.offhand->gripOffset * look_.build.hands, w);
   }
   if (kind == 'd') {
     kind = 'o';
@@ -186,11 +193,15 @@ void Figure::Hand(Point wrist, Point dir, char kind, double flip, const ArmourDe
   }
 }
 
-void Figure::Weapon(Point grip, Point dir) {
-  const WeaponDef& w = *look_.weapon;
+void Figure::Blade(const WeaponDef& w, Point grip, Point dir) {
   Transform f = [=](Point z) { return grip + dir * z; };
   for (const RibbonDef& r : w.ribbons) Ribbon(r, f, 0);
   for (const ShapeDef& s : w.shapes) AddShape(s, f);
+}
+
+void Figure::Weapon(Point grip, Point dir) {
+  const WeaponDef& w = *look_.weapon;
+  Blade(w, grip, dir);
   smear_.grip = grip;
   smear_.weaponDir = dir;
   smear_.reach = w.reach;

@@ -391,6 +391,7 @@ class LookReader {
       }
     }
     if (YAML::Node w = root["weapon"]) look_.weapon = Weapon(w);
+    if (YAML::Node w = root["offhand"]) look_.offhand = Weapon(w);
     if (YAML::Node p = root["poses"]) {
       for (auto it = p.begin(); it != p.end(); ++it) {
         std::string name = it->first.as<std::string>(), error;

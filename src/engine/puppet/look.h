@@ -123,6 +123,9 @@ struct Look {
   std::vector<RibbonDef> ribbons;
   std::vector<ShapeDef> torsoShapes, headShapes;
   std::optional<WeaponDef> weapon;
+  // A second blade in the far fist. It has no angle of its own in a pose: it leaves the fist along the forearm,
+  // turned by its `turn` (mirrored when the forearm points back), so a pose aims it with the far hand.
+  std::optional<WeaponDef> offhand;
   std::map<std::string, Pose, std::less<>> poses;  // the look's own, over the shared library
 
   // A palette entry, with fallbacks for the optional ones (sleeve falls back to main and so on).
