@@ -47,6 +47,10 @@ struct SmearGuide {
   Point hip, foot;
   Point farHand, nearHand;
   bool armed = false;
+  // The far fist's blade, when the look carries one and the pose closes that fist.
+  Point farShoulder, farGrip, farDir;
+  double farReach = 0;
+  bool farArmed = false;
 };
 
 class Figure {

@@ -146,7 +146,13 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
     Point w = Polar(AngleOf(d) + turn);
     Point q = (w * kI * std::conj(d)).real() > 0 ? w * kI : -w * kI;
     d = Unit(d + q * 1.1);
-    Blade(*look_.offhand, l.joints.end + d * look_.offhand->gripOffset * look_.build.hands, w);
+    const Point grip = l.joints.end + d * look_.offhand->gripOffset * look_.build.hands;
+    Blade(*look_.offhand, grip, w);
+    smear_.farShoulder = l.joints.root;
+    smear_.farGrip = grip;
+    smear_.farDir = w;
+    smear_.farReach = look_.offhand->reach;
+    smear_.farArmed = true;
   }
   if (kind == 'd') {
     kind = 'o';
