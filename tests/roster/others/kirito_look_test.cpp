@@ -6,6 +6,7 @@
 #include "engine/puppet/figure.h"
 #include "engine/puppet/look.h"
 #include "engine/puppet/pose.h"
+#include "engine/puppet/smear.h"
 #include "fixtures/test_paths.h"
 
 namespace rift::puppet {
@@ -56,6 +57,32 @@ TEST_F(KiritoLook, ThePaleSwordIsInHisFarFistAlongTheForearmAndNowhereElse) {
     // The strike trail still follows the black sword in the near hand.
     EXPECT_LT(std::abs(g.grip - g.nearHand), 40) << c.pose;
   }
+}
+
+TEST_F(KiritoLook, APaleSwordCutSweepsItsCrescentRoundTheFarShoulderToThePaleBlade) {
+  const Colour mint = look->Get("effect");
+  // The pale sword's cut in his chain, and the black sword's for comparison.
+  Figure pale(*look, *FindPose(*look, library, "k2_cut"));
+  Figure black(*look, *FindPose(*look, library, "k1_cut"));
+  ASSERT_EQ(pale.smear().kind, "farslash");
+  const auto farCut = BuildSmear(pale.smear(), mint);
+  ASSERT_FALSE(farCut.empty());
+  // The crescent reaches out to the pale blade's tip, far from where the black one points.
+  const SmearGuide& g = pale.smear();
+  const Point paleTip = g.farGrip + g.farDir * g.farReach, blackTip = g.grip + g.weaponDir * g.reach;
+  double toPale = 1e9, toBlack = 1e9;
+  for (const SmearShape& s : farCut)
+    for (const Bezier& b : s.path) {
+      toPale = std::min(toPale, std::abs(b.a - paleTip));
+      toBlack = std::min(toBlack, std::abs(b.a - blackTip));
+    }
+  EXPECT_LT(toPale, 30);
+  EXPECT_GT(toBlack, 60);
+  // Without a blade in the far fist the kind draws nothing.
+  SmearGuide bare = g;
+  bare.farArmed = false;
+  EXPECT_TRUE(BuildSmear(bare, mint).empty());
+  EXPECT_FALSE(BuildSmear(black.smear(), mint).empty());
 }
 
 }  // namespace
