@@ -47,6 +47,10 @@ struct SmearGuide {
   Point hip, foot;
   Point farHand, nearHand;
   bool armed = false;
+  // The far fist's blade, when the look carries one and the pose closes that fist.
+  Point farShoulder, farGrip, farDir;
+  double farReach = 0;
+  bool farArmed = false;
 };
 
 class Figure {
@@ -83,6 +87,7 @@ class Figure {
   // An armoured hand is drawn in the armour's plates.
   void Hand(Point wrist, Point dir, char kind, double flip, const ArmourDef* armour = nullptr);
   void Weapon(Point grip, Point dir);
+  void Blade(const WeaponDef& weapon, Point grip, Point dir);
   void Leg(const Limb& limb, double footAngle);
   void Head();
   void Eyes();

@@ -132,22 +132,29 @@ void Figure::Arm(const Limb& l, char grip, bool near) {
 
   Point d = l.dirLower;
   char kind = grip;
-  const bool armed = near || (look_.weapon && look_.weapon->farTurn);
-  if (armed && look_.weapon && grip == 'f') {
+  if (near && look_.weapon && grip == 'f') {
     // The fist turns across the handle so the blade leaves the hand on the side it points to.
-    Point w = Polar(pose_.weapon + look_.weapon->turn + (near ? 0 : *look_.weapon->farTurn));
+    Point w = Polar(pose_.weapon + look_.weapon->turn);
     Point q = (w * kI * std::conj(d)).real() > 0 ? w * kI : -w * kI;
     d = Unit(d + q * 1.1);
-    if (near) {
-      Weapon(l.joints.end + d * look_.weapon->gripOffset * look_.build.hands, w);
-      smear_.armed = true;
-    } else {
-      // The far blade is drawn behind; the strike trail keeps to the near one.
-      const SmearGuide keep = smear_;
-      Weapon(l.joints.end + d * look_.weapon->gripOffset * look_.build.hands, w);
-      smear_ = keep;
-    }
+    Weapon(l.joints.end + d * look_.weapon->gripOffset * look_.build.hands, w);
     kind = 'f';
+    smear_.armed = true;
+  } else if (!near && look_.offhand && grip == 'f' && !pose_.lying()) {
+    // Aimed from the near blade's angle when the look says so; otherwise along the forearm, the turn mirrored for a
+    // forearm that points back, so a blade turned up stays up either way.
+    const WeaponDef& off = *look_.offhand;
+    const double turn = d.real() < 0 ? -off.turn : off.turn;
+    Point w = off.weaponTurn ? Polar(pose_.weapon + *off.weaponTurn) : Polar(AngleOf(d) + turn);
+    Point q = (w * kI * std::conj(d)).real() > 0 ? w * kI : -w * kI;
+    d = Unit(d + q * 1.1);
+    const Point grip = l.joints.end + d * look_.offhand->gripOffset * look_.build.hands;
+    Blade(*look_.offhand, grip, w);
+    smear_.farShoulder = l.joints.root;
+    smear_.farGrip = grip;
+    smear_.farDir = w;
+    smear_.farReach = look_.offhand->reach;
+    smear_.farArmed = true;
   }
   if (kind == 'd') {
     kind = 'o';
@@ -194,11 +201,15 @@ void Figure::Hand(Point wrist, Point dir, char kind, double flip, const ArmourDe
   }
 }
 
-void Figure::Weapon(Point grip, Point dir) {
-  const WeaponDef& w = *look_.weapon;
+void Figure::Blade(const WeaponDef& w, Point grip, Point dir) {
   Transform f = [=](Point z) { return grip + dir * z; };
   for (const RibbonDef& r : w.ribbons) Ribbon(r, f, 0);
   for (const ShapeDef& s : w.shapes) AddShape(s, f);
+}
+
+void Figure::Weapon(Point grip, Point dir) {
+  const WeaponDef& w = *look_.weapon;
+  Blade(w, grip, dir);
   smear_.grip = grip;
   smear_.weaponDir = dir;
   smear_.reach = w.reach;

@@ -288,7 +288,7 @@ class LookReader {
     w.reach = Number(node, "reach", 200);
     w.turn = Number(node, "turn", 0);
     w.gripOffset = Number(node, "gripOffset", 17);
-    if (Child(node, "farTurn")) w.farTurn = Number(node, "farTurn", 0);
+    if (Child(node, "weaponTurn")) w.weaponTurn = Number(node, "weaponTurn", 0);
     if (YAML::Node g = Child(node, "grip")) {
       // The wrapped handle: a bar with diagonal bindings every 7 units.
       double from = Number(g, "from", -20), to = Number(g, "to", 18), r = Number(g, "radius", 4.3);
@@ -392,6 +392,7 @@ class LookReader {
       }
     }
     if (YAML::Node w = root["weapon"]) look_.weapon = Weapon(w);
+    if (YAML::Node w = root["offhand"]) look_.offhand = Weapon(w);
     if (YAML::Node p = root["poses"]) {
       for (auto it = p.begin(); it != p.end(); ++it) {
         std::string name = it->first.as<std::string>(), error;

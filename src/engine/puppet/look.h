@@ -93,9 +93,8 @@ struct WeaponDef {
   double reach = 200;  // tip distance from the grip, for trails
   double turn = 0;     // added to the pose's weapon angle
   double gripOffset = 17;
-  // A second blade of the same make in the far hand whenever it closes into a fist, turned this far from the
-  // near one's angle; none when unset.
-  std::optional<double> farTurn;
+  // For the offhand blade: aimed at the pose's weapon angle turned this far, rather than along the forearm.
+  std::optional<double> weaponTurn;
 };
 
 struct Look {
@@ -126,6 +125,9 @@ struct Look {
   std::vector<RibbonDef> ribbons;
   std::vector<ShapeDef> torsoShapes, headShapes;
   std::optional<WeaponDef> weapon;
+  // A second blade in the far fist. It has no angle of its own in a pose: it leaves the fist along the forearm,
+  // turned by its `turn` (mirrored when the forearm points back), so a pose aims it with the far hand.
+  std::optional<WeaponDef> offhand;
   std::map<std::string, Pose, std::less<>> poses;  // the look's own, over the shared library
 
   // A palette entry, with fallbacks for the optional ones (sleeve falls back to main and so on).

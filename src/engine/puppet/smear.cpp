@@ -55,13 +55,18 @@ void Crescent(std::vector<SmearShape>& out, Point o, double rx, double ry, doubl
 
 std::vector<SmearShape> BuildSmear(const SmearGuide& g, Colour k) {
   std::vector<SmearShape> out;
-  if (g.kind == "slash" && g.armed) {
-    Point tip = g.grip + g.weaponDir * g.reach;
-    Point v = tip - g.shoulder;
+  // A cut's crescent swings up to the blade from behind it, round the shoulder of the arm that holds it.
+  auto cut = [&](Point shoulder, Point grip, Point dir, double reach) {
+    Point v = grip + dir * reach - shoulder;
     double r = std::abs(v), ry = r * .72;
     Point squashed(v.real() / r, v.imag() / ry);
     double a = AngleOf(squashed), q = std::abs(squashed);
-    Crescent(out, g.shoulder, r * q, ry * q, a - 150, a + 4, .34, k);
+    Crescent(out, shoulder, r * q, ry * q, a - 150, a + 4, .34, k);
+  };
+  if (g.kind == "slash" && g.armed) {
+    cut(g.shoulder, g.grip, g.weaponDir, g.reach);
+  } else if (g.kind == "farslash" && g.farArmed) {
+    cut(g.farShoulder, g.farGrip, g.farDir, g.farReach);
   } else if (g.kind == "kick" || (g.kind == "slash" && !g.armed)) {
     Point v = g.foot - g.hip;
     double r = std::abs(v) + 48;

@@ -131,18 +131,21 @@ TEST_F(PainterTest, AnArmouredArmIsPaintedInItsPlates) {
   EXPECT_GT(count(*armoured, true), 30);
 }
 
-// A second blade in the far fist: painted only where that hand closes, and the strike trail stays on the near one.
-TEST_F(PainterTest, AFarBladeRidesInTheFarFistOnly) {
-  const std::string text = std::string(kBareLook) +
-                           "weapon:\n"
-                           "  reach: 200\n"
-                           "  shapes: [{points: '0,-4! 200,-4! 200,4! 0,4!', colour: '#10E010'}]\n";
+// A second blade in the far fist, aimed along the forearm or from the near blade's angle: painted only where that
+// hand closes, and the strike trail stays on the near one.
+TEST_F(PainterTest, AnOffhandBladeRidesInTheFarFistOnly) {
+  const std::string blade =
+      "  reach: 200\n"
+      "  shapes: [{points: '0,-4! 200,-4! 200,4! 0,4!', colour: '#10E010'}]\n";
+  const std::string text = std::string(kBareLook) + "weapon:\n" + blade;
   std::vector<std::string> errors;
   auto one = ReadLook(text, "t.yaml", &errors);
-  auto two = ReadLook(text + "  farTurn: -40\n", "t.yaml", &errors);
-  ASSERT_TRUE(one && two) << (errors.empty() ? "" : errors[0]);
-  ASSERT_FALSE(one->weapon->farTurn);
-  ASSERT_EQ(two->weapon->farTurn, -40);
+  auto along = ReadLook(text + "offhand:\n" + blade + "  turn: -30\n", "t.yaml", &errors);
+  auto aimed = ReadLook(text + "offhand:\n" + blade + "  weaponTurn: -40\n", "t.yaml", &errors);
+  ASSERT_TRUE(one && along && aimed) << (errors.empty() ? "" : errors[0]);
+  ASSERT_FALSE(one->offhand);
+  ASSERT_FALSE(along->offhand->weaponTurn);
+  ASSERT_EQ(aimed->offhand->weaponTurn, -40);
   auto green = [&](const Look& l, const char* line) {
     Pose pose;
     EXPECT_TRUE(ParsePose(line, pose));
@@ -154,13 +157,15 @@ TEST_F(PainterTest, AFarBladeRidesInTheFarFistOnly) {
   };
   const char* fists = "0 -186 9 10 0 3|40 90|-10 80|-88 0 0 .4|78 0 0|20|ff n|172 .5";
   const char* open = "0 -186 9 10 0 3|40 90|-10 80|-88 0 0 .4|78 0 0|20|fo n|172 .5";
-  EXPECT_GT(green(*two, fists), green(*one, fists) * 3 / 2);
-  EXPECT_EQ(green(*two, open), green(*one, open));
   Pose strike;
   ASSERT_TRUE(ParsePose("40 -138 34 14 .9 10|30 98|178 90|-150 -8 42 -.4|128 0 0|20|ff s slash|192 .9", strike));
-  const Figure a(*one, strike), b(*two, strike);
-  EXPECT_EQ(a.smear().grip, b.smear().grip);
-  EXPECT_EQ(a.smear().weaponDir, b.smear().weaponDir);
+  for (const auto* two : {&along, &aimed}) {
+    EXPECT_GT(green(**two, fists), green(*one, fists) * 3 / 2);
+    EXPECT_EQ(green(**two, open), green(*one, open));
+    const Figure a(*one, strike), b(**two, strike);
+    EXPECT_EQ(a.smear().grip, b.smear().grip);
+    EXPECT_EQ(a.smear().weaponDir, b.smear().weaponDir);
+  }
 }
 
 TEST(LookFile, MistakesNameTheLine) {
