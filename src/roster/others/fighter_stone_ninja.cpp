@@ -26,29 +26,29 @@ void Fighter_Knife_StoneNinja::DefineRecords() {
 
   // ---- the rest of his chain: the backhand, the stone-shod knee and the overhead chop that drives the foe into
   // the floor in a burst of chips ----
-  DefineHit(m, "k2", 150, 1, 20, [](HitVODef& r) { r.hitX = 8, r.hitAirY = 8, r.hurtTime = 0.5f, r.isSweep = false; });
-  DefineHit(m, "k3", 180, 1, 2, [](HitVODef& r) { r.hitX = 6, r.hitAirY = 12, r.hurtTime = 0.55f, r.isSweep = false; });
-  DefineHit(m, "k4", 240, 1, 5, [](HitVODef& r) {
+  DefineHit(m, "k2", 180, 1, 20, [](HitVODef& r) { r.hitX = 8, r.hitAirY = 8, r.hurtTime = 0.5f, r.isSweep = false; });
+  DefineHit(m, "k3", 200, 1, 2, [](HitVODef& r) { r.hitX = 6, r.hitAirY = 12, r.hurtTime = 0.55f, r.isSweep = false; });
+  DefineHit(m, "k4", 260, 1, 5, [](HitVODef& r) {
     r.hitX = 10, r.hitY = 16, r.hurtTime = 0.6f, r.screenShakeX = 0.3f, r.screenShakeY = 0.3f, r.isSweep = false;
   });
 
   // ---- skill 2: a row of stone spikes bursting out of the floor, one after another, and the last tall one that
   // throws the foe up ----
-  DefineHit(m, "zhao2", 110, 2, 5, [](HitVODef& r) { r.ignoreHitTime = 0.07f, r.hitX = 4, r.hitAirY = 8; });
-  DefineHit(m, "zhao21", 220, 2, 5,
+  DefineHit(m, "zhao2", 160, 2, 5, [](HitVODef& r) { r.ignoreHitTime = 0.07f, r.hitX = 4, r.hitAirY = 8; });
+  DefineHit(m, "zhao21", 450, 2, 5,
             [](HitVODef& r) { r.hitX = 6, r.hitY = 22, r.screenShakeX = 0.4f, r.screenShakeY = 0.4f; });
 
   // ---- the special move: a wall of rock heaved up before him that throws the foe away, and the wall shattered
   // into him ----
-  DefineHit(m, "bs1", 260, 3, 5, [](HitVODef& r) { r.hitX = 4, r.hitY = 18, r.hurtTime = 0.8f; });
-  DefineHit(m, "bs2", 420, 3, 5, [](HitVODef& r) {
+  DefineHit(m, "bs1", 350, 3, 5, [](HitVODef& r) { r.hitX = 4, r.hitY = 18, r.hurtTime = 0.8f; });
+  DefineHit(m, "bs2", 600, 3, 5, [](HitVODef& r) {
     r.hitX = 22, r.hitY = 10, r.screenShakeX = 0.5f, r.screenShakeY = 0.5f, r.screenZoomScale = 0.05f;
   });
 
   // ---- the ultimate: boulders falling on the foe, and the great one that buries him ----
-  DefineHit(m, "aoyi1", 180, 4, 5,
+  DefineHit(m, "aoyi1", 180, 3, 5,
             [](HitVODef& r) { r.ignoreHitTime = 0.18f, r.hitX = 2, r.hitY = -6, r.hurtTime = 0.7f; });
-  DefineHit(m, "aoyi2", 1200, 4, 5, [](HitVODef& r) {
+  DefineHit(m, "aoyi2", 1200, 3, 5, [](HitVODef& r) {
     r.hitX = 14, r.hitY = 20, r.screenShakeX = 0.8f, r.screenShakeY = 0.8f, r.screenZoomScale = 0.08f,
     r.screenZoomTime = 0.2f;
   });

@@ -30,8 +30,8 @@ TEST(StoneNinja, DefinesHisRecordsInTableOrderFromTheRostersUsualRecord) {
        .sweep = false},
       {.id = "zhao1", .power = 150, .level = 1, .hitX = 8, .hitY = 0, .airX = 8, .airY = 6, .hurt = 1, .rehit = 0.3f,
        .sweep = true},
-      {.id = "zhao2", .power = 110, .level = 2, .rehit = 0.07f, .sweep = true},
-      {.id = "aoyi2", .power = 1200, .level = 4, .hitY = 20, .airY = 20, .zoom = 0.08f},
+      {.id = "zhao2", .power = 160, .level = 2, .rehit = 0.07f, .sweep = true},
+      {.id = "aoyi2", .power = 1200, .level = 3, .hitY = 20, .airY = 20, .zoom = 0.08f},
   });
   // clang-format on
   EXPECT_EQ(m.GetHitVO("k1")->beHitEffectID, 20);
