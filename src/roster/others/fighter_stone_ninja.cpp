@@ -24,13 +24,14 @@ void Fighter_Knife_StoneNinja::DefineRecords() {
   DefineHit(m, "k1", 150, 1, 20, [](HitVODef& r) { r.hitX = 12, r.hitAirY = 6, r.hurtTime = 0.5f, r.isSweep = false; });
   DefineHit(m, "zhao1", 150, 1, 20, [](HitVODef& r) { r.hitX = 8, r.hitAirY = 6; });
 
-  // ---- the rest of his chain: the backhand, the stone-shod knee and the overhead chop that drives the foe into
-  // the floor in a burst of chips ----
+  // ---- the rest of his chain: the backhand, the knee, the overhead chop that staggers the foe and the rising
+  // palm that throws him up in a burst of chips ----
   DefineHit(m, "k2", 180, 1, 20, [](HitVODef& r) { r.hitX = 8, r.hitAirY = 8, r.hurtTime = 0.5f, r.isSweep = false; });
   DefineHit(m, "k3", 200, 1, 2, [](HitVODef& r) { r.hitX = 6, r.hitAirY = 12, r.hurtTime = 0.55f, r.isSweep = false; });
-  DefineHit(m, "k4", 260, 1, 5, [](HitVODef& r) {
-    r.hitX = 10, r.hitY = 16, r.hurtTime = 0.6f, r.screenShakeX = 0.3f, r.screenShakeY = 0.3f, r.isSweep = false;
+  DefineHit(m, "k4", 260, 1, 20, [](HitVODef& r) {
+    r.hitX = 6, r.hitAirY = 10, r.hurtTime = 0.7f, r.screenShakeX = 0.3f, r.screenShakeY = 0.3f, r.isSweep = false;
   });
+  DefineHit(m, "k5", 240, 1, 5, [](HitVODef& r) { r.hitX = 6, r.hitY = 18, r.hurtTime = 0.6f, r.isSweep = false; });
 
   // ---- skill 2: a row of stone spikes bursting out of the floor, one after another, and the last tall one that
   // throws the foe up ----

@@ -20,8 +20,8 @@ TEST(StoneNinja, DefinesHisRecordsInTableOrderFromTheRostersUsualRecord) {
   test::RoleDuel d(kRole, 3);
   ASSERT_TRUE(d.role);
   const HitModel& m = *d.fighter->hitModel;
-  EXPECT_EQ(test::RecordIds(m.hitList), (std::vector<std::string>{"k1", "zhao1", "k2", "k3", "k4", "zhao2", "zhao21",
-                                                                  "bs1", "bs2", "aoyi1", "aoyi2"}));
+  EXPECT_EQ(test::RecordIds(m.hitList), (std::vector<std::string>{"k1", "zhao1", "k2", "k3", "k4", "k5", "zhao2",
+                                                                  "zhao21", "bs1", "bs2", "aoyi1", "aoyi2"}));
   // The slash and the throw as his first two rows give them; what a row leaves out is the usual record's (air
   // knock-back taking the ground one, a sweep, a full second of hurt).
   // clang-format off
@@ -42,12 +42,12 @@ TEST(StoneNinja, TheChainIsOneComboOnAStandingOpponent) {
   test::RoleDuel d(kRole, 2.0f);
   ASSERT_TRUE(d.role);
   const int hp = d.foe->hp();
-  const auto chain = d.PressChain({0.2f, 0.2f, 0.2f, 0.2f});
+  const auto chain = d.PressChain({0.2f, 0.2f, 0.2f, 0.2f, 0.2f});
   EXPECT_TRUE(chain.startedNothing.empty()) << "step " << chain.startedNothing.front() << " did not start";
   EXPECT_FALSE(chain.droppedOut);
   d.Run(1.5f);
-  for (const char* id : {"k1", "k2", "k3", "k4"}) EXPECT_TRUE(d.Landed(std::string("StoneNinja/") + id)) << id;
-  EXPECT_LT(d.foe->hp(), hp - 600);
+  for (const char* id : {"k1", "k2", "k3", "k4", "k5"}) EXPECT_TRUE(d.Landed(std::string("StoneNinja/") + id)) << id;
+  EXPECT_LT(d.foe->hp(), hp - 800);
   EXPECT_TRUE(d.fighter->IsIdle());
 }
 
