@@ -163,20 +163,14 @@ void Fighter_Kujo_Jotaro_Part3::OnDestroy() {
 
 // ---- Skill 4's two locks ----
 
-void Fighter_Kujo_Jotaro_Part3::LockUltimateNoStand(bool locked) {
-  FighterSkill* skill4 = Slot(*this, 4);
-  if (!skill4 || locked == lockNoStand_) return;
-  lockNoStand_ = locked;
-  if (locked)
-    skill4->AddEnable(false);
-  else
-    skill4->RemoveEnable(false);
-}
+void Fighter_Kujo_Jotaro_Part3::LockUltimateNoStand(bool locked) { HoldUltimateLock(lockNoStand_, locked); }
 
-void Fighter_Kujo_Jotaro_Part3::LockUltimateTimeStop(bool locked) {
+void Fighter_Kujo_Jotaro_Part3::LockUltimateTimeStop(bool locked) { HoldUltimateLock(lockTimeStop_, locked); }
+
+void Fighter_Kujo_Jotaro_Part3::HoldUltimateLock(bool& held, bool locked) {
   FighterSkill* skill4 = Slot(*this, 4);
-  if (!skill4 || locked == lockTimeStop_) return;
-  lockTimeStop_ = locked;
+  if (!skill4 || locked == held) return;
+  held = locked;
   if (locked)
     skill4->AddEnable(false);
   else

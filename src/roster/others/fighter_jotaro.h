@@ -94,6 +94,8 @@ class Fighter_Kujo_Jotaro_Part3 : public FighterDisplay {
 
  private:
   void DefineRecords();
+  // Takes or gives back one of skill 4's locks; `held` says whether it is held now.
+  void HoldUltimateLock(bool& held, bool locked);
   // The Stand goes: its puff where it stood, and the ultimate locked until Stand time is set again.
   void Vanish();
   Sequence StandTimeLoop();
