@@ -14,6 +14,8 @@
 namespace rift {
 
 class Attacker_Star_platinum_part3;
+class BaseFighter;
+class FighterMain;
 class FightRunData;
 class Object;
 class ParticleSystem;
@@ -92,17 +94,31 @@ class Fighter_Kujo_Jotaro_Part3 : public FighterDisplay {
 
  private:
   void DefineRecords();
+  // Takes or gives back one of skill 4's locks; `held` says whether it is held now.
+  void HoldUltimateLock(bool& held, bool locked);
+  // The Stand goes: its puff where it stood, and the ultimate locked until Stand time is set again.
   void Vanish();
   Sequence StandTimeLoop();
-  Sequence Revive();
   void RefreshAura();
+  void ResumeStopScene();
+  // This fighter is his side's own, not a copy of him that an assist brought.
+  bool IsSidesOwn() const;
+  std::string ReviveMarkerName() const;
+  void BeginRevival();
+  Sequence Revive();
+  // Gives back what the revival took; the clock and the keys only while the match is fought.
+  void EndRevival(bool stoodUp);
 
   SequenceHandle reviveCor;
   bool lockNoStand_ = false;
   bool lockTimeStop_ = false;
   bool reviveHitLock_ = false;  // his own entry on the unhittable stack while the revival runs
   bool revivePaused_ = false;
-  bool reviveInputOff_ = false;
+  bool reviveSpecialLock_ = false;
+  bool reviveSelfInputOff_ = false;
+  Ref<FighterMain> reviveFoe_;
+  Ref<Object> stopSceneMarker_;
+  std::vector<Ref<BaseFighter>> stopScenePaused_;
 };
 
 // The time stop: every frame it greys and pauses every combat object but him, his Stand and itself, keeps the
