@@ -15,6 +15,8 @@ namespace rift {
 class Attacker_TheWorld;
 class FighterAttacker;
 class FighterControl;
+class FighterMain;
+class HitModel;
 class Fighter_Kujo_Jotaro_Part3;
 class Object;
 
@@ -44,6 +46,7 @@ class Attacker_Star_platinum_part3 : public FighterAttackerDisplay {
   void OnInitialized() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // ---- Clip events ----
   void Idle();
@@ -73,7 +76,26 @@ class Attacker_Star_platinum_part3 : public FighterAttackerDisplay {
   void CloseBool(float time, std::string name);
 
  private:
+  FighterMain* Master() const;
+  std::string MasterLabel() const;
+  HitModel* Hits() const;
+  void Play(const std::string& label);
   void DefineRecords();
+  void AddListeners(HitModel& m);
+  void SteerDepth();
+  // One-shot actions left on a foe; they do nothing once the Stand has gone.
+  void LeaveOnLanding(FighterMain* f, void (Attacker_Star_platinum_part3::*then)());
+  void LeaveOnWall(FighterMain* f, bool keep);
+  void ShowBlur();
+  void Bounce(bool spin);
+  void StartSpin(FighterMain* foe);
+  // Ends a running spin: the foe's drawing turned back and his keys given back.
+  void EndSpin();
+
+  SequenceHandle spinCor, closeAyHitCor, blurCor;
+  Ref<FighterMain> spinFoe;
+  Ref<FighterControl> spinKeys;
+  float spinSavedRotation = 0;
 };
 
 class Attacker_StarPlatinumTouchFloor : public FighterAttackerDisplay {
