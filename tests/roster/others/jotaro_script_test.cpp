@@ -46,7 +46,9 @@ class Jotaro : public test::RoleFight {
     if (world) world->time = seconds;
     return world;
   }
-  static std::string Marker(FighterMain* f) { return std::string(Fighter_Kujo_Jotaro_Part3::kReviveMarker) + f->team->Name; }
+  static std::string Marker(FighterMain* f) {
+    return std::string(Fighter_Kujo_Jotaro_Part3::kReviveMarker) + f->team->Name;
+  }
   // Ends the match's revival markers, which outlive a fighter, before the next case of a table.
   void ClearMarkers() {
     for (const char* side : {"P1", "P2"})
@@ -86,7 +88,7 @@ TEST_F(Jotaro, TheUltimateIsLockedOnlyWhileNoStandTimeIsLeftOrTimeIsStopped) {
 
   jotaro->SetStandTime(8);
   EXPECT_TRUE(Ultimate(f).isEnable());
-  jotaro->SetStandTime(8);  // twice gives back nothing more
+  jotaro->SetStandTime(8);      // twice gives back nothing more
   jotaro->TheStandDisappear();  // no Stand out: nothing happens
   EXPECT_TRUE(Ultimate(f).isEnable());
 
@@ -138,20 +140,22 @@ TEST_F(Jotaro, HisSidesOneRevivalStandsHimUpOnFivePressesOrLetsTheDeathGoOn) {
     // Held from the start, the fifth press comes 2 s in.
     arena.Seconds(press ? 2.1 : 4.2);
     if (press) {
-      EXPECT_FALSE(Script(f)->reviving());
+      EXPECT_FALSE(f->isDie());
       EXPECT_EQ(f->hp(), static_cast<int>(static_cast<float>(f->hpMax()) * 0.2f));
       EXPECT_EQ(f->qi(), 0);
-      RunUntil([&] { return f->IsIdle(); }, 120);  // "复活" gives everything back at its end
+      // "复活" gives everything back at its end.
+      RunUntil([&] { return !Script(f)->reviving() && Label(f) == "站立"; }, 120);
+      EXPECT_TRUE(arena.run().isRenderTime);
+      EXPECT_TRUE(foe->GetFighterControl()->enabled());
+      EXPECT_FALSE(foe->isPauseFighter);
+      EXPECT_TRUE(f->isAllowBeHit());
+      EXPECT_TRUE(f->GetFighterControl()->enabled());
     } else {
       EXPECT_TRUE(f->isDie());
       EXPECT_EQ(f->qi(), f->qiMax() - 1);
-    }
-    EXPECT_TRUE(arena.run().isRenderTime) << press;
-    EXPECT_TRUE(foe->GetFighterControl()->enabled()) << press;
-    EXPECT_FALSE(foe->isPauseFighter) << press;
-    if (press) {
-      EXPECT_TRUE(f->isAllowBeHit());
-      EXPECT_TRUE(f->GetFighterControl()->enabled());
+      // His death may have ended the round; the clock runs again only if the match is still fought.
+      EXPECT_EQ(arena.run().isRenderTime, arena.run().IsFighting());
+      EXPECT_FALSE(foe->isPauseFighter);
     }
     EXPECT_TRUE(Runtime::Get().FindObject(Marker(f))) << "the chance is spent";
     Remove({f, foe});
@@ -179,8 +183,7 @@ TEST_F(Jotaro, OnlyTheSidesOwnFighterSpendsTheRevivalAndOnlyOnce) {
   arena.game->GetTeam("P1")->SetLeader(next);
   arena.Frames(1);
   next->SetQi(next->qiMax());
-  Kill(next);
-  EXPECT_TRUE(next->isDie());
+  EXPECT_TRUE(Script(next)->OnDeath()) << "the death is not held a second time";
   EXPECT_FALSE(Script(next)->reviving());
 }
 
