@@ -131,6 +131,7 @@ TEST_F(Jotaro, HisSidesOneRevivalStandsHimUpOnFivePressesOrLetsTheDeathGoOn) {
     auto [f, foe] = Face(4);
     f->SetQi(f->qiMax());
     Keys(f).Key->attack.isPressing = press;
+    f->PushAllowBeHit(false);  // another window of his, opened before he fell, that outlasts the revival
     Kill(f);
     ASSERT_TRUE(Script(f)->reviving()) << press;
     EXPECT_FALSE(f->isDie());
@@ -148,6 +149,8 @@ TEST_F(Jotaro, HisSidesOneRevivalStandsHimUpOnFivePressesOrLetsTheDeathGoOn) {
       EXPECT_TRUE(arena.run().isRenderTime);
       EXPECT_TRUE(foe->GetFighterControl()->enabled());
       EXPECT_FALSE(foe->isPauseFighter);
+      EXPECT_FALSE(f->isAllowBeHit()) << "the revival cleared a window it did not open";
+      f->PopAllowBeHit(false);
       EXPECT_TRUE(f->isAllowBeHit());
       EXPECT_TRUE(f->GetFighterControl()->enabled());
     } else {
