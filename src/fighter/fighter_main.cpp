@@ -491,6 +491,7 @@ void FighterMain::Update() {
 
 // The fighter's timers: per frame, or once for every host step in a network match.
 void FighterMain::PacedUpdate(float dt) {
+  frameTime_ = dt;
   if (mainCtrler_) mainCtrler_->Action.GameUpdate(dt);
   if (IsPauseFighter()) return;
   if (grabTime_ > 0) {

@@ -251,6 +251,9 @@ class FighterMain : public BaseFighter {
   void FixedUpdate() override;
   void Update() override;
   void PacedUpdate(float seconds) override;
+  // The seconds of the timer step now running (a frame, or a host step in a network match): what a script's
+  // FighterUpdate scales its per-frame amounts by.
+  float frameTime() const { return frameTime_; }
 
  private:
   bool RisingFromLaunch() const { return lastHurtFlyTime < kLaunchWindow && Velocity().y > 0; }
@@ -259,6 +262,7 @@ class FighterMain : public BaseFighter {
 
   bool isRenderFighterSprite_ = true;
   bool isVisible_ = true;
+  float frameTime_ = 0;
   int hp_ = 15000;
   int hpMax_ = 15000;
   int shield_ = 0;

@@ -318,11 +318,15 @@ void Fighter_Kujo_Jotaro_Part3::K4Control() {
 // ---- The taunt ----
 
 void Fighter_Kujo_Jotaro_Part3::SetMovelr() {
-  // Filled in by the shared quick-turn taunt.
+  if (Main_Data) taunt_.SetMovelr(*Main_Data);
 }
 
 void Fighter_Kujo_Jotaro_Part3::SetAllowControl() {
-  if (FighterControl* control = Main_Data ? Main_Data->GetFighterControl() : nullptr) control->isAllowControl = true;
+  if (Main_Data) taunt_.SetAllowControl(*Main_Data);
+}
+
+void Fighter_Kujo_Jotaro_Part3::FighterUpdate() {
+  if (Main_Data) taunt_.Update(*Main_Data, Main_Data->frameTime());
 }
 
 // ---- The scene stop ----

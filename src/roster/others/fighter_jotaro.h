@@ -10,6 +10,7 @@
 #include "engine/core/sequence.h"
 #include "fighter/display/fighter_attacker_display.h"
 #include "fighter/display/fighter_display.h"
+#include "roster/common/quick_turn_taunt.h"
 
 namespace rift {
 
@@ -38,16 +39,18 @@ class Fighter_Kujo_Jotaro_Part3 : public FighterDisplay {
   Ref<Object> blurEffect;
   Ref<Object> aySpeedLine;
   Ref<FightRunData> runData;
-  bool isMovelr = false;
-  int lastDirect = 1;
   Ref<SpriteRenderer> energy;  // the aura that copies his sprite while Stand time is left
 
   // Stand time, his energy gauge.
   float StandTime() const;
   bool reviving() const { return reviveCor.running(); }
+  // The quick-turn taunt: a turn registered less than 0.2 s ago, and the facing at the last one.
+  bool isMovelr() const { return taunt_.isMovelr(); }
+  int lastDirect() const { return taunt_.lastDirect(); }
 
   void Start() override;
   void Update() override;
+  void FighterUpdate() override;
   void OnDestroy() override;
   bool OnDeath() override;
 
@@ -109,6 +112,7 @@ class Fighter_Kujo_Jotaro_Part3 : public FighterDisplay {
   // Gives back what the revival took; the clock and the keys only while the match is fought.
   void EndRevival(bool stoodUp);
 
+  roster::QuickTurnTaunt taunt_;
   SequenceHandle reviveCor;
   bool lockNoStand_ = false;
   bool lockTimeStop_ = false;
