@@ -1,5 +1,6 @@
 #include "roster/others/star_platinum.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "control/input/fighter_control.h"
@@ -373,11 +374,17 @@ void Attacker_Star_platinum_part3::LeaveOnLanding(FighterMain* f, void (Attacker
 }
 
 void Attacker_Star_platinum_part3::LeaveOnWall(FighterMain* f, bool keep) {
+  // One wall for one flight: a blow that strikes again before he lands adds none.
+  auto bound =
+      std::find_if(wallBound_.begin(), wallBound_.end(), [f](const Ref<FighterMain>& r) { return r.get() == f; });
+  if (bound != wallBound_.end() && !f->touchWallXHurtAction.empty()) return;
+  if (bound == wallBound_.end()) wallBound_.emplace_back(f);
   Ref<Attacker_Star_platinum_part3> self(this);
   Ref<FighterMain> victim(f);
   f->AddTouchWallXHurtAction([self, victim, keep](int side) {
     Attacker_Star_platinum_part3* s = self.get();
     FighterMain* v = victim.get();
+    if (s) std::erase_if(s->wallBound_, [v](const Ref<FighterMain>& r) { return !r || r.get() == v; });
     if (!s || !v || !s->Attacker_Ctrler) return;
     FighterAttacker* w = s->Attacker_Ctrler->AddAttacker(kWallEntry);
     if (!w) return;

@@ -96,6 +96,7 @@ class Attacker_Star_platinum_part3 : public FighterAttackerDisplay {
   Ref<FighterMain> spinFoe;
   Ref<FighterControl> spinKeys;
   float spinSavedRotation = 0;
+  std::vector<Ref<FighterMain>> wallBound_;  // foes flying with a wall action of this Stand still pending
 };
 
 class Attacker_StarPlatinumTouchFloor : public FighterAttackerDisplay {
