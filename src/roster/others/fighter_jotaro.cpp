@@ -611,9 +611,13 @@ void Attacker_TheWorld::Update() {
   Fighter_Kujo_Jotaro_Part3* jotaro = Jotaro();
   FighterMain* owner = jotaro ? jotaro->Main_Data.get() : nullptr;
   if (!self || !owner) return;
+  // A round decided while time is stopped ends the stop at once: the fight's end waits for its fighters to come
+  // to rest, which they cannot do frozen.
+  const bool fighting = !runData || runData->IsFighting();
+  if (!fighting) time = std::min(time, 0.0f);
   EffectCtrl* effects = EffectCtrl::I();
   if (effects) effects->SetCurrentPerformFighter(self);
-  if (isStopTime) {
+  if (isStopTime && fighting) {
     if (runData) runData->isRenderTime = false;
     isAyPic = effects && effects->isShowingFinality();
     if (!isAyPic)

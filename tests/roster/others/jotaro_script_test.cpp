@@ -123,6 +123,20 @@ TEST_F(Jotaro, TheTimeStopFreezesTheOthersThenEndsOnceAndGivesBackOnlyWhatItTook
   EXPECT_TRUE(f->isAllowBeHit());
 }
 
+// A round decided while time is stopped (his ultimate's long stop can outlast the blow that wins it) ends the
+// stop at once, or the round's end would wait in vain for the frozen loser to come to rest.
+TEST_F(Jotaro, ATimeStopEndsWhenTheRoundIsDecided) {
+  auto [f, foe] = Face(4);
+  ASSERT_TRUE(StopTime(f, 11));
+  arena.Frames(2);
+  ASSERT_TRUE(foe->isPauseFighter);
+  arena.run().SetRunState(FightRunData::kEnd, "测试");
+  EXPECT_LT(RunUntil([&] { return !Piece<Attacker_TheWorld>(f); }, 120), 60);
+  arena.Frames(1);
+  EXPECT_FALSE(foe->isPauseFighter);
+  EXPECT_FALSE(arena.run().isRenderTime);  // the decided round keeps its clock stopped
+}
+
 // The revival: with a full qi gauge the first death of his side is held for four seconds in which holding attack
 // counts a press every half second; five presses stand him up with a fifth of his hp, none lets the death go on
 // with one qi less. Either way the side's chance is spent, and the scene, the clock and the keys come back.
