@@ -504,6 +504,8 @@ void Fighter_Kujo_Jotaro_Part3::BeginRevival() {
     game->JustRenderFighter(me, false, true);
   revivePaused_ = true;
   if (Fighter_Ctrler) Fighter_Ctrler->GoToAndPlay("倒地");
+  // Held out of the core's own states: a fighter struck down would otherwise be got up by its down timer.
+  me->SetActionState(kStateBusy);
   if (FighterSkill* special = Slot(*this, 0)) {
     special->AddEnable(false);
     reviveSpecialLock_ = true;
@@ -556,6 +558,9 @@ Sequence Fighter_Kujo_Jotaro_Part3::Revive() {
   co_await WaitFighterForSecond(0.5f);
   if (Fighter_Ctrler) Fighter_Ctrler->GoToAndPlay("复活");
   Show(blurEffect.get(), false);
+  // "复活" gives everything back at its end; if it is left some other way, what it would give back comes back here.
+  while (Main_Data && Main_Data->currentAction() == "复活") co_await WaitFrame{};
+  if (revivePaused_ || reviveHitLock_ || reviveSpecialLock_) reviveEnd();
 }
 
 void Fighter_Kujo_Jotaro_Part3::reviveEnd() {

@@ -145,7 +145,8 @@ TEST_F(Jotaro, HisSidesOneRevivalStandsHimUpOnFivePressesOrLetsTheDeathGoOn) {
     auto [f, foe] = Face(4);
     f->SetQi(f->qiMax());
     Keys(f).Key->attack.isPressing = press;
-    f->PushAllowBeHit(false);  // another window of his, opened before he fell, that outlasts the revival
+    f->PushAllowBeHit(false);       // another window of his, opened before he fell, that outlasts the revival
+    f->SetActionState(kStateDown);  // the last blow knocked him down: the core's down timer must not get him up
     Kill(f);
     ASSERT_TRUE(Script(f)->reviving()) << press;
     EXPECT_FALSE(f->isDie());
