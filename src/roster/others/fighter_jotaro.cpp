@@ -38,6 +38,14 @@ RIFT_REGISTER(Attacker_JotaroTouchFloor, FighterAttackerDisplay);
 
 namespace {
 
+// Every paused combat object moves again, and the map and camera return to their defaults.
+void EndCinematic() {
+  if (EffectCtrl* effects = EffectCtrl::I())
+    effects->EndPerform();
+  else if (GameCtrl* game = GameCtrl::I())
+    game->ResumeAllFighter();
+}
+
 bool MatchFighting() {
   GameCtrl* game = GameCtrl::I();
   return game && game->runData && game->runData->IsFighting();
@@ -152,10 +160,8 @@ void Fighter_Kujo_Jotaro_Part3::RefreshAura() {
 
 void Fighter_Kujo_Jotaro_Part3::OnDestroy() {
   // A revival cut short by his going gives back what it took; the Stand goes with him.
-  if (reviveCor.running()) {
-    reviveCor.Stop();
-    EndRevival(false);
-  }
+  reviveCor.Stop();
+  if (revivePaused_ || reviveHitLock_ || reviveSpecialLock_) EndRevival(false);
   ResumeStopScene();
   if (theStand) TheStandDisappear();
   FighterDisplay::OnDestroy();
@@ -179,7 +185,18 @@ void Fighter_Kujo_Jotaro_Part3::HoldUltimateLock(bool& held, bool locked) {
 
 // ---- The Stand ----
 
+Sequence Fighter_Kujo_Jotaro_Part3::WaitTick(float period, float& carry) {
+  Ref<FighterMain> me = Main_Data;
+  while (carry < period) {
+    co_await WaitStep{};
+    if (!me) co_return;
+    if (!me->IsPauseFighter()) carry += TimeState::kStep;
+  }
+  carry -= period;
+}
+
 Sequence Fighter_Kujo_Jotaro_Part3::StandTimeLoop() {
+  float carry = 0;
   while (true) {
     if (!theStand) {
       co_await WaitFrame{};
@@ -192,7 +209,7 @@ Sequence Fighter_Kujo_Jotaro_Part3::StandTimeLoop() {
     } else {
       TheStandDisappear();
     }
-    co_await WaitFighterForSecond(0.05f);
+    co_await WaitTick(0.05f, carry);
   }
 }
 
@@ -481,7 +498,10 @@ void Fighter_Kujo_Jotaro_Part3::BeginRevival() {
   me->PushAllowBeHit(false);
   reviveHitLock_ = true;
   Show(blurEffect.get(), true);
-  if (Fighter_Ctrler && Fighter_Ctrler->Effect_Ctrl) Fighter_Ctrler->Effect_Ctrl->PauseScene();
+  if (EffectCtrl* effects = EffectCtrl::I())
+    effects->PauseAllBut(me, false, true);
+  else if (GameCtrl* game = GameCtrl::I())
+    game->JustRenderFighter(me, false, true);
   revivePaused_ = true;
   if (Fighter_Ctrler) Fighter_Ctrler->GoToAndPlay("倒地");
   if (FighterSkill* special = Slot(*this, 0)) {
@@ -497,6 +517,7 @@ Sequence Fighter_Kujo_Jotaro_Part3::Revive() {
   float lockOut = 0;
   constexpr float kStep = 0.05f;
   constexpr float kEps = 1e-4f;  // the steps add up in floats: a lock-out of 0.5 lasts ten of them
+  float carry = 0;
   while (true) {
     FighterMain* me = Main_Data.get();
     if (!me) co_return;
@@ -512,7 +533,7 @@ Sequence Fighter_Kujo_Jotaro_Part3::Revive() {
       lockOut = 0.5f;
     }
     if (presses <= 0) break;
-    co_await WaitFighterForSecond(kStep);
+    co_await WaitTick(kStep, carry);
     timeLeft -= kStep;
     if (lockOut > 0) lockOut -= kStep;
     if (timeLeft <= kEps) {
@@ -545,8 +566,12 @@ void Fighter_Kujo_Jotaro_Part3::reviveEnd() {
 
 void Fighter_Kujo_Jotaro_Part3::EndRevival(bool stoodUp) {
   FighterMain* me = Main_Data.get();
-  if (revivePaused_)
-    if (EffectCtrl* effects = EffectCtrl::I()) effects->ResumeAll();
+  if (revivePaused_) {
+    if (EffectCtrl* effects = EffectCtrl::I())
+      effects->ResumeAll();
+    else if (GameCtrl* game = GameCtrl::I())
+      game->ResumeAllFighter();
+  }
   revivePaused_ = false;
   if (reviveHitLock_ && me) me->PopAllowBeHit(false);
   reviveHitLock_ = false;
@@ -586,9 +611,13 @@ void Attacker_TheWorld::Update() {
   Fighter_Kujo_Jotaro_Part3* jotaro = Jotaro();
   FighterMain* owner = jotaro ? jotaro->Main_Data.get() : nullptr;
   if (!self || !owner) return;
+  // A round decided while time is stopped ends the stop at once: the fight's end waits for its fighters to come
+  // to rest, which they cannot do frozen.
+  const bool fighting = !runData || runData->IsFighting();
+  if (!fighting) time = std::min(time, 0.0f);
   EffectCtrl* effects = EffectCtrl::I();
   if (effects) effects->SetCurrentPerformFighter(self);
-  if (isStopTime) {
+  if (isStopTime && fighting) {
     if (runData) runData->isRenderTime = false;
     isAyPic = effects && effects->isShowingFinality();
     if (!isAyPic)
@@ -626,7 +655,7 @@ void Attacker_TheWorld::ReleaseHold() {
 
 void Attacker_TheWorld::OnDestroy() {
   ReleaseHold();
-  if (EffectCtrl* effects = EffectCtrl::I()) effects->EndPerform();
+  EndCinematic();
   if (runData && MatchFighting()) runData->isRenderTime = true;
   FighterAttackerDisplay::OnDestroy();
 }

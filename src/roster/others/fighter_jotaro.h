@@ -101,6 +101,9 @@ class Fighter_Kujo_Jotaro_Part3 : public FighterDisplay {
   void HoldUltimateLock(bool& held, bool locked);
   // The Stand goes: its puff where it stood, and the ultimate locked until Stand time is set again.
   void Vanish();
+  // Waits until `period` more seconds of his unpaused time have passed, counting from what the last wait left
+  // over in `carry`, so that a run of waits keeps its period on average whatever the physics step.
+  Sequence WaitTick(float period, float& carry);
   Sequence StandTimeLoop();
   void RefreshAura();
   void ResumeStopScene();

@@ -46,7 +46,9 @@ class Jotaro : public test::RoleFight {
     if (world) world->time = seconds;
     return world;
   }
-  static std::string Marker(FighterMain* f) { return std::string(Fighter_Kujo_Jotaro_Part3::kReviveMarker) + f->team->Name; }
+  static std::string Marker(FighterMain* f) {
+    return std::string(Fighter_Kujo_Jotaro_Part3::kReviveMarker) + f->team->Name;
+  }
   // Ends the match's revival markers, which outlive a fighter, before the next case of a table.
   void ClearMarkers() {
     for (const char* side : {"P1", "P2"})
@@ -86,7 +88,7 @@ TEST_F(Jotaro, TheUltimateIsLockedOnlyWhileNoStandTimeIsLeftOrTimeIsStopped) {
 
   jotaro->SetStandTime(8);
   EXPECT_TRUE(Ultimate(f).isEnable());
-  jotaro->SetStandTime(8);  // twice gives back nothing more
+  jotaro->SetStandTime(8);      // twice gives back nothing more
   jotaro->TheStandDisappear();  // no Stand out: nothing happens
   EXPECT_TRUE(Ultimate(f).isEnable());
 
@@ -121,6 +123,20 @@ TEST_F(Jotaro, TheTimeStopFreezesTheOthersThenEndsOnceAndGivesBackOnlyWhatItTook
   EXPECT_TRUE(f->isAllowBeHit());
 }
 
+// A round decided while time is stopped (his ultimate's long stop can outlast the blow that wins it) ends the
+// stop at once, or the round's end would wait in vain for the frozen loser to come to rest.
+TEST_F(Jotaro, ATimeStopEndsWhenTheRoundIsDecided) {
+  auto [f, foe] = Face(4);
+  ASSERT_TRUE(StopTime(f, 11));
+  arena.Frames(2);
+  ASSERT_TRUE(foe->isPauseFighter);
+  arena.run().SetRunState(FightRunData::kEnd, "测试");
+  EXPECT_LT(RunUntil([&] { return !Piece<Attacker_TheWorld>(f); }, 120), 60);
+  arena.Frames(1);
+  EXPECT_FALSE(foe->isPauseFighter);
+  EXPECT_FALSE(arena.run().isRenderTime);  // the decided round keeps its clock stopped
+}
+
 // The revival: with a full qi gauge the first death of his side is held for four seconds in which holding attack
 // counts a press every half second; five presses stand him up with a fifth of his hp, none lets the death go on
 // with one qi less. Either way the side's chance is spent, and the scene, the clock and the keys come back.
@@ -129,6 +145,7 @@ TEST_F(Jotaro, HisSidesOneRevivalStandsHimUpOnFivePressesOrLetsTheDeathGoOn) {
     auto [f, foe] = Face(4);
     f->SetQi(f->qiMax());
     Keys(f).Key->attack.isPressing = press;
+    f->PushAllowBeHit(false);  // another window of his, opened before he fell, that outlasts the revival
     Kill(f);
     ASSERT_TRUE(Script(f)->reviving()) << press;
     EXPECT_FALSE(f->isDie());
@@ -138,20 +155,24 @@ TEST_F(Jotaro, HisSidesOneRevivalStandsHimUpOnFivePressesOrLetsTheDeathGoOn) {
     // Held from the start, the fifth press comes 2 s in.
     arena.Seconds(press ? 2.1 : 4.2);
     if (press) {
-      EXPECT_FALSE(Script(f)->reviving());
+      EXPECT_FALSE(f->isDie());
       EXPECT_EQ(f->hp(), static_cast<int>(static_cast<float>(f->hpMax()) * 0.2f));
       EXPECT_EQ(f->qi(), 0);
-      RunUntil([&] { return f->IsIdle(); }, 120);  // "复活" gives everything back at its end
+      // "复活" gives everything back at its end.
+      RunUntil([&] { return !Script(f)->reviving() && Label(f) == "站立"; }, 120);
+      EXPECT_TRUE(arena.run().isRenderTime);
+      EXPECT_TRUE(foe->GetFighterControl()->enabled());
+      EXPECT_FALSE(foe->isPauseFighter);
+      EXPECT_FALSE(f->isAllowBeHit()) << "the revival cleared a window it did not open";
+      f->PopAllowBeHit(false);
+      EXPECT_TRUE(f->isAllowBeHit());
+      EXPECT_TRUE(f->GetFighterControl()->enabled());
     } else {
       EXPECT_TRUE(f->isDie());
       EXPECT_EQ(f->qi(), f->qiMax() - 1);
-    }
-    EXPECT_TRUE(arena.run().isRenderTime) << press;
-    EXPECT_TRUE(foe->GetFighterControl()->enabled()) << press;
-    EXPECT_FALSE(foe->isPauseFighter) << press;
-    if (press) {
-      EXPECT_TRUE(f->isAllowBeHit());
-      EXPECT_TRUE(f->GetFighterControl()->enabled());
+      // His death may have ended the round; the clock runs again only if the match is still fought.
+      EXPECT_EQ(arena.run().isRenderTime, arena.run().IsFighting());
+      EXPECT_FALSE(foe->isPauseFighter);
     }
     EXPECT_TRUE(Runtime::Get().FindObject(Marker(f))) << "the chance is spent";
     Remove({f, foe});
@@ -179,8 +200,7 @@ TEST_F(Jotaro, OnlyTheSidesOwnFighterSpendsTheRevivalAndOnlyOnce) {
   arena.game->GetTeam("P1")->SetLeader(next);
   arena.Frames(1);
   next->SetQi(next->qiMax());
-  Kill(next);
-  EXPECT_TRUE(next->isDie());
+  EXPECT_TRUE(Script(next)->OnDeath()) << "the death is not held a second time";
   EXPECT_FALSE(Script(next)->reviving());
 }
 
