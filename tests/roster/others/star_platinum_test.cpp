@@ -184,6 +184,30 @@ TEST_F(StarPlatinum, TheHammerBlowBouncesTheFoeOnlyWhileTimeRunsAndTheStandIsOut
   }
 }
 
+// A foe sent into the wall by the rush's slam leaves a wall the Stand keeps and may extend; one sent by the
+// ultimate's flurry finisher leaves a wall of its own that it does not keep.
+TEST_F(StarPlatinum, OnlyTheSlamsWallIsKeptForExtending) {
+  struct Case {
+    const char* record;
+    bool kept;
+  };
+  for (Case c : {Case{"zj2", true}, Case{"aymid2", false}}) {
+    auto [jotaro, foe] = Face(2.5f);
+    Attacker_Star_platinum_part3* stand = Summon(jotaro);
+    ASSERT_TRUE(stand);
+    stand->BishaMove(1);
+    stand->Attacker_Ctrler->SetDirectToTarget();
+    stand->Attacker_Ctrler->EnableBoxVO(c.record);
+    ASSERT_LT(RunUntil([&] { return !foe->touchWallXHurtAction.empty(); }, 10), 10) << c.record;
+    foe->TouchWallX(1);
+    arena.Frames(1);
+    EXPECT_EQ(Count<Attacker_StarPlatinumHitWall>(), 1) << c.record;
+    EXPECT_EQ(static_cast<bool>(stand->wall), c.kept) << c.record;
+    Remove({jotaro, foe});
+    arena.Seconds(3);
+  }
+}
+
 // Each of its labels, played on a foe in reach, lands its records, pushes and pulls, and those of the objects it
 // leaves.
 TEST_F(StarPlatinum, EveryLabelLandsItsRecords) {
