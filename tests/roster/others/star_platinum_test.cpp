@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
+#include "fighter/hits/fighter_box_vo.h"
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
 #include "roster/others/fighter_jotaro.h"
@@ -53,14 +54,14 @@ class StarPlatinum : public test::RoleFight {
         if (a->GetCtrler() && dynamic_cast<T*>(a->GetCtrler()->GetFighterAttackerDisplay())) ++n;
     return n;
   }
-  // Every record box of the Stand and its small objects that has struck, as "script class/record".
+  // Every record box of the Stand and its small objects that has struck, pushed or pulled, as "script class/record".
   void Collect(std::set<std::string>& landed) const {
     for (const auto& ref : arena.game->FighterList) {
       auto* a = dynamic_cast<FighterAttacker*>(ref.get());
       if (!a || !a->hitModel || !a->GetCtrler() || !a->GetCtrler()->GetFighterAttackerDisplay()) continue;
       const std::string owner = a->GetCtrler()->GetFighterAttackerDisplay()->type().name;
-      for (const auto& box : a->hitModel->hitList)
-        if (box && box->isHit) landed.insert(owner + "/" + box->id);
+      for (FighterAttackBoxVO* box : a->hitModel->GetAllBoxs())
+        if (box && (box->isHit || !box->hitFighters().empty())) landed.insert(owner + "/" + box->id);
     }
   }
 };
@@ -183,7 +184,32 @@ TEST_F(StarPlatinum, TheHammerBlowBouncesTheFoeOnlyWhileTimeRunsAndTheStandIsOut
   }
 }
 
-// Each of its labels, played on a foe in reach, lands its records and those of the objects it leaves.
+// A foe sent into the wall by the rush's slam leaves a wall the Stand keeps and may extend; one sent by the
+// ultimate's flurry finisher leaves a wall of its own that it does not keep.
+TEST_F(StarPlatinum, OnlyTheSlamsWallIsKeptForExtending) {
+  struct Case {
+    const char* record;
+    bool kept;
+  };
+  for (Case c : {Case{"zj2", true}, Case{"aymid2", false}}) {
+    auto [jotaro, foe] = Face(2.5f);
+    Attacker_Star_platinum_part3* stand = Summon(jotaro);
+    ASSERT_TRUE(stand);
+    stand->BishaMove(1);
+    stand->Attacker_Ctrler->SetDirectToTarget();
+    stand->Attacker_Ctrler->EnableBoxVO(c.record);
+    ASSERT_LT(RunUntil([&] { return !foe->touchWallXHurtAction.empty(); }, 10), 10) << c.record;
+    foe->TouchWallX(1);
+    arena.Frames(1);
+    EXPECT_EQ(Count<Attacker_StarPlatinumHitWall>(), 1) << c.record;
+    EXPECT_EQ(static_cast<bool>(stand->wall), c.kept) << c.record;
+    Remove({jotaro, foe});
+    arena.Seconds(3);
+  }
+}
+
+// Each of its labels, played on a foe in reach, lands its records, pushes and pulls, and those of the objects it
+// leaves.
 TEST_F(StarPlatinum, EveryLabelLandsItsRecords) {
   struct Case {
     const char* label;
@@ -194,16 +220,16 @@ TEST_F(StarPlatinum, EveryLabelLandsItsRecords) {
   const std::string S = "Attacker_Star_platinum_part3/";
   // clang-format off
   const std::vector<Case> cases = {
-      {"砍1", 2.5f, 0.5f, {S + "k1"}},
-      {"砍2", 2.5f, 0.5f, {S + "k2"}},
-      {"砍3", 2.5f, 0.5f, {S + "k3"}},
+      {"砍1", 2.5f, 0.5f, {S + "k1", S + "k1jt"}},
+      {"砍2", 2.5f, 0.5f, {S + "k2", S + "k2jt"}},
+      {"砍3", 2.5f, 0.5f, {S + "k3", S + "k3jt"}},
       {"冲刺砍", 4, 0.6f, {S + "k3cx"}},
-      {"砍4mid", 2.5f, 3, {S + "k3mid", S + "k3mid2"}},
-      {"砍4up", 2.5f, 3, {S + "k3up", S + "k3up2"}},
-      {"砍4down", 2.5f, 2, {S + "k3down", S + "k3down2", "Attacker_StarPlatinumSmashGround/k1"}},
-      {"流星指刺", 4, 1, {S + "lxzc"}},
-      {"冲刺抓取", 4, 2, {S + "cj", S + "diu", S + "zj"}},
-      {"欧拉", 2.5f, 2, {S + "ol", S + "olend"}},
+      {"砍4mid", 2.5f, 3, {S + "k3mid", S + "k3midxi", S + "k3mid2"}},
+      {"砍4up", 2.5f, 3, {S + "k3up", S + "k3upxi", S + "k3up2"}},
+      {"砍4down", 2.5f, 2, {S + "k3down", S + "k3downjt", S + "k3down2", "Attacker_StarPlatinumSmashGround/k1"}},
+      {"流星指刺", 4, 1, {S + "lxzc", S + "lxzcjt"}},
+      {"冲刺抓取", 4, 2, {S + "cj", S + "cjxi", S + "diu", S + "zj"}},
+      {"欧拉", 2.5f, 2, {S + "ol", S + "olxi", S + "olend"}},
       {"欧拉2", 2.5f, 1.5f, {S + "ol2"}},
       {"欧拉3", 2.5f, 1.5f, {S + "ol3"}},
       {"抓取欧拉", 2.5f, 5, {S + "zj2", "Attacker_StarPlatinumHitWall/k2", "Attacker_StarPlatinumHitWall/k1",
@@ -213,7 +239,7 @@ TEST_F(StarPlatinum, EveryLabelLandsItsRecords) {
       {"组合技", 2.5f, 1.5f, {S + "zqol"}},
       {"必杀", 3, 2, {S + "bsdown", "Attacker_StarPlatinumTouchFloor/tan"}},
       {"必杀联携", 3, 2, {S + "superSkill1", "Attacker_StarPlatinumTouchFloor/tan"}},
-      {"奥义", 2.5f, 5, {S + "ayxcq", S + "aya1", S + "aya2", S + "aya3", S + "aymid1", S + "aymid2", S + "ayup1",
+      {"奥义", 2.5f, 5, {S + "ayxcq", S + "ayxcqxi", S + "aya1", S + "aya2", S + "aya3", S + "aymid1", S + "aymidxi", S + "aymid2", S + "ayup1", S + "ayupxi",
                           S + "ayup2"}},
   };
   // clang-format on
