@@ -68,15 +68,28 @@ DrawnRole Drawn(const CatalogueRole& role) {
   return out;
 }
 
-// The clip libraries of a role and of its attack objects: every clips file in the folder of the clips it plays.
-std::vector<std::string> ClipPaths(const std::string& clips) {
-  std::vector<std::string> paths;
-  const std::filesystem::path root =
-      std::filesystem::path(rift::testing::kSourceAssets) / clips.substr(0, clips.rfind('/'));
+// The clip libraries of a role and of its attack objects: every clips file in the folder of the clips it plays,
+// each with the look that draws it. A sub-folder with a look of its own (a second body drawn beside the fighter,
+// such as 承太郎's Stand) holds the clips of that body, which its own look paints; the others are the role's.
+struct ClipsAndLook {
+  std::string clips;
+  std::string look;  // resource path; empty for the role's own
+};
+
+std::vector<ClipsAndLook> ClipPaths(const std::string& clips) {
+  std::vector<ClipsAndLook> paths;
+  const std::filesystem::path assets(rift::testing::kSourceAssets);
+  const std::filesystem::path root = assets / clips.substr(0, clips.rfind('/'));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().filename() != "clips.yaml") continue;
-    auto relative = std::filesystem::relative(entry.path(), rift::testing::kSourceAssets).replace_extension();
-    paths.push_back(relative.generic_string());
+    std::string look;
+    for (auto dir = entry.path().parent_path(); dir != root && dir.has_relative_path(); dir = dir.parent_path())
+      if (std::filesystem::exists(dir / "look.yaml")) {
+        look = (std::filesystem::relative(dir, assets) / "look").generic_string();
+        break;
+      }
+    auto relative = std::filesystem::relative(entry.path(), assets).replace_extension();
+    paths.push_back({relative.generic_string(), look});
   }
   return paths;
 }
@@ -151,7 +164,17 @@ TEST_P(RosterLooks, EveryFrameOfItsClipsIsAPoseItPaints) {
   ASSERT_TRUE(look);
   const auto paths = ClipPaths(drawn.clips);
   EXPECT_FALSE(paths.empty());
-  test::ExpectEveryFrameIsAPoseOf(*look, library, paths);
+  std::map<std::string, std::vector<std::string>> byLook;
+  for (const ClipsAndLook& p : paths) byLook[p.look].push_back(p.clips);
+  for (const auto& [lookPath, clipPaths] : byLook) {
+    if (lookPath.empty()) {
+      test::ExpectEveryFrameIsAPoseOf(*look, library, clipPaths);
+      continue;
+    }
+    auto own = LoadLookFile(LookFile(lookPath));
+    ASSERT_TRUE(own) << lookPath;
+    test::ExpectEveryFrameIsAPoseOf(*own, library, clipPaths);
+  }
 }
 
 // Its look has an id that no other look of a fighter or wave enemy has.

@@ -330,6 +330,7 @@ Sequence EffectCtrl::CreatAoyiFinality() {
   UIUtilsCtrler* ui = UIUtilsCtrler::I();
   if (!AoyiFinality || !AoyiFinality->root || !ui) co_return;
   Ref<Object> picture = Runtime::Get().Instantiate(*AoyiFinality->root, ui->gameObject());
+  finalityPicture_ = picture.get();
   // Its sting plays at the sound setting.
   if (AudioSource* sting = picture->GetComponent<AudioSource>())
     if (GameConfig* config = GlobalData::Config()) sting->volume = config->SoundValue();

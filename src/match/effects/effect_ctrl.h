@@ -104,6 +104,8 @@ class EffectCtrl : public Component {
   Sequence CreatAoyiPicture(const AoyiPictureData* data);
   // The final blow of an ultimate: a picture over everything while every fighter is paused, until its clip ends.
   Sequence CreatAoyiFinality();
+  // The final-blow picture is on the screen now.
+  bool isShowingFinality() const { return static_cast<bool>(finalityPicture_); }
   // The loser's backdrop at the camera, and half-speed time for 1.5 s.
   void CreatDefeatBackGround();
 
@@ -147,6 +149,7 @@ class EffectCtrl : public Component {
   Object* CameraObject() const;
 
   Ref<BaseFighter> currentPerformFighter_;
+  Ref<Object> finalityPicture_;
   SequenceHandle mapShake_;
   static inline Ref<EffectCtrl> instance_;
 };
