@@ -11,6 +11,7 @@
 #include "foundation/roles/base_role_data.h"
 #include "roster/others/fighter_mihawk.h"
 #include "roster/others/mihawk_attackers.h"
+#include "roster/role_duel.h"
 #include "roster/role_fixture.h"
 
 namespace rift {
@@ -80,6 +81,14 @@ TEST_F(Mihawk, EachSwordWaveStrikesByItsTypeAndAnUnknownTypeNotAtAll) {
     arena.rt.Destroy(&wave->object());
     Remove({f});
   }
+}
+
+TEST_F(Mihawk, TheBasicChainIsATrueComboOnAStandingOpponent) {
+  test::RoleDuel d("Roles/Mihawk/Mihawk", 2.8f);
+  const test::Chain chain = d.PressChain(std::vector<float>(4, 0.2f), "Mihawk/k41");
+  EXPECT_TRUE(chain.startedNothing.empty());
+  EXPECT_FALSE(chain.droppedOut);
+  for (const char* id : {"k1", "k2", "k3", "k40", "k41"}) EXPECT_TRUE(d.Landed(std::string("Mihawk/") + id)) << id;
 }
 
 TEST_F(Mihawk, HisChainWaitsASecondAtIdleAndGoesOnWhereItStopped) {
