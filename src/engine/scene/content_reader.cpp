@@ -253,9 +253,15 @@ void ContentReader::ApplyComponent(const YAML::Node& entry, Object& object, size
     component = object.AddComponent(*type);
   }
   if (!fields.IsMap()) return;
+  bool typeSeen = false;
   for (const auto& pair : fields) {
     const std::string& key = pair.first.Scalar();
-    if (key == "type" && typeAmongFields) continue;
+    if (key == "type" && typeAmongFields) {
+      // The long form's `type` names the class; a field of that name has only the short form.
+      if (typeSeen) ctx_.Error(pair.first, typeName + " 的字段 type 只能写在 " + typeName + ": {type: ...} 里");
+      typeSeen = true;
+      continue;
+    }
     if (key == "enabled") {
       bool enabled = true;
       ReadScalar(pair.second, enabled, ctx_);

@@ -145,11 +145,12 @@ TEST_F(Content, MistakesCarryFileAndLine) {
   const std::vector<ContentError> expected = {
       {"Prefabs/Broken.yaml", 4, "Holder 没有字段 sped"},
       {"Prefabs/Broken.yaml", 5, "无法读取的值"},
-      {"Prefabs/Broken.yaml", 6, "未知的类 Nonexistent"},
-      {"Prefabs/Broken.yaml", 10, "找不到资源 Prefabs/Missing"},
-      {"Prefabs/Broken.yaml", 12, "模板引用了自己：Prefabs/Broken"},
-      {"Prefabs/Broken.yaml", 8, "找不到对象 Nope/Path"},
-      {"Prefabs/Broken.yaml", 9, "Broken 上没有事件 Pnig"},
+      {"Prefabs/Broken.yaml", 6, "Holder 的字段 type 只能写在 Holder: {type: ...} 里"},
+      {"Prefabs/Broken.yaml", 7, "未知的类 Nonexistent"},
+      {"Prefabs/Broken.yaml", 11, "找不到资源 Prefabs/Missing"},
+      {"Prefabs/Broken.yaml", 13, "模板引用了自己：Prefabs/Broken"},
+      {"Prefabs/Broken.yaml", 9, "找不到对象 Nope/Path"},
+      {"Prefabs/Broken.yaml", 10, "Broken 上没有事件 Pnig"},
       {"Prefabs/Garbled.yaml", 3, "end of sequence flow not found"},
   };
   ASSERT_EQ(errors.size(), expected.size()) << (errors.empty() ? "" : errors.back().ToString());
