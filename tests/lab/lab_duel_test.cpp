@@ -51,9 +51,9 @@ TEST(LabDuel, PinnedMatchesStayTheSame) {
     const char* digest;
     int steps;
   };
-  for (auto [args, digest, steps] : {Case{"Ichigo Naruto --seed 1", "0e66b887c70a0367", 10698},
-                                     Case{"Sasuke Luffy --seed 2 --assists random", "e08d87089ad2bc0a", 7090},
-                                     Case{"Byakuya Byakuya_S --seed 1 --assists random", "785ee930ed598c99", 7109}}) {
+  for (auto [args, digest, steps] : {Case{"Ichigo Naruto --seed 1", "c2b2b1c61c494327", 10117},
+                                     Case{"Sasuke Luffy --seed 2 --assists random", "efd54bd9a8a0db8e", 7176},
+                                     Case{"Byakuya Byakuya_S --seed 1 --assists random", "2df333cc6d4cde00", 9296}}) {
     auto match = Duel(args);
     EXPECT_EQ(match.value("digest", ""), digest) << args;
     EXPECT_EQ(match.value("steps", 0), steps) << args;

@@ -324,6 +324,9 @@ void Runtime::RunStep() {
   RunPendingStarts();
   ForLive(fixedUpdating_, [](Component* c) { c->FixedUpdate(); });
   RunHooks(Phase::StepMove);
+  // What the step made so far starts before it meets anything: an attack object spawned in it would otherwise
+  // touch with every box its Start is about to switch off.
+  RunPendingStarts();
   RunHooks(Phase::StepContacts);
   scheduler.ResumeSteps();
   RunHooks(Phase::StepLate);

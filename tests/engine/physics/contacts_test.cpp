@@ -88,6 +88,33 @@ TEST(Contacts, SwitchingOffOrDestroyingWhileTouchingReportsTheExit) {
   EXPECT_EQ(w.Take(), (std::vector<std::string>{"box enter other", "other enter box"}));
 }
 
+// Switches its box off when it starts, as an attack object's boxes wait for the clip that opens them.
+struct ClosedAtStart : Component {
+  void Start() override { GetComponent<BoxCollider>()->SetColliderEnabled(false); }
+};
+RIFT_REGISTER(ClosedAtStart, Component);
+
+// Makes one box over "target" in its first fixed update, as a move's event spawns an attack object mid-step.
+struct SpawnsInStep : Component {
+  void FixedUpdate() override {
+    if (done) return;
+    done = true;
+    BoxCollider* made = world->Box("made", {0, 0});
+    made->object().AddComponent<ClosedAtStart>();
+  }
+  World* world = nullptr;
+  bool done = false;
+};
+RIFT_REGISTER(SpawnsInStep, Component);
+
+TEST(Contacts, WhatAStepMakesStartsBeforeItMeetsAnything) {
+  World w;
+  w.Box("target", {0, 0});
+  w.rt.CreateObject("spawner")->AddComponent<SpawnsInStep>()->world = &w;
+  w.Step(3);
+  EXPECT_TRUE(w.Take().empty());
+}
+
 TEST(Contacts, BoxesMirrorWithTheirParent) {
   World w;
   Object* fighter = w.rt.CreateObject("fighter");
