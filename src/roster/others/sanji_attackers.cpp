@@ -1,6 +1,7 @@
 #include "roster/others/sanji_attackers.h"
 
 #include "fighter/attacker/fighter_attacker.h"
+#include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_main.h"
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
