@@ -9,7 +9,10 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "fixtures/catalogue_table.h"
 #include "fixtures/menu_screens.h"
+#include "fixtures/test_paths.h"
+#include "foundation/config/game_config.h"
 #include "foundation/global_data.h"
 #include "foundation/roles/fighter_package.h"
 #include "foundation/ui/description_box.h"
@@ -267,6 +270,35 @@ TEST_F(Gallery, SkillAssistsShowTheirCooldownAndAnEmptyListSelectsNothing) {
   EXPECT_TRUE(chars->frames.empty());
   EXPECT_EQ(chars->roleFrameUI->data(), nullptr);
   EXPECT_EQ(chars->nameText->text, "");
+}
+
+// The fighter gallery as the game ships it: a fighter left out of the text table shows a page of empty skill
+// slots and no story, so every fighter of the catalogue, super forms too, needs a full record.
+TEST(GalleryTexts, EveryFighterOfTheCatalogueHasItsFourSkillsAndAStory) {
+  Runtime rt;
+  Resources::SetRoot(rift::testing::kBuildAssets);
+  GameConfig config;
+  config.LoadFighterTextDataGroup();
+  const std::vector<rift::testing::CatalogueRole> fighters = rift::testing::CatalogueRoles({"Fighter"});
+  ASSERT_FALSE(fighters.empty());
+  for (const rift::testing::CatalogueRole& fighter : fighters) {
+    SCOPED_TRACE(fighter.id);
+    const FighterTextData* text = config.fighterTextDataGroup.GetData(fighter.id);
+    if (!text) {
+      ADD_FAILURE() << "no text record";
+      continue;
+    }
+    EXPECT_FALSE(text->story.empty());
+    constexpr int kSlotKind[] = {0, 0, 1, 2};  // two plain skills, the special move, the ultimate
+    for (int slot = 1; slot <= 4; ++slot) {
+      SCOPED_TRACE(slot);
+      const SkillTextData* skill = text->GetTypeData(slot);
+      ASSERT_NE(skill, nullptr);
+      EXPECT_FALSE(skill->Name.empty());
+      EXPECT_FALSE(skill->description.empty());
+      EXPECT_EQ(skill->type, kSlotKind[slot - 1]);
+    }
+  }
 }
 
 }  // namespace
