@@ -5,7 +5,9 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/input/fighter_control.h"
@@ -23,6 +25,16 @@
 
 namespace rift {
 namespace {
+
+// Runs a call once, in the next physics step, where the computer's presses and the hits' listeners play clips.
+struct InNextStep : Component {
+  static void Register(Type<InNextStep>&) {}
+  std::function<void()> call;
+  void FixedUpdate() override {
+    if (call) std::exchange(call, nullptr)();
+  }
+};
+RIFT_REGISTER(InNextStep, Component);
 
 class StarPlatinum : public test::RoleFight {
  protected:
@@ -205,6 +217,27 @@ TEST_F(StarPlatinum, OnlyTheSlamsWallIsKeptForExtending) {
     EXPECT_EQ(static_cast<bool>(stand->wall), c.kept) << c.record;
     Remove({jotaro, foe});
     arena.Seconds(3);
+  }
+}
+
+// Called out by his clip's event in a physics step, with the foe close or a little off: nothing of it strikes
+// before its first blow, the finger thrust 0.2 s later, though the step's contacts come before its Start.
+TEST_F(StarPlatinum, CalledOutFromHisClipItStrikesNothingBeforeItsFirstBlow) {
+  for (float distance : {0.5f, 1.5f, 2.5f}) {
+    auto [jotaro, foe] = Face(distance);
+    const int hp = foe->hp();
+    auto* step = arena.rt.CreateObject("Step")->AddComponent<InNextStep>();
+    step->call = [f = jotaro] { f->GoToAndPlay("招1", 0, true); };
+    std::set<std::string> landed;
+    for (int i = 0; i < 8; ++i) {
+      arena.Frames(1);
+      Collect(landed);
+    }
+    ASSERT_TRUE(Jotaro(jotaro)->theStand) << distance;
+    EXPECT_TRUE(landed.empty()) << distance << ": " << (landed.empty() ? "" : *landed.begin());
+    EXPECT_EQ(foe->hp(), hp) << distance;
+    Remove({jotaro, foe});
+    arena.Seconds(1);
   }
 }
 
