@@ -6,8 +6,6 @@
 #include "control/input/fighter_control.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/physics/collider.h"
-#include "fighter/hits/fighter_box_vo.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_ctrler.h"
@@ -124,13 +122,6 @@ void Attacker_Star_platinum_part3::Play(const std::string& label) {
 void Attacker_Star_platinum_part3::OnInitialized() {
   FighterAttackerDisplay::OnInitialized();
   if (auto* j = dynamic_cast<Fighter_Kujo_Jotaro_Part3*>(Owner_Display())) jotaro = j;
-  // Its template's boxes start open, and he calls it out from a clip event, so a physics step runs before its
-  // Start: every box would gather whoever stands near and strike him at once, all its blows in one frame. Its hit
-  // model is not linked yet, so the boxes are found under it.
-  std::vector<FighterAttackBoxVO*> boxes;
-  object().GetComponentsInChildren<FighterAttackBoxVO>(boxes, true);
-  for (FighterAttackBoxVO* box : boxes)
-    if (BoxCollider* c = box->Box()) c->SetColliderEnabled(false);
 }
 
 void Attacker_Star_platinum_part3::Start() {
