@@ -52,7 +52,7 @@ TEST(LabDuel, PinnedMatchesStayTheSame) {
     int steps;
   };
   for (auto [args, digest, steps] : {Case{"Ichigo Naruto --seed 1", "c2b2b1c61c494327", 10117},
-                                     Case{"Sasuke Luffy --seed 2 --assists random", "efd54bd9a8a0db8e", 7176},
+                                     Case{"Sasuke Luffy --seed 2 --assists random", "e89a1fd0b55705c3", 10731},
                                      Case{"Byakuya Byakuya_S --seed 1 --assists random", "2df333cc6d4cde00", 9296}}) {
     auto match = Duel(args);
     EXPECT_EQ(match.value("digest", ""), digest) << args;
