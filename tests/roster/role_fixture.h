@@ -18,11 +18,14 @@
 #include "engine/puppet/pose.h"
 #include "engine/puppet/puppet_frames.h"
 #include "engine/scene/template.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/text.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_fixture.h"
 #include "fighter/hits/hit_vo.h"
 #include "foundation/global_data.h"
+#include "foundation/ui/ui_utils_ctrler.h"
 
 namespace rift::test {
 
@@ -72,6 +75,20 @@ class RoleFight : public ::testing::Test {
     return nullptr;
   }
 
+  // The fight's centre-screen caption, as the interface root carries it: made at the first call.
+  Text* Caption() {
+    if (caption_) return caption_;
+    Object* root = arena.rt.CreateObject("UIRoot");
+    root->SetActive(false);
+    root->AddComponent<RectTransform>();
+    Object* line = arena.rt.CreateObject("ScreenText", root);
+    line->AddComponent<RectTransform>();
+    caption_ = line->AddComponent<Text>();
+    root->AddComponent<UIUtilsCtrler>()->screenTxt = caption_;
+    root->SetActive(true);
+    return caption_;
+  }
+
   template <typename F>
   int RunUntil(F done, int limit = 400) {
     int n = 0;
@@ -85,6 +102,7 @@ class RoleFight : public ::testing::Test {
 
  private:
   std::string path_;
+  Text* caption_ = nullptr;
 };
 
 // What pressing attack did: the presses that started nothing, and whether the foe, once struck, stood free again

@@ -29,22 +29,6 @@ class Sanji : public test::RoleFight {
   Sanji() : RoleFight("Roles/Sanji/Sanji") {}
 
   static Fighter_Sanji* Script(FighterMain* f) { return dynamic_cast<Fighter_Sanji*>(f->GetFighterDisplay()); }
-
-  // The centre-screen caption, as the interface root carries it.
-  Text* Caption() {
-    if (!caption_) {
-      Object* root = arena.rt.CreateObject("UIUtils");
-      Object* text = arena.rt.CreateObject("ScreenText");
-      text->SetParent(root);
-      caption_ = text->AddComponent<Text>();
-      root->AddComponent<UIUtilsCtrler>()->screenTxt = caption_;
-      caption_->object().SetActive(false);
-    }
-    return caption_;
-  }
-
- private:
-  Text* caption_ = nullptr;
 };
 
 TEST_F(Sanji, DefinesHisRecordsInTableOrderFromTheRostersUsualRecord) {

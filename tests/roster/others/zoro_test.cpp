@@ -30,23 +30,6 @@ class Zoro : public test::RoleFight {
   static HitVO* Record(FighterAttacker* object, const char* id) {
     return object && object->hitModel ? object->hitModel->GetHitVO(id) : nullptr;
   }
-
-  // The fight's caption line, as the HUD has it.
-  Text* Caption() {
-    if (caption_) return caption_;
-    Object* root = arena.rt.CreateObject("UIRoot");
-    root->SetActive(false);
-    root->AddComponent<RectTransform>();
-    Object* line = arena.rt.CreateObject("ScreenText", root);
-    line->AddComponent<RectTransform>();
-    caption_ = line->AddComponent<Text>();
-    root->AddComponent<UIUtilsCtrler>()->screenTxt = caption_;
-    root->SetActive(true);
-    return caption_;
-  }
-
- private:
-  Text* caption_ = nullptr;
 };
 
 TEST_F(Zoro, DefinesHisRecordsInTableOrderFromTheRostersUsualRecord) {
