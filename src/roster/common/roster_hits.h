@@ -4,8 +4,12 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
+#include "engine/core/ref.h"
 #include "fighter/hits/hit_model.h"
+#include "fighter/hits/hit_vo.h"
 
 namespace rift {
 class FighterAttackerDisplay;
@@ -30,5 +34,18 @@ RepelVO* DefinePush(HitModel& model, std::string id, const std::function<void(Re
 // Defines one pull record on `model`: the usual pull snaps a hurting foe to the box on every axis, level 2, a sweep
 // that breaks armour up to 4; `tune` changes what the move's table gives.
 AttractVO* DefinePull(HitModel& model, std::string id, const std::function<void(AttractVODef&)>& tune = nullptr);
+
+// Runs `action` on a fighter's script at every hit of `box` (only the effective ones when asked), while the script
+// and its fighter are still there.
+template <typename Script>
+void OnHit(Script& script, HitVO* box, bool isEffective, std::type_identity_t<std::function<void(Script&)>> action) {
+  if (!box) return;
+  Ref<Script> self(&script);
+  box->AddHitEvent(
+      [self, action = std::move(action)] {
+        if (self && self->Main_Data && self->Fighter_Ctrler) action(*self);
+      },
+      isEffective, false);
+}
 
 }  // namespace rift::roster

@@ -37,16 +37,6 @@ void Fighter_Luffy::Start() {
   hits().EnableAllBoxCollider(false);
 }
 
-void Fighter_Luffy::OnHit(HitVO* box, bool isEffective, std::function<void(Fighter_Luffy&)> action) {
-  if (!box) return;
-  Ref<Fighter_Luffy> self(this);
-  box->AddHitEvent(
-      [self, action = std::move(action)] {
-        if (self && self->Main_Data && self->Fighter_Ctrler) action(*self);
-      },
-      isEffective, false);
-}
-
 void Fighter_Luffy::GrabJustHit(const char* id, float time, int type, const char* pull, float endVecY,
                                 float endDampYTime) {
   FighterMain* luffy = Main_Data.get();
@@ -83,13 +73,13 @@ void Fighter_Luffy::DefineRecords() {
   HitVO* sk11 =
       DefineHit(m, "sk11", 600, 2, 10, [](HitVODef& r) { r.hitY = 5, r.hurtTime = 0.55f, r.getQiGroup = "skill1"; });
   // The long punch has caught: his arm hauls him after it.
-  OnHit(sk11, false, [](Fighter_Luffy& luffy) { luffy.Main_Data->GoFrame("招10"); });
+  roster::OnHit(*this, sk11, false, [](Fighter_Luffy& luffy) { luffy.Main_Data->GoFrame("招10"); });
   DefineHit(m, "sk12", 150, 2, 0, [](HitVODef& r) { r.hitY = 15, r.hurtTime = 0.55f, r.getQiGroup = "skill1"; });
   HitVO* sk110 = DefineHit(m, "sk110", 650, 2, 0, [](HitVODef& r) {
     r.hitY = 5, r.hurtTime = 0.55f, r.getQiGroup = "skill1", r.breakArmor = 4, r.isSweep = false, r.pauseTime = 0.25f;
   });
   // The fling has landed: he holds his victim floating before him while he winds up the launch.
-  OnHit(sk110, true, [](Fighter_Luffy& luffy) {
+  roster::OnHit(*this, sk110, true, [](Fighter_Luffy& luffy) {
     luffy.Fighter_Ctrler->GoToAndPlay("招11命中");
     luffy.GrabJustHit("sk110", 0.75f, 0, "attact2", HitModel::kAirSameAsGround, 1.25f);
   });
@@ -107,7 +97,7 @@ void Fighter_Luffy::DefineRecords() {
     r.hitX = 10, r.hitAirY = 25, r.getQiGroup = "skill2", r.screenZoomScale = 0.05f, r.isSweep = false;
   });
   // Only a fully wound palm opens the follow-up.
-  OnHit(sk21, false, [](Fighter_Luffy& luffy) {
+  roster::OnHit(*this, sk21, false, [](Fighter_Luffy& luffy) {
     if (luffy.storageLevel > 0) luffy.Fighter_Ctrler->SetAttack("招2命中");
   });
   DefineHit(m, "sk22", 450, 2, 10, [](HitVODef& r) {
@@ -116,13 +106,13 @@ void Fighter_Luffy::DefineRecords() {
   });
   HitVO* air = DefineHit(m, "air", 150, 2, 0, [](HitVODef& r) { r.breakArmor = 4, r.isSweep = false; });
   // Slammed to the floor and held there, then thrown up again.
-  OnHit(air, true, [](Fighter_Luffy& luffy) { luffy.GrabJustHit("air", 1, 2, "null", 25, 1.25f); });
+  roster::OnHit(*this, air, true, [](Fighter_Luffy& luffy) { luffy.GrabJustHit("air", 1, 2, "null", 25, 1.25f); });
 
   // ---- the special move: the barrage, which keeps its victim in reach, and its last blow ----
   HitVO* sk30 = DefineHit(m, "sk30", 125, 3, 2, [](HitVODef& r) {
     r.ignoreHitTime = 0.1f, r.hitY = 5, r.hurtTime = 0.55f, r.isSweep = false;
   });
-  OnHit(sk30, true, [](Fighter_Luffy& luffy) { luffy.Fighter_Ctrler->EnableBoxVO("attact1"); });
+  roster::OnHit(*this, sk30, true, [](Fighter_Luffy& luffy) { luffy.Fighter_Ctrler->EnableBoxVO("attact1"); });
   DefineHit(m, "sk31", 220, 3, 2, [](HitVODef& r) { r.hitX = 25, r.hitY = 20, r.hurtTime = 0.55f, r.isSweep = false; });
 
   // ---- the push of the chain's second blow and the three pulls ----
@@ -140,7 +130,7 @@ void Fighter_Luffy::DefineRecords() {
     r.ignoreHitTime = 0.1f, r.hitZRange = 2, r.screenShakeXY = 0.1f, r.screenZoomScale = 0.05f, r.breakArmor = 4;
   });
   // Each blow of the barrage pins its victim to the floor and reels him in.
-  OnHit(sk410, true, [](Fighter_Luffy& luffy) {
+  roster::OnHit(*this, sk410, true, [](Fighter_Luffy& luffy) {
     luffy.Fighter_Ctrler->EnableBoxVO("attact1");
     if (FighterMain* target = luffy.GetTargetMain()) target->SetPos(target->x(), 0, target->z());
     luffy.GrabJustHit("sk410", 0.15f, 2, "attact1", 15, 2);

@@ -43,8 +43,6 @@ class Fighter_Luffy : public FighterDisplay {
 
  private:
   void DefineRecords();
-  // Runs `action` on every hit of `box` (or every effective one) while he and his template are there.
-  void OnHit(HitVO* box, bool isEffective, std::function<void(Fighter_Luffy&)> action);
   // Grabs every fighter record `id` has hit effectively since his boxes were cleared, held by pull box `pull`.
   void GrabJustHit(const char* id, float time, int type, const char* pull, float endVecY, float endDampYTime);
 };

@@ -46,16 +46,6 @@ FighterEffectCtrl* Fighter_Sanji::Effects() const {
   return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
 }
 
-void Fighter_Sanji::OnHit(HitVO* box, bool isEffective, std::function<void(Fighter_Sanji&)> action) {
-  if (!box) return;
-  Ref<Fighter_Sanji> self(this);
-  box->AddHitEvent(
-      [self, action = std::move(action)] {
-        if (self && self->Main_Data && self->Fighter_Ctrler) action(*self);
-      },
-      isEffective, false);
-}
-
 void Fighter_Sanji::DefineRecords() {
   using roster::DefineHit;
   using roster::DefinePull;
@@ -85,7 +75,7 @@ void Fighter_Sanji::DefineRecords() {
   });
   HitVO* k5 = DefineHit(m, "k5", 250, 1, 1,
                         [](HitVODef& r) { r.hitX = 5, r.hitY = 23, r.hitDamTimeY = 1.25f, r.screenShakeXY = 0.1f; });
-  OnHit(k5, false, zoomLoop(0.1f, 0.05f, 2));
+  roster::OnHit(*this, k5, false, zoomLoop(0.1f, 0.05f, 2));
   DefineHit(m, "k5t", 0, 1, 0, [](HitVODef& r) { r.hurtTime = 0; });
 
   // ---- skill 1: the steered spin of kicks and its launch; skill 2: the burning leg ----
@@ -96,7 +86,7 @@ void Fighter_Sanji::DefineRecords() {
   HitVO* zh11 = DefineHit(m, "zh11", 950, 2, 10, [](HitVODef& r) {
     r.ignoreHitTime = 0.15f, r.hitX = 17, r.hitY = 25, r.getQiGroup = "skill2", r.isSweep = false, r.pauseTime = 0.3f;
   });
-  OnHit(zh11, false, zoomLoop(0.1f, 0.05f, 2));
+  roster::OnHit(*this, zh11, false, zoomLoop(0.1f, 0.05f, 2));
   DefineHit(m, "zh2", 1650, 2, 10, [](HitVODef& r) {
     r.hitX = 20, r.hitY = 23, r.hitDamTimeY = 1.5f, r.getQiGroup = "skill2", r.screenZoomScale = 0.2f,
     r.isSweep = false, r.pauseTime = 0.1f;
@@ -125,7 +115,7 @@ void Fighter_Sanji::DefineRecords() {
   HitVO* bs2end = DefineHit(m, "bs2end", 500, 3, 10, [](HitVODef& r) {
     r.hitDamTimeX = 2, r.hitDamTimeY = 1.5f, r.hitAirY = 15, r.hurtTime = 2, r.pauseTime = 0.2f;
   });
-  OnHit(bs2end, false, [](Fighter_Sanji& sanji) {
+  roster::OnHit(*this, bs2end, false, [](Fighter_Sanji& sanji) {
     if (EffectCtrl* screen = EffectCtrl::I()) screen->SetScreenBlur(0.3f, 0.15f);
     if (FighterEffectCtrl* fx = sanji.Effects()) {
       fx->ScreenZoomLoop(0.15f, 0.2f, 3);
@@ -152,7 +142,7 @@ void Fighter_Sanji::DefineRecords() {
   DefinePull(m, "zh40A", [](AttractVODef& r) { r.hitZRange = 2.25f, r.isSweep = false, r.isAttactY = false; });
   DefineHit(m, "zh420", 100, 3, 2, [](HitVODef& r) { r.ignoreHitTime = 0.1f, r.hitY = 5, r.hitZRange = 2; });
   HitVO* zh421 = DefineHit(m, "zh421", 100, 2, 2, [](HitVODef& r) { r.hitY = 5, r.hitZRange = 2, r.breakArmor = 4; });
-  OnHit(zh421, true, [](Fighter_Sanji& sanji) {
+  roster::OnHit(*this, zh421, true, [](Fighter_Sanji& sanji) {
     sanji.Fighter_Ctrler->GoToAndPlay("奥义命中");
     sanji.hits().JustHitFightersAction("zh421", [](FighterMain* f) { f->SetGrab(1, 2, 0.11f, 1.25f, true); });
   });
@@ -161,7 +151,7 @@ void Fighter_Sanji::DefineRecords() {
     r.hitX = -15, r.hitY = 20, r.hitDamTimeX = 1, r.hitDamTimeY = 1.5f, r.hitZRange = 2.5f, r.hurtTime = 2,
     r.pauseTime = 0.2f;
   });
-  OnHit(zh423, false, [](Fighter_Sanji& sanji) {
+  roster::OnHit(*this, zh423, false, [](Fighter_Sanji& sanji) {
     if (FighterEffectCtrl* fx = sanji.Effects()) {
       fx->ScreenZoomLoop(0.15f, 0.2f, 3);
       fx->ScreenShake(0.2f, 0.1f, 0.1f);

@@ -44,8 +44,6 @@ class Fighter_Sanji : public FighterDisplay {
  private:
   void DefineRecords();
   FighterEffectCtrl* Effects() const;
-  // Runs `action` on every hit of `box` (or every effective one) while he and his template are there.
-  void OnHit(HitVO* box, bool isEffective, std::function<void(Fighter_Sanji&)> action);
   // The special move's last kick: the rival's line, then the foe sent across the stage into the wall.
   void BlowAway(FighterMain* f);
 };
