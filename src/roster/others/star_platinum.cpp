@@ -622,7 +622,11 @@ void Attacker_Star_platinum_part3::Zhao2AddCD() {
   if (FighterSkill* skill2 = SkillOf(Master(), &FighterAction::skill2)) skill2->AddCD(6);
 }
 
+// Closes his move, not his rest: once he stands idle again (his clip ended first, or a hit and getting up came in
+// between) closing the action would take every action from him until something else put him back to idle.
 void Attacker_Star_platinum_part3::Zhao2NDend() {
+  FighterMain* master = Master();
+  if (!master || master->IsIdle()) return;
   if (jotaro && jotaro->Fighter_Ctrler) jotaro->Fighter_Ctrler->EndAct();
 }
 

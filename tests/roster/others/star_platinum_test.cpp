@@ -124,6 +124,22 @@ TEST_F(StarPlatinum, RushDepthFollowsHisKeysAtOneRateAtAnyFrameRate) {
   EXPECT_LT(body->z(), jotaro->z() + 1.3f);
 }
 
+// The last rush closes his move when it ends. Whether his own clip is still running then or he already stands
+// again, he can walk and strike afterwards: closing the action of a fighter at rest left him inert for the round.
+TEST_F(StarPlatinum, AfterTheLastRushHeCanActAgain) {
+  for (bool idleFirst : {false, true}) {
+    auto [jotaro, foe] = Face(8);
+    ASSERT_TRUE(Summon(jotaro));
+    jotaro->GoToAndPlay("招21", 0, true);
+    arena.Seconds(0.5f);
+    if (idleFirst) jotaro->Main_Ctrler()->Idle();
+    arena.Seconds(1.5f);
+    EXPECT_TRUE(jotaro->IsIdle()) << idleFirst;
+    EXPECT_TRUE(jotaro->Main_Ctrler()->Action.isAllowMove) << idleFirst;
+    Remove({jotaro, foe});
+  }
+}
+
 // The bounce of the ultimate's last blow spins the foe with his keys taken; when the Stand goes in the middle of
 // the spin, he gets his keys and his upright drawing back at once.
 TEST_F(StarPlatinum, GoingMidSpinGivesTheFoeBackHisKeysAndDrawing) {
