@@ -6,8 +6,20 @@
 #include "engine/anim/animator.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
+#include "match/fight_run_data.h"
+#include "match/game_ctrl.h"
 
 namespace rift::roster {
+
+namespace {
+
+// Between rounds the match holds every fighter's control and gives it back when the next round starts.
+bool RoundRunning() {
+  GameCtrl* game = GameCtrl::I();
+  return !game || !game->runData || game->runData->IsFighting();
+}
+
+}  // namespace
 
 void QuickTurnTaunt::SetMovelr(FighterMain& fighter) {
   const int facing = fighter.direct();
@@ -32,7 +44,8 @@ void QuickTurnTaunt::SetMovelr(FighterMain& fighter) {
 }
 
 void QuickTurnTaunt::SetAllowControl(FighterMain& fighter) {
-  if (FighterControl* control = fighter.GetFighterControl()) control->isAllowControl = true;
+  if (RoundRunning())
+    if (FighterControl* control = fighter.GetFighterControl()) control->isAllowControl = true;
   holdsControl_ = false;
 }
 

@@ -1,8 +1,9 @@
 // The taunt of two quick turns, for the fighters whose clips register their turns. A turn that comes within
 // 0.2 s of the one before, and leaves the fighter facing the way he faced at that one, makes him taunt: control
 // is taken away, his action ends and he plays the taunt from its start. The taunt clip gives control back with
-// `SetAllowControl`; a taunt left any other way (a hit, the round's end) gives it back as soon as it is left, so
-// that neither the player nor the computer driving him is left without control.
+// `SetAllowControl`; a taunt left any other way (a hit, say) gives it back as soon as it is left, so that neither
+// the player nor the computer driving him is left without control. Once the round is over control stays with the
+// match, which gives it back at the next round's start.
 //
 // A fighter script owns one, forwards its clip events `SetMovelr` and `SetAllowControl` to it, and ticks it in
 // its FighterUpdate, which runs only while the fighter is not paused: the turn window counts his own time.

@@ -93,5 +93,25 @@ TEST(QuickTurnTaunt, ControlComesBackByTheClipOrWhenTheTauntIsLeftAnyOtherWay) {
   }
 }
 
+// A round that ends during the taunt keeps control with the match, whichever way the taunt is then left: giving it
+// back let the computer fight on through the pause between rounds.
+TEST(QuickTurnTaunt, ARoundOverDuringTheTauntKeepsControlWithTheMatch) {
+  for (bool byClip : {true, false}) {
+    test::Arena arena;
+    FighterMain* f = TauntingFighter(arena);
+    QuickTurnTaunt taunt;
+    Taunt(taunt, *f);
+    Wait(taunt, *f, 0.5f);
+    arena.run().SetRunState("End", "测试");
+    if (byClip)
+      taunt.SetAllowControl(*f);
+    else
+      f->DoHurtStand(true);
+    Wait(taunt, *f, TimeState::kStep);
+    EXPECT_FALSE(f->GetFighterControl()->isAllowControl) << byClip;
+    EXPECT_FALSE(taunt.holdsControl()) << byClip;
+  }
+}
+
 }  // namespace
 }  // namespace rift
