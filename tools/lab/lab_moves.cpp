@@ -24,6 +24,7 @@
 #include "foundation/roles/base_role_data.h"
 #include "foundation/roles/fighter_package.h"
 #include "frontend/main_game.h"
+#include "roster/assists/assist_common.h"
 #include "lab_duel.h"
 #include "lab_fight_watch.h"
 #include "lab_game.h"
@@ -224,6 +225,8 @@ std::vector<std::string> UnusedEvents(const TypeInfo& script, const std::vector<
     for (const auto& clip : lib->clips())
       for (const AnimationEvent& e : clip->events) called.insert(e.name);
   std::vector<std::string> out;
+  // What the assists call by name is used whether or not a clip calls it.
+  for (std::string_view e : assists::kEventsCalledByName) called.insert(std::string(e));
   for (const EventInfo& e : script.events)
     if (!called.count(e.name)) out.push_back(script.name + "." + e.name);
   return out;

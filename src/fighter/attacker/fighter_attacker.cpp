@@ -95,6 +95,12 @@ FighterAIRect* FighterAssister::GetAIRect() const {
   return ctrler ? ctrler->GetAIRect() : nullptr;
 }
 
+void FighterAttacker::ControlingMove(float speedX, float speedZ, float time) {
+  StopControlingMove();
+  if (FighterMain* owner = Owner.get())
+    controlingMoveCoroutine = StartSequence(owner->RenderControlTargetToMove(this, speedX, speedZ, time));
+}
+
 void FighterAttacker::RemoveSelf() {
   if (GameCtrl* game = GameCtrl::I()) game->RemoveFromFighterList(this);
   BaseGameSprite::Destroy();

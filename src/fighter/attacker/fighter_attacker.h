@@ -34,6 +34,10 @@ class FighterAttacker : public BaseFighter {
   glm::vec3 spawnPoint() const { return spawnPoint_; }
   HitGetQiAttackerCtrler* hitGetQiCtrler() const { return hitGetQiCtrler_.get(); }
 
+  // Lets the owner steer this object with the arrow keys for `time` seconds: x at `speedX`, depth at `speedZ`
+  // units a second. StopControlingMove ends it early; it ends with the object too.
+  void ControlingMove(float speedX, float speedZ, float time);
+
   void GameTimeUpdate() override;
   void RenderBox(Collider* other) override;
   void Hit(HitVO* hitVO) override;

@@ -73,6 +73,11 @@ bool ScriptIs(const FighterMain* fighter, std::string_view className);
 // Calls an event of the fighter's character script by name, for characters that bring their own answers.
 bool CallScript(FighterMain* fighter, std::string_view event, float arg);
 bool CallScript(FighterMain* fighter, std::string_view event);
+// The events the assists call by name on a fighter's script: a script registers them for that, and no clip of
+// its own needs to call them.
+inline constexpr std::string_view kAddEnergyEvent = "AddEnergy";  // the power assist's point of energy
+inline constexpr std::string_view kGoFangfanEvent = "GoFangfan";  // the restraint assist's release
+inline constexpr std::string_view kEventsCalledByName[] = {kAddEnergyEvent, kGoFangfanEvent};
 
 // A number the fighter's side keeps for the whole match; a key nobody wrote yet reads 0.
 float& SideNumber(FighterMain* fighter, const std::string& key);

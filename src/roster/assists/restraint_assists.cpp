@@ -150,7 +150,7 @@ void Assister_DisableSkills::OnStartRound(FighterMain* fighter) { assists::SideN
 bool Assister_DisableSkills::OnUseAssister(FighterMain* owner) {
   // 水门 turns the seal into his own counter stance.
   if (!assists::ScriptIs(owner, "Fighter_Minato")) return true;
-  assists::CallScript(owner, "GoFangfan");
+  assists::CallScript(owner, assists::kGoFangfanEvent);
   return false;
 }
 

@@ -155,7 +155,7 @@ void Assister_Power::OnInitialized() {
   assists::ApplyBuff(4, owner, PowerFor(owner->hp_Percent()), 15);
   std::string id = assists::IdOf(owner);
   if ((id == "Naruto_FourTails" || id == "Naruto_FourTails_S") && assists::ScriptIs(owner, "Fighter_Naruto_FourTails"))
-    assists::CallScript(owner, "AddEnergy", 1.0f);
+    assists::CallScript(owner, assists::kAddEnergyEvent, 1.0f);
 }
 
 // ---- Dispel ----
