@@ -9,6 +9,8 @@
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
 #include "foundation/roles/base_role_data.h"
+#include "fighter/fighter_main_ctrler.h"
+#include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/sound/sound_ctrl.h"
 #include "match/team_vo.h"
@@ -230,6 +232,16 @@ void Fighter_Nrt_xx_Clone::Start() {
             [](HitVODef& r) { r.hitX = 10, r.hitAirY = 10, r.hurtTime = 0.3f, r.screenZoomScale = 0.1f; });
   DefineHit(m, "k5", 200, 2, 13, [](HitVODef& r) { r.hitX = 10, r.hitY = 25, r.screenZoomScale = 0.1f; });
   m.EnableAllBoxCollider(false);
+}
+
+void Fighter_Nrt_xx_Clone::FighterUpdate() {
+  GameCtrl* game = GameCtrl::I();
+  FightRunData* run = game ? game->runData.get() : nullptr;
+  FighterMain* me = Main_Data.get();
+  if (stoodDown_ || !run || run->IsFighting() || !me) return;
+  stoodDown_ = true;
+  if (FighterControl* control = me->GetFighterControl()) control->isAllowControl = false;
+  if (FighterMainCtrler* ctrl = Main_Ctrler(); ctrl && !me->IsHurting()) ctrl->Idle();
 }
 
 bool Fighter_Nrt_xx_Clone::OnBeHit(HitVO* hitVO) {

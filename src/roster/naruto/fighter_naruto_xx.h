@@ -62,6 +62,8 @@ class Fighter_Nrt_xx_Clone : public FighterDisplay {
   bool canResumeQI = false;
 
   void Start() override;
+  // Once the round is decided the clone stands down, so that the fighters can come to rest.
+  void FighterUpdate() override;
   // Any damaging hit ends the clone without damage.
   bool OnBeHit(HitVO* hitVO) override;
 
@@ -76,6 +78,7 @@ class Fighter_Nrt_xx_Clone : public FighterDisplay {
 
  private:
   bool destroyed_ = false;
+  bool stoodDown_ = false;
 };
 
 // Turns a grabbed fighter's drawing by `degrees` and puts back the rotation it had when grabbed at its release,

@@ -15,6 +15,7 @@
 #include "fixtures/log_lines.h"
 #include "foundation/roles/base_role_data.h"
 #include "match/effects/effect_ctrl.h"
+#include "match/fight_run_data.h"
 #include "match/sound/sound_ctrl.h"
 #include "match/team_vo.h"
 #include "roster/naruto/fighter_naruto_xx.h"
@@ -202,6 +203,19 @@ TEST_F(Naruto_xx, AClonesKickAndStampLandWithTheClonesBesideItAndTheStampSpendsI
     for (FighterMain* g : gone) arena.rt.Destroy(&g->object());
     arena.Frames(1);
   }
+}
+
+TEST_F(Naruto_xx, OnceTheRoundIsDecidedHisClonesStandDownSoTheFightersCanComeToRest) {
+  auto [f, foe] = Face(3);
+  Script(f)->AddFighter(0);
+  FighterMain* clone = NewestClone();
+  ASSERT_NE(clone, nullptr);
+  arena.Frames(2);
+  EXPECT_TRUE(clone->GetFighterControl()->isAllowControl);
+  arena.run().SetRunState(FightRunData::kEnd, "测试");
+  arena.Frames(2);
+  EXPECT_FALSE(clone->GetFighterControl()->isAllowControl);
+  EXPECT_TRUE(clone->IsIdle());
 }
 
 TEST_F(Naruto_xx, AGrabLaysTheFoeFlatAndReleaseStandsHimUpWhicheverWayHeFacesByThen) {
