@@ -7,12 +7,19 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/skills/fighter_skill.h"
+#include "fixtures/test_paths.h"
+#include "foundation/roles/base_role_data.h"
+#include "foundation/roles/fighter_package.h"
+#include "progression/records/recruit_pool_data_group.h"
 #include "roster/naruto/fighter_naruto_sennin.h"
 #include "roster/naruto/naruto_sennin_attackers.h"
 #include "roster/role_fixture.h"
@@ -246,6 +253,31 @@ TEST_F(NarutoSennin, TheSensingDisplayKeepsItsMarkersOnTheStripOnAStageWithoutDe
   EXPECT_TRUE(std::isfinite(sense.mainTrans->localPosition.y));
   EXPECT_NEAR(sense.targetTrans->localPosition.x, 6 * 0.01f, 1e-4f);
   EXPECT_TRUE(sense.targetTrans->activeSelf());
+}
+
+// The recruit screen's first pool is his: its featured prize must meet a fighter of the catalogue, one that a new
+// player does not have until it is drawn.
+TEST(NarutoSenninCatalogue, TheSagePoolsFeaturedFighterIsHimShownAndLocked) {
+  Runtime rt;
+  Resources::SetRoot(rift::testing::kBuildAssets);
+  auto pack = Resources::Load<Template>("Prefabs/FighterPack");
+  ASSERT_NE(pack, nullptr);
+  FighterPackage* catalogue = pack->GetComponent<FighterPackage>();
+  ASSERT_NE(catalogue, nullptr);
+  RecruitPoolDataGroup pools;
+  pools.Initial();
+  const RecruitPoolData* sage = pools.GetPoolData("Naruto_SenninModo");
+  ASSERT_NE(sage, nullptr);
+  ASSERT_NE(sage->progressPrize, nullptr);
+  EXPECT_EQ(sage->progressPrize->type, "Fighter");
+  const FighterData* him = nullptr;
+  for (const Ref<Object>& entry : catalogue->GetList("Fighter")) {
+    auto* data = entry ? entry->GetComponent<FighterData>() : nullptr;
+    if (data && data->id == sage->progressPrize->id) him = data;
+  }
+  ASSERT_NE(him, nullptr);
+  EXPECT_FALSE(him->isDefaultUnlock);
+  EXPECT_FALSE(him->isSuper);  // shown in the select grids like any other fighter
 }
 
 }  // namespace
