@@ -56,6 +56,8 @@ void Fighter_Naruto_FourTails::Start() {
   Main_Data->SetEnergyMax(kEnergyMax);
   Main_Data->SetEnergy(1);
   lastEnergy = 1;
+  // The air spit plays at this pace until its first Skill1Air sets it; unset, the state would never move.
+  SetAnimatorFloat("Zh1AirSpeed", 1);
   AddEnergyBuff(1);
   DefineHits();
   if (_powerTime > 0) SetPowerTime(_powerTime);

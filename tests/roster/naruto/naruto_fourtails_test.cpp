@@ -14,6 +14,7 @@
 #include "fighter/hits/hit_vo.h"
 #include "fighter/skills/fighter_skill.h"
 #include "roster/naruto/fighter_naruto_fourtails.h"
+#include "roster/assists/assist_common.h"
 #include "roster/naruto/naruto_fourtails_attackers.h"
 #include "roster/role_fixture.h"
 
@@ -177,6 +178,15 @@ TEST_F(FourTails, BlowsDealtAndTakenFillTheEnergy) {
   const float before = f->energy();
   f->Main_Ctrler()->BeHit(back);
   EXPECT_NEAR(f->energy(), before + taken / 5000, 1e-4f);
+}
+
+// The power assist reaches his energy by the event's name, as it does for both forms.
+TEST_F(FourTailsS, ThePowerAssistsPointReachesHisEnergyByName) {
+  auto [f, foe] = Face(20);
+  ASSERT_TRUE(assists::ScriptIs(f, "Fighter_Naruto_FourTails"));
+  ASSERT_TRUE(assists::CallScript(f, assists::kAddEnergyEvent, 1.0f));
+  EXPECT_FLOAT_EQ(f->energy(), 2);
+  EXPECT_TRUE(Script(f)->isPower);
 }
 
 // In the power state the first press of attack goes straight to the rising slash.
