@@ -50,6 +50,9 @@ void SellItemShopFrameUI::UpdateData() {
   }
   Selling();
   if (ButtonCtrler* button = sellButton.get()) button->SetButton(std::to_string(goods.buyCount));
+  // The price's currency beside it; without a picture the button showed a blank square there.
+  if (goods.buyType >= 0 && goods.buyType < static_cast<int>(currencySprites.size()))
+    SetBuyImage(currencySprites[static_cast<size_t>(goods.buyType)], currencyScale);
 }
 
 void SellItemShopFrameUI::Sell() {
