@@ -22,6 +22,9 @@
 #include "progression/records/recruit_pool_data_group.h"
 #include "roster/naruto/fighter_naruto_sennin.h"
 #include "roster/naruto/naruto_sennin_attackers.h"
+#include "roster/naruto/naruto_sennin_effects.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "roster/role_fixture.h"
 
 namespace rift {
@@ -278,6 +281,48 @@ TEST(NarutoSenninCatalogue, TheSagePoolsFeaturedFighterIsHimShownAndLocked) {
   ASSERT_NE(him, nullptr);
   EXPECT_FALSE(him->isDefaultUnlock);
   EXPECT_FALSE(him->isSuper);  // shown in the select grids like any other fighter
+}
+
+// The layered effect gathers every renderer under it that names a material (inactive ones too, never its own), and
+// one material for each shader; the sage rasengan then draws its first six layers with the first of them.
+TEST(NarutoSenninEffects, TheLayersKeepOneMaterialAShaderAndTheRasenganDrawsSixWithTheFirst) {
+  Runtime rt;
+  Resources::SetRoot(rift::testing::kBuildAssets);
+  std::shared_ptr<Material> plainA = Material::Create("Sprite"), plainB = Material::Create("Sprite");
+  std::shared_ptr<Material> fade = Material::Create("Dissolve");
+  ASSERT_TRUE(plainA && plainB && fade);
+  for (bool sage : {false, true}) {
+    Object* effect = rt.CreateObject("Effect");
+    effect->AddComponent<SpriteRenderer>()->SetSharedMaterial(fade);  // its own: never a layer
+    auto layer = [&](const char* name, std::shared_ptr<Material> m, bool active = true) {
+      Object* child = rt.CreateObject(name, effect);
+      auto* r = child->AddComponent<SpriteRenderer>();
+      if (m) r->SetSharedMaterial(std::move(m));
+      child->SetActive(active);
+      return r;
+    };
+    SpriteRenderer* a = layer("A", plainA);
+    layer("Bare", nullptr);
+    SpriteRenderer* b = layer("B", plainB, false);
+    SpriteRenderer* c = layer("C", fade);
+    VFXOptimizationHelper* helper = sage ? effect->AddComponent<lxw>() : effect->AddComponent<VFXOptimizationHelper>();
+    ASSERT_EQ(helper->renderers.size(), 3u) << sage;
+    EXPECT_EQ(helper->renderers[1].get(), b) << sage;
+    ASSERT_EQ(helper->materials.size(), 2u) << sage;
+    EXPECT_EQ(helper->materials[0], plainA) << sage;
+    EXPECT_EQ(helper->materials[1], fade) << sage;
+    EXPECT_EQ(a->sharedMaterial(), plainA) << sage;
+    EXPECT_EQ(b->sharedMaterial(), sage ? plainA : plainB) << sage;
+    EXPECT_EQ(c->sharedMaterial(), sage ? plainA : fade) << sage;
+  }
+  // As shipped: six motes about the sphere, all drawn with the gold one.
+  auto sphere = Resources::Load<Template>("Roles/Naruto_SenninModo/Effects/Sphere");
+  ASSERT_NE(sphere, nullptr);
+  Object* made = rt.Instantiate(*sphere->root, nullptr);
+  auto* rasengan = made ? made->GetComponent<lxw>() : nullptr;
+  ASSERT_NE(rasengan, nullptr);
+  ASSERT_EQ(rasengan->renderers.size(), 6u);
+  for (const Ref<RendererComponent>& r : rasengan->renderers) EXPECT_EQ(r->sharedMaterial(), rasengan->materials[0]);
 }
 
 }  // namespace
