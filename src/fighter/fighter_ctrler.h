@@ -56,6 +56,10 @@ class FighterCtrler : public Component {
   std::vector<std::shared_ptr<AudioClip>> DieVoices;
   // The ultimate's cut-ins: the ordinary ones, and those a character script picks against particular opponents.
   std::vector<AoyiPictureData> aoyiPicture, aoyiPicture_Special;
+  // The special cut-in at `index`; null when the list lacks it, so that the ordinary picture shows.
+  const AoyiPictureData* SpecialAoyiPicture(size_t index) const {
+    return index < aoyiPicture_Special.size() ? &aoyiPicture_Special[index] : nullptr;
+  }
 
   FighterMainCtrler* Main_Ctrler() const;
   FighterData* fighterData() const { return _fighterData.get(); }

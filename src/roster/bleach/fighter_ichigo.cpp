@@ -239,8 +239,7 @@ bool Fighter_Ichigo::OnBeHit(HitVO* hitVO) {
 
 const AoyiPictureData* Fighter_Ichigo::OnAoyiPicture(FighterMain* fighter) {
   if (!Fighter_Ctrler || RoleId(fighter) != kRivalId) return nullptr;
-  const auto& special = Fighter_Ctrler->aoyiPicture_Special;
-  return special.empty() ? nullptr : &special.front();
+  return Fighter_Ctrler->SpecialAoyiPicture(0);
 }
 
 // ---- The guard of teammates ----

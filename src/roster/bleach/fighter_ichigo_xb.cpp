@@ -253,8 +253,7 @@ void Fighter_Ichigo_xb::OnUseSkill(FighterSkill* skill, const std::string& curre
 
 const AoyiPictureData* Fighter_Ichigo_xb::OnAoyiPicture(FighterMain* fighter) {
   if (!Fighter_Ctrler || !IsRoleOf(fighter, kRivalId)) return nullptr;
-  const auto& special = Fighter_Ctrler->aoyiPicture_Special;
-  return special.empty() ? nullptr : &special.front();
+  return Fighter_Ctrler->SpecialAoyiPicture(0);
 }
 
 void Fighter_Ichigo_xb::OnStartRound() { FighterDisplay::OnStartRound(); }

@@ -150,17 +150,9 @@ void Fighter_Naruto_SenninModo::OnVisible(bool isVisible) {
 const AoyiPictureData* Fighter_Naruto_SenninModo::OnAoyiPicture(FighterMain* target) {
   FighterData* data = target ? target->GetFighterData() : nullptr;
   if (!data || !Fighter_Ctrler) return nullptr;
-  const auto& special = Fighter_Ctrler->aoyiPicture_Special;
-  size_t index;
-  if (data->id == "Pain") {
-    index = 1;
-  } else if (data->id == "Minato") {
-    index = 0;
-  } else {
-    return nullptr;
-  }
-  // A list without that entry gives the ordinary picture.
-  return index < special.size() ? &special[index] : nullptr;
+  if (data->id == "Pain") return Fighter_Ctrler->SpecialAoyiPicture(1);
+  if (data->id == "Minato") return Fighter_Ctrler->SpecialAoyiPicture(0);
+  return nullptr;
 }
 
 int Fighter_Naruto_SenninModo::CloneFacing() const {

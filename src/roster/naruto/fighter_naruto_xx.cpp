@@ -143,16 +143,9 @@ void Fighter_Naruto_xx::OnDestroy() {
 const AoyiPictureData* Fighter_Naruto_xx::OnAoyiPicture(FighterMain* target) {
   FighterData* data = target ? target->GetFighterData() : nullptr;
   if (!data || !Fighter_Ctrler) return nullptr;
-  size_t index;
-  if (data->id == "Pain") {
-    index = 0;
-  } else if (data->id == "Minato") {
-    index = 1;
-  } else {
-    return nullptr;
-  }
-  const auto& special = Fighter_Ctrler->aoyiPicture_Special;
-  return index < special.size() ? &special[index] : nullptr;
+  if (data->id == "Pain") return Fighter_Ctrler->SpecialAoyiPicture(0);
+  if (data->id == "Minato") return Fighter_Ctrler->SpecialAoyiPicture(1);
+  return nullptr;
 }
 
 glm::vec3 Fighter_Naruto_xx::ClonePlace(glm::vec3 pos, int facing, int index) {

@@ -97,16 +97,9 @@ void Fighter_Naurto::DefineHits() {
 const AoyiPictureData* Fighter_Naurto::OnAoyiPicture(FighterMain* target) {
   FighterData* data = target ? target->GetFighterData() : nullptr;
   if (!data || !Fighter_Ctrler) return nullptr;
-  const auto& special = Fighter_Ctrler->aoyiPicture_Special;
-  size_t index;
-  if (data->id == "Pain") {
-    index = 0;
-  } else if (data->id == "Minato") {
-    index = 1;
-  } else {
-    return nullptr;
-  }
-  return index < special.size() ? &special[index] : nullptr;
+  if (data->id == "Pain") return Fighter_Ctrler->SpecialAoyiPicture(0);
+  if (data->id == "Minato") return Fighter_Ctrler->SpecialAoyiPicture(1);
+  return nullptr;
 }
 
 FighterEffectCtrl* Fighter_Naurto::Effects() const {

@@ -227,8 +227,7 @@ void Fighter_Mihawk::OnVisible(bool visible) {
 
 const AoyiPictureData* Fighter_Mihawk::OnAoyiPicture(FighterMain* fighter) {
   if (!Fighter_Ctrler || RoleId(fighter) != kRivalId) return nullptr;
-  const auto& special = Fighter_Ctrler->aoyiPicture_Special;
-  return special.empty() ? nullptr : &special.front();
+  return Fighter_Ctrler->SpecialAoyiPicture(0);
 }
 
 // ---- The chain across idle ----
