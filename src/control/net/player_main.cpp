@@ -7,6 +7,7 @@
 #include "control/input/input_ctrl.h"
 #include "control/net/custom_network_room_player.h"
 #include "control/net/fighter_net_body.h"
+#include "control/net/summoned_fighter_body.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/net/net_interfaces.h"
@@ -109,6 +110,7 @@ void PlayerMain::RegisterNet(net::NetType<PlayerMain>& t) {
 // device's own, where its keys go, and which of its calls the player object carries.
 void PlayerMain::InstallLinks() {
   FighterNetBody::RegisterTemplate();
+  SummonedFighterBody::RegisterTemplate();
   ControlLinks& links = ControlLinks::Get();
   links.isNetLocalPlayer = [](const FighterMain& f) {
     PlayerMain* p = PlayerOf(f);

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/runtime_service.h"
 #include "fighter/fighter_main.h"
+#include "fighter/fighter_main_ctrler.h"
 #include "match/game_mode.h"
 
 namespace rift {
@@ -115,6 +116,13 @@ bool ReadThen(net::NetReader& r, F run) {
   return true;
 }
 
+template <void (FighterMainCtrler::*Op)()>
+bool KeyAction(FighterMain& f, net::NetReader& r) {
+  return ReadThen<>(r, [&] {
+    if (FighterMainCtrler* ctrler = f.Main_Ctrler()) (ctrler->*Op)();
+  });
+}
+
 // The host calls of a fighter by the name they travel under.
 using Replayer = bool (*)(FighterMain& f, net::NetReader& r);
 struct Replayed {
@@ -164,6 +172,17 @@ const Replayed kReplayed[] = {
      [](FighterMain& f, net::NetReader& r) { return ReadThen<>(r, [&] { f.BounceGround(); }); }},
     {"System.Void FighterMain::RpcFallGround()",
      [](FighterMain& f, net::NetReader& r) { return ReadThen<>(r, [&] { f.FallGround(); }); }},
+    // The key actions of a fighter that no player carries: a computer-driven one the fight made on the host.
+    {"CRpcAttackControl", KeyAction<&FighterMainCtrler::LocAttackControl>},
+    {"CRpcSkill1Control", KeyAction<&FighterMainCtrler::LocSkill1Control>},
+    {"CRpcSkill2Control", KeyAction<&FighterMainCtrler::LocSkill2Control>},
+    {"CRpcSkill3Control", KeyAction<&FighterMainCtrler::LocSkill3Control>},
+    {"CRpcSkill4Control", KeyAction<&FighterMainCtrler::LocSkill4Control>},
+    {"CRpcSubSkill1Control", KeyAction<&FighterMainCtrler::LocSubSkill1Control>},
+    {"CRpcSubSkill2Control", KeyAction<&FighterMainCtrler::LocSubSkill2Control>},
+    {"CRpcAssistSkillControl", KeyAction<&FighterMainCtrler::LocAssistSkillControl>},
+    {"CRpcAssistCharControl", KeyAction<&FighterMainCtrler::LocAssistCharControl>},
+    {"CRpcDoSpecialSkill", KeyAction<&FighterMainCtrler::LocDoSpecialSkill>},
 };
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "fighter/fighter_main_ctrler.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
+#include "match/summoned_fighter.h"
 #include "match/sound/sound_ctrl.h"
 #include "match/team_vo.h"
 #include "roster/common/roster_hits.h"
@@ -40,15 +41,13 @@ void TurnWhileGrabbed(FighterMain* victim, float degrees) {
 FighterMain* SpawnNarutoClone(FighterMain* maker, const std::vector<std::shared_ptr<Template>>& clones, int index,
                               glm::vec3 place) {
   GameCtrl* game = GameCtrl::I();
-  if (!maker || !maker->team || !game) return nullptr;
+  if (!maker || !maker->team || !game || !MakesSummonedFighters()) return nullptr;
   if (index < 0 || index >= static_cast<int>(clones.size()) || !clones[static_cast<size_t>(index)] ||
       !clones[static_cast<size_t>(index)]->root) {
     Log::Warning("分身序号{}超出范围，未生成分身", index);
     return nullptr;
   }
-  FighterMain* clone =
-      game->AddFighter(maker->team->Name, false, clones[static_cast<size_t>(index)]->root.get(), false, place, true);
-  return clone;
+  return AddSummonedFighter(*game, maker->team->Name, clones[static_cast<size_t>(index)], place, true);
 }
 
 // ---- 鸣人 ----

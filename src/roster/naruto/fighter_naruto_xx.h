@@ -20,7 +20,8 @@ class Template;
 inline constexpr glm::vec4 kNarutoXxPink{1, 0.6f, 0.8f, 1};
 
 // Spawns the clone template at `index` of `clones` for `maker` on its side, at `place`, facing as it does and
-// driven by the computer at level 1. An index the list lacks spawns nothing and logs a warning.
+// driven by the computer at level 1. An index the list lacks spawns nothing and logs a warning. In a network match
+// only the host spawns it (a joined device gets its copy from the host, and null here).
 FighterMain* SpawnNarutoClone(FighterMain* maker, const std::vector<std::shared_ptr<Template>>& clones, int index,
                               glm::vec3 place);
 

@@ -7,7 +7,9 @@
 #include <functional>
 #include <thread>
 
+#include "control/input/control_links.h"
 #include "control/net/player_main.h"
+#include "fighter/net/fighter_net.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -51,6 +53,13 @@ struct LanPair {
     ASSERT_TRUE(RunUntil([&] { return Room(joined) && Room(joined)->players.size() == 2; }));
   }
   ~LanPair() { Log::RemoveListener(listener); }
+  // What the players and the fighters' bodies linked into the fighter core, taken out again after a test.
+  static void Unlink() {
+    ControlLinks::Get() = ControlLinks{};
+    FighterNet::SetPlayerCallSink({});
+    FighterNet::SetWireSink({});
+    FighterNet::SetHosting(false);
+  }
 
   void AddPlayer(int connection, const char* name, const char* team) {
     Object* o = net::NetworkManager::MakeSpawnable("Lan/Player");

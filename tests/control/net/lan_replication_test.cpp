@@ -22,12 +22,7 @@ struct LanReplication : ::testing::Test, test::LanPair {
     FighterNetBody::RegisterTemplate();
     Start(arena.rt, FighterNetBody::kTemplate);
   }
-  void TearDown() override {
-    ControlLinks::Get() = ControlLinks{};
-    FighterNet::SetPlayerCallSink({});
-    FighterNet::SetWireSink({});
-    FighterNet::SetHosting(false);
-  }
+  void TearDown() override { Unlink(); }
 
   // The joined player's body on each device, with that device's copy of its fighter built on it.
   std::pair<FighterMain*, FighterMain*> BoundCopies() {
