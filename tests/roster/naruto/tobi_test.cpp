@@ -6,15 +6,21 @@
 
 #include <string>
 
+#include "engine/core/runtime.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/resources.h"
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_model.h"
 #include "fighter/hits/hit_vo.h"
 #include "fighter/skills/fighter_skill.h"
+#include "fixtures/test_paths.h"
 #include "foundation/roles/base_role_data.h"
+#include "foundation/roles/fighter_package.h"
+#include "frontend/tower/trial_panels.h"
 #include "match/team_vo.h"
+#include "progression/records/role_save_data_group.h"
 #include "roster/naruto/fighter_tobi.h"
 #include "roster/naruto/tobi_attackers.h"
 #include "roster/role_fixture.h"
@@ -226,6 +232,27 @@ TEST_F(TobiBz, TheQuickerFormIsFasterAndHisCounterComesBackSooner) {
   EXPECT_FLOAT_EQ(speed[1] - speed[0], Fighter_Tobi_bz::kExtraSpeed);
   EXPECT_NEAR(counter[0] - counter[1], Fighter_Tobi_bz::kCounterSooner, 1e-4f);
   EXPECT_GT(counter[1], 0);
+}
+
+// The quicker form is in the catalogue, shown, and locked for a new player; the tower's reward is what unlocks him.
+TEST(TobiCatalogue, TheQuickerFormIsShownLockedUntilTheTowersRewardUnlocksHim) {
+  Runtime rt;
+  Resources::SetRoot(rift::testing::kBuildAssets);
+  Object* pack = Resources::Load<Template>("Prefabs/FighterPack")->Instantiate(nullptr);
+  ASSERT_NE(pack, nullptr);
+  FighterPackage* catalogue = FighterPackage::I();
+  ASSERT_NE(catalogue, nullptr);
+  const FighterData* him = catalogue->GetFighterData(TrialRewardUI::kRewardFighter);
+  ASSERT_NE(him, nullptr);
+  EXPECT_TRUE(him->isAllowDisplay);
+  EXPECT_FALSE(him->isDefaultUnlock);
+  RoleSaveDataGroup roles;
+  roles.UpdateData();
+  RoleSaveData* record = roles.GetData("Fighter", TrialRewardUI::kRewardFighter);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->isLocked);
+  EXPECT_TRUE(roles.UnlockFighter(TrialRewardUI::kRewardFighter));
+  EXPECT_FALSE(record->isLocked);
 }
 
 }  // namespace tobi_test
