@@ -116,6 +116,11 @@ void Fighter_Obito_rz::Start() {
       sub->Initial(0, data && data->AdditonalIcons.size() > icon ? data->AdditonalIcons[icon] : nullptr);
       sub->SetSegmentSkill(true, false);
     }
+  // Skill 2's own state is "default", a short step out of phase.
+  if (FighterSkill* s2 = Slot(2)) {
+    s2->BaseLabel = "default";
+    s2->SetLabel("default");
+  }
   if (GameCtrl* game = GameCtrl::I()) game->CacheMap(kShenweiMap);
   if (HitGetQiFighterCtrler* qi = Main_Data->hitGetQiCtrler()) {
     for (const char* group : {"skill1", "skill2"})
@@ -178,12 +183,14 @@ void Fighter_Obito_rz::DefineRecords() {
     const float facing = static_cast<float>(me->direct());
     s.hits().JustHitFightersAction("zh200", [facing](FighterMain* f) {
       // Turned over under his hand; the grab gives the rotation back as it was, whatever turned it meanwhile.
-      const float before = f->gameObject()->localRotation;
-      f->gameObject()->localRotation = before + 160 * facing;
+      Object* body = f->fighterTransform();
+      if (!body) return;
+      const float before = body->localRotation;
+      body->localRotation = before + 160 * facing;
       f->SetGrab(1, 0, 0.11f, 1.25f, true);
-      Ref<FighterMain> held(f);
-      f->endGrabAction.push_back([held, before] {
-        if (held) held->gameObject()->localRotation = before;
+      Ref<Object> turned(body);
+      f->endGrabAction.push_back([turned, before] {
+        if (turned) turned->localRotation = before;
       });
     });
   });
@@ -215,8 +222,13 @@ void Fighter_Obito_rz::FighterUpdate() {
   if (!me) return;
   if (!me->IsHurting())
     if (FighterSkill* s2 = Slot(2); s2 && s2->label != "default") s2->SetLabel("default");
-  if (_isInShenweiMap && IsAllowUseHurtBisha())
-    if (FighterSkill* s3 = Slot(3)) s3->SetLabel("null");
+  // Hurt inside the Kamui space, skill 3 plays nothing and throws him out: open while that holds, shut again while
+  // he is held or the foe's ultimate runs.
+  if (FighterSkill* s3 = Slot(3); s3 && _isInShenweiMap && me->IsHurting()) {
+    const bool escape = IsAllowUseHurtBisha();
+    if (escape) s3->SetLabel("null");
+    s3->isCanUseSkill = escape;
+  }
   const int charges = static_cast<int>(std::ceil(me->energy()));
   for (int n : {5, 6})
     if (FighterSkill* sub = Slot(n)) sub->SetEnergy(charges);
@@ -225,10 +237,7 @@ void Fighter_Obito_rz::FighterUpdate() {
     if (!_isAllowBeHit) {
       EffectCtrl* fx = Effects();
       SpriteRenderer* screen = fx ? fx->screenEffectRenderer() : nullptr;
-      if (screen)
-        ghost->material().SetFloat("_GrayAmount", screen->material().GetFloat("_Gray_Amount"));
-      else
-        Log::Warning("屏幕特效对象未找到，虚化灰度未同步");
+      if (screen) ghost->material().SetFloat("_GrayAmount", screen->material().GetFloat("_Gray_Amount"));
     }
   }
 }

@@ -160,9 +160,7 @@ void Attacker_Obito_rz_Wood::JustHit() {
 }
 
 void Attacker_Obito_rz_WoodHit::Register(Type<Attacker_Obito_rz_WoodHit>& type) {
-  type.Field("isHited", &Attacker_Obito_rz_WoodHit::isHited)
-      .Event("Fire", &Attacker_Obito_rz_WoodHit::Fire)
-      .Event("End", &Attacker_Obito_rz_WoodHit::End);
+  type.Field("isHited", &Attacker_Obito_rz_WoodHit::isHited);
 }
 
 void Attacker_Obito_rz_WoodHit::OnInitialized() {
