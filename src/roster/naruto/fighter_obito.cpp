@@ -116,11 +116,6 @@ void Fighter_Obito_rz::Start() {
       sub->Initial(0, data && data->AdditonalIcons.size() > icon ? data->AdditonalIcons[icon] : nullptr);
       sub->SetSegmentSkill(true, false);
     }
-  // Skill 2's own state is "default", a short step out of phase.
-  if (FighterSkill* s2 = Slot(2)) {
-    s2->BaseLabel = "default";
-    s2->SetLabel("default");
-  }
   if (GameCtrl* game = GameCtrl::I()) game->CacheMap(kShenweiMap);
   if (HitGetQiFighterCtrler* qi = Main_Data->hitGetQiCtrler()) {
     for (const char* group : {"skill1", "skill2"})

@@ -3,6 +3,7 @@
 // when it goes early, and the swap of the stage into the Kamui space and back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/resources.h"
@@ -189,6 +190,53 @@ TEST(ObitoKamui, TheFightGoesIntoTheKamuiSpaceAndBack) {
   EXPECT_NE(d.Find<Attacker_Obito_rz_ExitShenweiSpace>(), nullptr);
   d.Find<Attacker_Obito_rz_ExitShenweiSpace>()->ResetMap();
   EXPECT_EQ(d.arena.game->map.get(), fight);
+}
+
+// A perfect dodge powers him up; his sub-skill's hit then turns skill 1 into the great fire and its cut-in, the
+// ultimate into the wooden blade and the fan of stakes, the special move into the Kamui space, each striking.
+TEST(ObitoDodge, AfterAPerfectDodgeHisSkillsBecomeTheirPoweredForms) {
+  ObitoDuel d(2.0f, 400);
+  ASSERT_TRUE(d.role);
+  Fighter_Obito_rz* s = d.script();
+  d.ctrl()->Skill2Control();
+  d.Run(0.1f);
+  d.StruckBy();
+  ASSERT_TRUE(s->isPrefact());
+  d.Run(0.3f);
+  d.ctrl()->SubSkill1Control();
+  d.RunUntil(1.5f, [&] { return d.fighter->IsIdle(); });
+  d.Run(0.1f);
+  EXPECT_EQ(d.ctrl()->Action.skill1->label, "强化火");
+  EXPECT_EQ(d.ctrl()->Action.skill4->label, "强化手");
+  EXPECT_EQ(d.ctrl()->Action.skill3->label, "强化神威");
+  struct Step {
+    const char* what;
+    void (FighterMainCtrler::*key)();
+    const char* state;
+    std::function<bool()> spawned;
+  };
+  const Step steps[] = {
+      {"the great fire", &FighterMainCtrler::Skill1Control, "强化火",
+       [&] { return d.Find<Attacker_Obito_rz_ShenweiFire>() != nullptr; }},
+      {"the wooden blade and the stakes", &FighterMainCtrler::Skill4Control, "强化手",
+       [&] { return d.Find<Attacker_Obito_rz_Nail>() != nullptr; }},
+      {"the Kamui space", &FighterMainCtrler::Skill3Control, "强化神威",
+       [&] { return d.Find<Attacker_Obito_rz_ShenweiSpace>() != nullptr; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    d.fighter->SetEnergy(3);  // the power lasts while his energy does
+    d.RunUntil(4, [&] { return d.fighter->IsIdle() && d.foe->IsIdle() && !d.foe->IsProtect(); });
+    d.Run(0.1f);
+    d.foe->SetPos(d.fighter->x() + 2.5f * static_cast<float>(d.fighter->direct()), 0, d.fighter->z());
+    const int hp = d.foe->hp();
+    (d.ctrl()->*step.key)();
+    d.fighter->SetEnergy(3);
+    EXPECT_EQ(d.fighter->animator()->currentLabel(), step.state);
+    EXPECT_TRUE(d.RunUntil(1.5f, step.spawned));
+    d.Run(1.5f);
+    EXPECT_LT(d.foe->hp(), hp);
+  }
 }
 
 }  // namespace
