@@ -227,6 +227,11 @@ void Fighter_Obito_rz::FighterUpdate() {
   const int charges = static_cast<int>(std::ceil(me->energy()));
   for (int n : {5, 6})
     if (FighterSkill* sub = Slot(n)) sub->SetEnergy(charges);
+  // Intangible, his body itself turns grey and half there, whatever pose it strikes.
+  if (ghosted_ == _isAllowBeHit) {
+    ghosted_ = !_isAllowBeHit;
+    animationColor = ghosted_ ? glm::vec4(0.72f, 0.72f, 0.82f, 0.5f) : glm::vec4(1);
+  }
   if (SpriteRenderer* ghost = xvhuaEffect.get()) {
     ghost->SetEnabled(!_isAllowBeHit);
     if (!_isAllowBeHit) {

@@ -115,6 +115,7 @@ class Fighter_Obito_rz : public FighterDisplay {
   bool _isPrefact = false;
   bool _isAllowBeHit = true;
   bool _isInShenweiMap = false;
+  bool ghosted_ = false;  // his body drawn grey and half there while intangible
   SequenceHandle xvhua_;
 };
 

@@ -94,6 +94,7 @@ TEST(ObitoDodge, TheEnergyDrainsWithHisOwnTimeAndTheIntangibilityEndsWithIt) {
   d.ctrl()->Skill2Control();
   d.Run(0.5f);
   EXPECT_NEAR(d.fighter->energy(), 2 - 0.65f, 0.08f);
+  EXPECT_LT(s->animationColor.a, 1);  // drawn half there
   d.fighter->Pause(false, true);
   d.Run(0.5f);
   EXPECT_NEAR(d.fighter->energy(), 2 - 0.65f, 0.08f);
@@ -102,6 +103,8 @@ TEST(ObitoDodge, TheEnergyDrainsWithHisOwnTimeAndTheIntangibilityEndsWithIt) {
   EXPECT_LE(d.fighter->energy(), 0);
   EXPECT_FALSE(s->isIntangibilityRunning());
   EXPECT_TRUE(s->isAllowBeHit());
+  d.Step();
+  EXPECT_FLOAT_EQ(s->animationColor.a, 1);
   // With 2.3 energy the sub-skills' buttons show three charges.
   d.fighter->SetEnergy(2.3f);
   d.Step();
