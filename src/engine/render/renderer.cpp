@@ -60,6 +60,7 @@ struct ScreenItem {
   DrawCommand command;
   glm::vec2 canvasSize;
   std::shared_ptr<RenderTexture> target;
+  const Camera* camera = nullptr;  // drawn right after this camera's world instead of in the screen pass
 };
 
 void ApplyBlend(BlendMode mode) {
@@ -244,9 +245,10 @@ void Renderer::SubmitWorld(DrawCommand command, int objectLayer) {
   impl_->world.push_back(std::move(item));
 }
 
-void Renderer::SubmitScreen(DrawCommand command, glm::vec2 canvasSize, const std::shared_ptr<RenderTexture>& target) {
+void Renderer::SubmitScreen(DrawCommand command, glm::vec2 canvasSize, const std::shared_ptr<RenderTexture>& target,
+                            const Camera* camera) {
   if (!drawing()) return;
-  impl_->screen.push_back(ScreenItem{std::move(command), canvasSize, target});
+  impl_->screen.push_back(ScreenItem{std::move(command), canvasSize, camera ? nullptr : target, camera});
 }
 
 void Renderer::RequestScreenshot(std::string path) { impl_->screenshotPath = std::move(path); }
@@ -341,10 +343,50 @@ void Renderer::RenderFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
   std::vector<const DrawCommand*> pass;
+  // Screen pass: runs of commands that share a canvas and a target, each with its own projection; `through` picks
+  // the commands drawn through that camera, none for the pass after every camera.
+  auto drawScreen = [&](const Camera* through, size_t firstSeen) {
+    for (size_t i = 0; i < m.screen.size();) {
+      if (m.screen[i].camera != through) {
+        ++i;
+        continue;
+      }
+      size_t end = i;
+      while (end < m.screen.size() && m.screen[end].camera == through &&
+             m.screen[end].canvasSize == m.screen[i].canvasSize && m.screen[end].target == m.screen[i].target)
+        ++end;
+      const ScreenItem& first = m.screen[i];
+      glm::ivec2 size = first.target ? glm::ivec2(first.target->width(), first.target->height()) : drawable;
+      if (!first.target || first.target->isCreated()) {
+        std::vector<const DrawCommand*> run;
+        for (size_t k = i; k < end; ++k) {
+          if (!first.target && k < firstSeen)
+            Hidden(m.screen[k].command);
+          else
+            run.push_back(&m.screen[k].command);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER,
+                          PassFramebuffer(first.target ? first.target.get() : screenTarget, Masks(run)));
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glm::vec2 canvas = glm::max(first.canvasSize, glm::vec2(1.0f));
+        glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y, -1.0f, 1.0f);
+        DrawCommands(run, projection, {0, 0, size.x, size.y}, glm::vec2(size) / canvas);
+      }
+      i = end;
+    }
+  };
   // What a full-screen opaque picture of the screen pass hides is not drawn: the cameras that draw to the screen,
   // and the screen commands before it (a scene left behind a loading cover, a menu behind a screen's background).
   const std::optional<size_t> cover = LastCover(m.screen);
   const size_t firstSeen = cover.value_or(0);
+  // A screen command drawn through a camera that draws nothing to the screen this frame (or under a cover) falls
+  // back to the pass after every camera.
+  for (ScreenItem& item : m.screen)
+    if (item.camera && (cover || std::none_of(m.cameras.begin(), m.cameras.end(), [&](Camera* c) {
+                          return c == item.camera && !c->targetTexture && c->PixelRect().z > 0 && c->PixelRect().w > 0;
+                        })))
+      item.camera = nullptr;
   for (Camera* camera : m.cameras) {
     if (camera->targetTexture && !camera->targetTexture->isCreated()) continue;
     pass.clear();
@@ -373,6 +415,7 @@ void Renderer::RenderFrame() {
     glClear(clear);
     glDisable(GL_SCISSOR_TEST);
     DrawCommands(pass, camera->ViewProjection(), viewport, glm::vec2(1.0f));
+    if (!camera->targetTexture) drawScreen(camera, 0);
     if (camera->postProcessing) {
       const Texture* view = camera->targetTexture                        ? camera->targetTexture.get()
                             : target == screenFramebuffer && target != 0 ? m.offscreenFrame.get()
@@ -381,31 +424,7 @@ void Renderer::RenderFrame() {
     }
   }
 
-  // Screen pass: runs of commands that share a canvas and a target, each with its own projection.
-  for (size_t i = 0; i < m.screen.size();) {
-    size_t end = i;
-    while (end < m.screen.size() && m.screen[end].canvasSize == m.screen[i].canvasSize &&
-           m.screen[end].target == m.screen[i].target)
-      ++end;
-    const ScreenItem& first = m.screen[i];
-    glm::ivec2 size = first.target ? glm::ivec2(first.target->width(), first.target->height()) : drawable;
-    if (!first.target || first.target->isCreated()) {
-      pass.clear();
-      for (size_t k = i; k < end; ++k) {
-        if (!first.target && k < firstSeen)
-          Hidden(m.screen[k].command);
-        else
-          pass.push_back(&m.screen[k].command);
-      }
-      glBindFramebuffer(GL_FRAMEBUFFER, PassFramebuffer(first.target ? first.target.get() : screenTarget, Masks(pass)));
-      glClearStencil(0);
-      glClear(GL_STENCIL_BUFFER_BIT);
-      glm::vec2 canvas = glm::max(first.canvasSize, glm::vec2(1.0f));
-      glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y, -1.0f, 1.0f);
-      DrawCommands(pass, projection, {0, 0, size.x, size.y}, glm::vec2(size) / canvas);
-    }
-    i = end;
-  }
+  drawScreen(nullptr, firstSeen);
   m.screen.clear();
   if (screenTarget && !window_.offscreen()) {
     glDisable(GL_SCISSOR_TEST);

@@ -15,6 +15,7 @@
 
 namespace rift {
 
+class Camera;
 class PostPipeline;
 class RenderTexture;
 class Window;
@@ -47,7 +48,10 @@ class Renderer {
   void SubmitWorld(DrawCommand command, int objectLayer = 0);
   // Screen drawing for this frame: positions in design pixels of a canvas of `canvasSize`, y up from the bottom
   // left, stretched over the whole window (or over `target` when given). Clip rectangles are in the same pixels.
-  void SubmitScreen(DrawCommand command, glm::vec2 canvasSize, const std::shared_ptr<RenderTexture>& target = nullptr);
+  // With `camera` (one that draws to the screen) the command is drawn right after that camera's world, before its
+  // post-processing and the cameras after it; otherwise in the screen pass after every camera.
+  void SubmitScreen(DrawCommand command, glm::vec2 canvasSize, const std::shared_ptr<RenderTexture>& target = nullptr,
+                    const Camera* camera = nullptr);
 
   // Draws the frame now: every enabled camera by depth, then the screen pass; then presents when `present` is set.
   // The Draw phase hook calls this; tests may call it directly.

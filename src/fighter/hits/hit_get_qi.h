@@ -37,6 +37,7 @@ class HitGetQiFighterVO final : public IHitGetQiVO {
   const std::string& id() const { return id_; }
   const std::vector<std::string>& labels() const { return labels_; }
   int qi() const { return qi_; }
+  void SetQi(int qi) { qi_ = qi; }
   bool isGettedQi() const { return isGettedQi_; }
   SkillType skillType() const { return skillType_; }
 

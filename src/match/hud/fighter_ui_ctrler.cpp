@@ -28,6 +28,7 @@
 #include "foundation/ui/widgets/button_ctrler.h"
 #include "foundation/ui/widgets/utils_icon_button.h"
 #include "foundation/utils.h"
+#include "match/camera/camera_ctrl.h"
 #include "match/fight_run_data.h"
 #include "match/game_ctrl.h"
 #include "match/game_mode.h"
@@ -504,6 +505,14 @@ void FighterUICtrler::Register(Type<FighterUICtrler>& type) {
 FighterUICtrler* FighterUICtrler::I() { return FindSingleInstance(instance_); }
 
 Canvas* FighterUICtrler::canvas() const { return object().GetComponentInParent<Canvas>(); }
+
+void FighterUICtrler::SetCanvasOverlay(bool overlay) {
+  Canvas* c = canvas();
+  if (!c) return;
+  c->renderMode = overlay ? Canvas::RenderMode::ScreenSpaceOverlay : Canvas::RenderMode::ScreenSpaceCamera;
+  if (!overlay)
+    if (CameraCtrl* fight = CameraCtrl::I()) c->worldCamera = fight->mainCamera();
+}
 
 bool FighterUICtrler::isAllowPause() const { return !GameMode::IsNetworkMode() && isAllowShiftPause; }
 

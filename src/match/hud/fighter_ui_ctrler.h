@@ -190,6 +190,9 @@ class FighterUICtrler : public Component {
 
   bool isAllowPause() const;
   Canvas* canvas() const;
+  // Draws the fight's screens over the whole frame (overlay), or through the fight camera, so that the screen's
+  // effects drawn after that camera lie over them too.
+  void SetCanvasOverlay(bool overlay);
   void Initialize();
   // Binds a side's panel; teams other than "P1" and "P2" change nothing.
   void InitFighter(std::string_view team, FighterMain* main);

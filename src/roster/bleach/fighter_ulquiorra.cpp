@@ -25,6 +25,7 @@
 #include "match/stage/map_main.h"
 #include "match/team_vo.h"
 #include "roster/common/roster_hits.h"
+#include "roster/common/screen_shine.h"
 
 namespace rift {
 
@@ -670,23 +671,7 @@ void Fighter_Ulquiorra::PlayBlockCounterEffect() {
 
 void Fighter_Ulquiorra::SetShineScreen(float time) { StartSequence(ShineScreen(time)); }
 
-Sequence Fighter_Ulquiorra::ShineScreen(float time) {
-  EffectCtrl* effects = EffectCtrl::I();
-  Material* shine = effects ? effects->GetScreenShine() : nullptr;
-  if (!shine) co_return;
-  shine->SetColor("_Color1", {0, 0, 0, 1});
-  shine->SetColor("_Color2", {0, 0, 0, 1});
-  shine->SetVector("_Range", {0, 0.1f, 0, 0});
-  shine->SetFloat("_Speed", 5);
-  shine->SetFloat("_IsPolar", 1);
-  shine->SetFloat("_IsNoise", 0);
-  shine->SetVector("_Tiling", {1, 2, 0, 0});
-  shine->SetFloat("_NoiseScale", 2);
-  shine->SetVector("_NoiseSpeed", {-1, 0, 0, 0});
-  co_await WaitSeconds{time};
-  if ((effects = EffectCtrl::I()))
-    if (Material* again = effects->GetScreenShine()) again->SetVector("_Range", {0, 0, 0, 0});
-}
+Sequence Fighter_Ulquiorra::ShineScreen(float time) { return roster::ScreenShine({0, 0.1f}, time); }
 
 void Fighter_Ulquiorra::StartDefenseTime() {
   EndDefenseTime();

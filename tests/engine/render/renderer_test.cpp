@@ -417,5 +417,39 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_TRUE(Near(WorldPixel(image, 0, -3.5f), {255, 0, 0, 255}));
 }
 
+// A screen command drawn through a camera lies under what the cameras after it draw; an overlay lies over them,
+// and so does a command meant for a camera that draws into a texture instead of the screen.
+TEST_F(RenderTest, ScreenDrawingThroughACameraLiesUnderTheCamerasAfterIt) {
+  Camera* fight = AddCamera({0, 0, 0, 1});
+  fight->cullingMask = ~(1u << 5);
+  Camera* over = AddCamera();
+  over->depth = 1;
+  over->clearFlags = CameraClear::Nothing;
+  over->cullingMask = 1u << 5;
+  AddSprite({0, 1, 0, 1}, {0, 0, 0}, 4)->object().layer = 5;  // what the later camera lays over the fight
+  Camera* mirror = AddCamera();
+  mirror->depth = -1;
+  mirror->targetTexture = RenderTexture::Create(32, 32);
+  const glm::vec2 canvas(400, 200);
+  DrawCommand band;
+  const glm::vec4 red{1, 0, 0, 1};
+  band.vertices = {{{0, 80}, {0, 0}, red}, {{400, 80}, {1, 0}, red},  {{400, 120}, {1, 1}, red},
+                   {{0, 80}, {0, 0}, red}, {{400, 120}, {1, 1}, red}, {{0, 120}, {0, 1}, red}};
+  struct Case {
+    const char* name;
+    const Camera* through;
+    glm::u8vec4 centre;
+  };
+  for (const Case& c :
+       {Case{"through the fight camera", fight, {0, 255, 0, 255}}, Case{"an overlay", nullptr, {255, 0, 0, 255}},
+        Case{"through a camera drawing into a texture", mirror, {255, 0, 0, 255}}}) {
+    SCOPED_TRACE(c.name);
+    renderer->SubmitScreen(band, canvas, nullptr, c.through);
+    FrameImage image = Draw();
+    EXPECT_TRUE(Near(WorldPixel(image, 0, 0), c.centre));
+    EXPECT_TRUE(Near(WorldPixel(image, 15, 0), {255, 0, 0, 255}));  // beside the sprite the band shows either way
+  }
+}
+
 }  // namespace
 }  // namespace rift::test

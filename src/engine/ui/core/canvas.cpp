@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/core/ui_renderer.h"
 
@@ -20,7 +21,20 @@ std::vector<Ref<Canvas>>& Enabled() {
 }  // namespace
 
 void Canvas::Register(Type<Canvas>& type) {
-  type.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting);
+  type.Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("renderMode", &Canvas::renderMode)
+      .Field("worldCamera", &Canvas::worldCamera);
+}
+
+const Camera* Canvas::drawingCamera() const {
+  const Canvas* root = isRootCanvas() ? this : nullptr;
+  for (const Object* o = object().parent(); !root && o; o = o->parent())
+    if (const Canvas* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) root = c;
+  if (!root || root->renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+  const Camera* camera = root->worldCamera.get();
+  if (!camera || !camera->isActiveAndEnabled() || camera->targetTexture) return nullptr;
+  return camera;
 }
 RIFT_REGISTER(Canvas, Component);
 

@@ -12,14 +12,22 @@
 
 namespace rift {
 
+class Camera;
 class RectTransform;
 
 class Canvas : public Component {
  public:
   static void Register(Type<Canvas>& type);
 
+  // Where a root canvas draws: over the whole frame once every camera has drawn, or through a camera, right after
+  // that camera's own picture, so that what the cameras drawn later show (the screen's effects) lies over it.
+  // A camera that is missing, switched off or drawing into a texture leaves the canvas an overlay.
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
   int sortingOrder = 0;
   bool overrideSorting = false;
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera;
 
   bool isRootCanvas() const;
   // Draws as a canvas of its own: a root canvas or a nested one with overrideSorting.
@@ -29,6 +37,8 @@ class Canvas : public Component {
   // The size in canvas units (the design size grown in the window's long direction).
   glm::vec2 size() const;
   RectTransform* rectTransform() const;
+  // The camera that draws the canvas, or none when it is drawn over the frame.
+  const Camera* drawingCamera() const;
 
   // Places a root canvas on the screen: size, centre and scale. Done each frame, and whenever asked.
   void UpdateRootTransform();

@@ -86,6 +86,7 @@ CanvasDrawList UiRenderer::Build(Canvas& canvas) {
   list.sortingOrder = canvas.sortingOrder;
   list.scaleFactor = root->scaleFactor();
   list.size = root->size();
+  list.camera = root->drawingCamera();
   DrawVisitor visitor(list);
   WalkCanvas(canvas, visitor);
   return list;
@@ -103,7 +104,7 @@ void UiRenderer::Submit() {
   Renderer* renderer = Renderer::Get();
   if (!renderer || !renderer->drawing()) return;
   for (CanvasDrawList& list : BuildAll())
-    for (DrawCommand& cmd : list.commands) renderer->SubmitScreen(std::move(cmd), list.size);
+    for (DrawCommand& cmd : list.commands) renderer->SubmitScreen(std::move(cmd), list.size, nullptr, list.camera);
 }
 
 std::vector<CanvasDrawList> UiRenderer::BuildAll() {

@@ -10,13 +10,15 @@
 
 namespace rift {
 
+class Camera;
 class Canvas;
 
 // One canvas's commands, in the order they draw.
 struct CanvasDrawList {
   int sortingOrder = 0;
-  glm::vec2 size{0.0f};   // the canvas in canvas units
-  float scaleFactor = 1;  // screen pixels per canvas unit
+  glm::vec2 size{0.0f};            // the canvas in canvas units
+  float scaleFactor = 1;           // screen pixels per canvas unit
+  const Camera* camera = nullptr;  // the camera it is drawn through; none for an overlay
   std::vector<DrawCommand> commands;
 };
 
