@@ -8,6 +8,7 @@
 #include "fighter/attacker/fighter_attacker.h"
 #include "fighter/attacker/fighter_attacker_ctrler.h"
 #include "fighter/effects/fighter_effect_ctrl.h"
+#include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main.h"
 #include "fighter/fighter_main_ctrler.h"
 #include "fighter/hits/hit_model.h"
