@@ -19,6 +19,10 @@ RIFT_REGISTER(Attacker_Shenwei, FighterAttackerDisplay);
 
 namespace {
 
+// The drawn body, turned about its own middle (the fighter's root turns about his feet, taking his hurt box under
+// the floor).
+Object* BodyOf(FighterMain* f) { return f->fighterTransform() ? f->fighterTransform() : f->gameObject(); }
+
 constexpr const char* kHitBox = "swHit";
 constexpr const char* kPullBox = "attract";
 constexpr const char* kLoopState = "神威命中";
@@ -65,7 +69,7 @@ void Attacker_Shenwei::ShenWeiHit(FighterMain* fighter) {
   // The grab fired whatever was pending on the fighter, so its rotation is now its own: kept to give back.
   auto victim = std::make_shared<Victim>();
   victim->fighter = fighter;
-  victim->rotation = fighter->gameObject()->localRotation;
+  victim->rotation = BodyOf(fighter)->localRotation;
   victims_.push_back(victim);
   Ref<Attacker_Shenwei> self(this);
   fighter->endGrabAction.push_back([self, victim] {
@@ -74,7 +78,7 @@ void Attacker_Shenwei::ShenWeiHit(FighterMain* fighter) {
     victim->held = false;
     f->SetVisible(true, false);
     f->PopAllowBeHit(false);
-    f->gameObject()->localRotation = victim->rotation;
+    BodyOf(f)->localRotation = victim->rotation;
     if (self) {
       FighterMain* owner = self->Owner();
       const float facing = owner ? static_cast<float>(owner->direct()) : 1.0f;

@@ -104,7 +104,7 @@ TEST(KamuiGrab, ABlockedHitSwallowsNobodyAndTheLoopDoesNotStart) {
 TEST(KamuiGrab, EveryFoeHitIsSwallowedHeldAndLetOutTogether) {
   KamuiFight k(1);
   ASSERT_NO_FATAL_FAILURE(k.Open());
-  k.near->gameObject()->localRotation = 30;
+  k.near->fighterTransform()->localRotation = 30;
   k.Strike();
   k.far->PushAllowBeHit(false);  // something else of his makes him unhittable meanwhile: the release keeps it
   for (FighterMain* f : {k.near, k.far}) {
@@ -112,7 +112,7 @@ TEST(KamuiGrab, EveryFoeHitIsSwallowedHeldAndLetOutTogether) {
     EXPECT_NEAR(f->grabTime(), 2, 0.1f);
   }
   EXPECT_EQ(k.kamui->Held().size(), 2u);
-  k.near->gameObject()->localRotation = 160;  // turned over while held
+  k.near->fighterTransform()->localRotation = 160;  // turned over while held
   k.kamui->JustHit();
   EXPECT_EQ(k.State(), "神威命中");
   k.kamui->Loop();
@@ -131,7 +131,7 @@ TEST(KamuiGrab, EveryFoeHitIsSwallowedHeldAndLetOutTogether) {
   }
   EXPECT_TRUE(k.near->isAllowBeHit());
   EXPECT_FALSE(k.far->isAllowBeHit());
-  EXPECT_FLOAT_EQ(k.near->gameObject()->localRotation, 30);
+  EXPECT_FLOAT_EQ(k.near->fighterTransform()->localRotation, 30);
 }
 
 // A move that loops the grab longer keeps every victim in it until the object lets them out; a victim whose own
