@@ -17,15 +17,6 @@ RIFT_REGISTER(BeHitModel, Component);
 
 void HitModel::Register(Type<HitModel>&) {}
 
-namespace {
-template <typename T>
-T* FindById(const std::vector<Ref<T>>& list, const std::string& id) {
-  for (auto& ref : list)
-    if (T* box = ref.get(); box && box->id == id) return box;
-  return nullptr;
-}
-}  // namespace
-
 Object* HitModel::GetBoxTransform(const std::string& name) const {
   Object* child = object().Find(name);
   if (!child) Log::Warning("未在HitVO文件中找到{}攻击面。", name);
@@ -49,8 +40,7 @@ T* HitModel::TakeBox(const std::string& id, const char* missing) {
 HitVO* HitModel::DefineHitVO(const HitVODef& def) {
   HitVO* box = TakeBox<HitVO>(def.id, "未装载HitVO组件!");
   if (!box) return nullptr;
-  // A record defined again (a subclass changing its base's values) keeps its listeners and its one place.
-  if (!FindById(hitList, def.id)) hitList.emplace_back(box);
+  hitList.emplace_back(box);
   box->SetAttackLevel(def.attackLevel);
   box->beHitEffectID = def.beHitEffectID;
   // The effect's pictures are read now, not at the first hit.
@@ -125,6 +115,15 @@ FighterAttackBoxVO* HitModel::DefineFighterBoxVO(const FighterBoxVODef& def) {
   box->isJustHitHurting = def.isJustHitHurting;
   return box;
 }
+
+namespace {
+template <typename T>
+T* FindById(const std::vector<Ref<T>>& list, const std::string& id) {
+  for (auto& ref : list)
+    if (T* box = ref.get(); box && box->id == id) return box;
+  return nullptr;
+}
+}  // namespace
 
 HitVO* HitModel::GetHitVO(const std::string& hitid) const {
   HitVO* box = FindById(hitList, hitid);
