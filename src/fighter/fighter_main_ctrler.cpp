@@ -96,7 +96,8 @@ std::function<void()> FighterMainCtrler::GetTypeToControl(const std::string& typ
 void FighterMainCtrler::LocSkillControl(FighterSkill& slot, int state, int armor) {
   FighterMain* f = main();
   if (!f) return;
-  if (f->IsHasLabelAction(slot.label, true)) {
+  // A skill's label may name no state on purpose (a stance the script starts from OnUseSkill): no warning.
+  if (f->IsHasLabelAction(slot.label)) {
     f->StopMove();
     f->SetActionState(state);
     SetArmor(armor, isInterruptAction);

@@ -30,6 +30,7 @@
 #include "foundation/save/json_record.h"
 #include "foundation/roles/base_role_data.h"
 #include "frontend/main_game.h"
+#include "progression/records/trial_tower_data.h"
 #include "engine/core/tween.h"
 #include "engine/render/material.h"
 #include "match/effects/effect_ctrl.h"
@@ -184,6 +185,32 @@ std::string PrintConfig(const std::string& field) {
   out[field] = it->write(*hub->config, JsonWriter::Full);
   std::printf("%s\n", out.dump().c_str());
   std::fflush(stdout);
+  return {};
+}
+
+// Moves the trial tower's climb to a layer, as if the ones below had been won, and saves it: the hub shows it when
+// it is opened next, and its start button fights that layer's opponent.
+std::string SetTowerLayer(int layer) {
+  GlobalData* hub = GlobalData::I();
+  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  TrialTowerData* tower = TrialTowerData::Current();
+  if (!tower || tower->difficulty < 0) return "no climb of the trial tower with a difficulty";
+  if (layer > tower->layerMax) return "the climb has " + std::to_string(tower->layerMax) + " layers";
+  tower->SetLayer(layer);
+  tower->reachLayerMax = std::max(tower->reachLayerMax, layer);
+  hub->SaveConfig();
+  return {};
+}
+
+// The tower's difficulties up to `difficulty` count as completed, so that the difficulty after them can be chosen.
+std::string SetTowerCompleted(int difficulty) {
+  GlobalData* hub = GlobalData::I();
+  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  TrialTowerData* tower = TrialTowerData::Current();
+  if (!tower) return "no trial tower record in the configuration";
+  if (difficulty > 3) return "the tower has the difficulties 0 to 3";
+  tower->difficulty_Completed = difficulty;
+  hub->SaveConfig();
   return {};
 }
 
@@ -430,6 +457,8 @@ class Player {
         return {};  // the script's loop runs them
       case ScriptLine::Kind::Grant:
         return Grant(line);
+      case ScriptLine::Kind::Tower:
+        return line.text == "layer" ? SetTowerLayer(line.index) : SetTowerCompleted(line.index);
       case ScriptLine::Kind::Hp: {
         // The waves' enemies come and fall one by one: every one standing takes the points, and between two of
         // them there is nobody to set.

@@ -191,6 +191,17 @@ void ParseInto(const std::string& source, const std::string& file, const ScriptR
       cmd.kind = ScriptLine::Kind::Hp;
       cmd.side = side;
       out.lines.push_back(cmd);
+    } else if (word == "tower") {
+      std::istringstream parts(rest);
+      std::string what, layer, extra;
+      parts >> what >> layer >> extra;
+      if ((what != "layer" && what != "completed") || !Number(layer, cmd.index) || cmd.index < 0 || !extra.empty()) {
+        fail("tower needs: layer N, or completed N");
+        continue;
+      }
+      cmd.kind = ScriptLine::Kind::Tower;
+      cmd.text = what;
+      out.lines.push_back(cmd);
     } else if (word == "grant") {
       // grant ID [NUM] | grant ablity ID | grant pick TIER
       std::istringstream parts(rest);

@@ -38,6 +38,8 @@ struct ScriptLine {
     Today,   // the network clock answers the date `text` ("yyyy-MM-dd") from a time server on loopback
     Grant,   // gives the adventure run `points` of item `index` (`text` "item"), ability `index` ("ablity") or a
              // pick of tier `index` ("pick")
+    Tower,   // `text` "layer": the trial tower's climb goes on at layer `index`, as if the layers below were won;
+             // "completed": the difficulties up to `index` count as completed
     Repeat,  // the lines up to the matching End, `index` times at most, until a visible text contains `text`
     End
   };
@@ -50,7 +52,7 @@ struct ScriptLine {
   std::string side;    // buff, effect, hp: the side whose leader gets it; settle: the side that won
   std::string value;   // set: the field's new value, as JSON
   int index = 0;       // buff: its index in the effect service's list; select: the mode; repeat: how many times;
-                       // platform: 0 computer, 1 phone
+                       // platform: 0 computer, 1 phone; tower: the layer
   size_t partner = 0;  // repeat and end: the position of the other one in the script's lines
   float power = 0;     // buff
   int points = 0;      // hp: the leader's new hit points

@@ -348,6 +348,7 @@ void BaseGameSprite::Destroy() {
 // ---- Set-up ----
 
 void BaseGameSprite::InitialSprite() {
+  awakePos = GetPos();
   displayColor = glm::vec4(1);
   if (shadowID.empty()) shadowID = "Default";
   InitialShadow(kShadowTemplate, shadowID);

@@ -75,6 +75,8 @@ class BaseGameSprite : public Component {
   Ref<ShadowCtrler> shadowCtrler;
   Ref<SpriteBoxCollisionZCtrler> collisionZCtrler;
   int uniqueID = -1;
+  // Where the object stood when it was set up (a fighter: its place at the round's start).
+  glm::vec3 awakePos{0};
   // Changed synchronised fields since the network layer last sent them.
   uint64_t syncDirtyBits = 0;
 

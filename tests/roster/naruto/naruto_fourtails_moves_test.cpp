@@ -64,8 +64,8 @@ TEST(FourTailsMoves, ThePouncesKickStrikesTheFoeBehindHim) {
   EXPECT_TRUE(d.Landed("Naruto_FourTails/k52"));
 }
 
-// The second stage's high ball, spat on a foe still on the ground: it bursts on him and its blast lands. In the
-// move list it follows the strong ball, whose blast has thrown the foe out of its reach.
+// The second stage's high ball, spat on a foe still on the ground: it bursts on him and its blast lands. The move
+// list shows it after the strong ball, on a foe already thrown up.
 TEST(FourTailsMoves, TheSecondStagesHighBallBurstsOnTheFoeAndItsBlastLands) {
   Duel d(4);
   ASSERT_TRUE(d.role);
