@@ -53,6 +53,7 @@ void CameraCtrl::SetDefaultFocus() {
   transitionSpeed = 15;
   SetZoom(defaultZoom);
   foucusOffset = {0, 0};
+  roll_.Kill();
   object().localRotation = 0;
   if (GameMode::IsNetworkMode()) {
     // Each device follows its own player; until the room's players are known that is side "P1".
@@ -64,6 +65,15 @@ void CameraCtrl::SetDefaultFocus() {
   } else {
     SetFocusTarget(_defaultFocusTarget.get(), true);
   }
+}
+
+void CameraCtrl::SetCameraRotation(float degrees, float duration) {
+  roll_.Kill();
+  if (duration <= 0) {
+    object().localRotation = degrees;
+    return;
+  }
+  roll_ = Tween::Rotate(&object(), degrees, duration).SetEase(Ease::OutQuad);
 }
 
 void CameraCtrl::SetDefaultFocusTeam(std::string_view id) {

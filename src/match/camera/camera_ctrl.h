@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/sequence.h"
+#include "engine/core/tween.h"
 #include "match/camera/base_camera.h"
 
 namespace rift {
@@ -43,6 +44,10 @@ class CameraCtrl : public BaseCamera {
   void ZoomCamera(float zoomDuration, float zoomAmount, float displayTimeMax);
   // Zooms back to the default size; focus and a pending return are left alone.
   void RestoreZoom(float zoomDuration);
+  // Rolls the view about its axis to `degrees` (counter-clockwise) over `duration` seconds of game time; the
+  // stage and fighters turn with it, the HUD does not. The default view stops a running roll and levels it.
+  void SetCameraRotation(float degrees, float duration);
+  float rotation() const { return object().localRotation; }
   void RenderCameraZoom() override;
   // The midpoint view of both leaders.
   void RenderDefaultCamera();
@@ -93,6 +98,7 @@ class CameraCtrl : public BaseCamera {
   bool _isResetZoom = false;
   float _resetTime = 0;
   SequenceHandle zoomCoroutine_;
+  Tween roll_;
 };
 
 }  // namespace rift

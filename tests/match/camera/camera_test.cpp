@@ -290,6 +290,31 @@ TEST(FightCamera, RestoreZoomEasesBackWithoutTouchingFocusOrThePendingReturn) {
   EXPECT_TRUE(s.view->isResetZoom());
 }
 
+TEST(FightCamera, RollTurnsTheDrawnViewOverItsTimeAndTheDefaultViewLevelsItForGood) {
+  Stage s;
+  s.view->transitionSpeed = 0;
+  s.view->SetCameraRotation(-30, 0.4f);
+  s.Seconds(0.2);
+  EXPECT_LT(s.view->rotation(), -5);
+  EXPECT_GT(s.view->rotation(), -30);
+  s.Seconds(0.3);
+  EXPECT_FLOAT_EQ(s.view->rotation(), -30);
+  // rolled clockwise, a point level to the right of the view's centre is drawn above it
+  glm::vec3 centre = s.view->object().WorldPosition();
+  glm::vec2 right = s.camera->WorldToViewportPoint(centre + glm::vec3(4, 0, 0));
+  EXPECT_GT(right.y, 0.55f);
+  EXPECT_LT(right.x, 0.5f + 4 / (2 * s.camera->orthographicSize * s.camera->aspect()) - 1e-3f);
+
+  // the default view mid-roll levels the camera, and the roll does not pick up again afterwards
+  s.view->SetCameraRotation(20, 0.4f);
+  s.Seconds(0.1);
+  s.view->SetDefaultFocus();
+  s.Seconds(0.5);
+  EXPECT_EQ(s.view->rotation(), 0);
+  right = s.camera->WorldToViewportPoint(s.view->object().WorldPosition() + glm::vec3(4, 0, 0));
+  EXPECT_NEAR(right.y, 0.5f, 1e-4);
+}
+
 TEST(FightCamera, PunchesRiseAndFallByTheShakeStrengthAndStayOffWithoutShake) {
   Stage s;
   s.Hub(10, 0.5f);
