@@ -37,12 +37,7 @@ void Attacker_Nrt_xx_Love::Start() {
   HitVO* k1 =
       roster::DefineHit(*m, "k1", 2000, 3, 12, [](HitVODef& r) { r.hitAirY = 8, r.hurtTime = 1.5f, r.breakArmor = 4; });
   m->EnableAllBoxCollider(false);
-  FighterAttacker* body = Attacker_Data.get();
-  if (!body) return;
   Ref<Attacker_Nrt_xx_Love> self(this);
-  body->MoveToTarget(body->GetTargetMain(), 0.0f, 0.0f, 0.0f, false, kLoveSpeed, [self] {
-    if (self) self->Pop();
-  });
   // A touch that lands holds the foe; any touch, landed or not, pops the heart as this step's hits are done.
   m->AddHitFightersAction(
       "k1",
@@ -59,6 +54,11 @@ void Attacker_Nrt_xx_Love::Start() {
         false, false);
   }
   if (Attacker_Ctrler) Attacker_Ctrler->EnableBoxVO("k1");
+  // Last: with no foe to fly to (or one already reached) the flight ends at once, and the heart pops and goes.
+  if (FighterAttacker* body = Attacker_Data.get())
+    body->MoveToTarget(body->GetTargetMain(), 0.0f, 0.0f, 0.0f, false, kLoveSpeed, [self] {
+      if (self) self->Pop();
+    });
 }
 
 Sequence Attacker_Nrt_xx_Love::PopAfterHits() {

@@ -295,20 +295,27 @@ TEST_F(Naruto_xx, RivalsGetTheirOwnCutInAndAListThatLacksOneGivesTheOrdinaryPict
 }
 
 TEST_F(Naruto_xx, TheHeartPopsWhereverItEndsAndHoldsPinkOnlyWhomItLandsOn) {
-  for (const bool touches : {false, true}) {
-    SCOPED_TRACE(touches ? "it reaches the foe" : "the foe is out of its reach");
+  enum Case { Away, Reaches, Upon };
+  for (const Case c : {Away, Reaches, Upon}) {
+    SCOPED_TRACE(c == Away ? "the foe is out of its reach" : c == Reaches ? "it reaches the foe" : "it starts on him");
+    const bool touches = c != Away;
     auto [f, foe] = Face(5);
     if (!touches) foe->SetAllowBeHit(false);
+    testing::LogLines log;
     FighterAttacker* heart = f->GetCtrler()->AddAttacker(1);
     ASSERT_NE(heart, nullptr);
+    // Already at its goal, its flight ends as it starts: it pops then, before any touch, its listeners all in
+    // place.
+    if (c == Upon) foe->SetPos(heart->x(), heart->y(), heart->z());
     Ref<Object> body(&heart->object());
     RunUntil([&] { return !body; }, 200);
     EXPECT_FALSE(body);
+    EXPECT_FALSE(log.Has("未拥有"));
     bool burst = false;
     for (const auto& ref : arena.game->FighterList)
       if (ref && ref->FighterObject && ref->FighterObject->name() == "HeartBurst") burst = true;
     EXPECT_TRUE(burst);
-    EXPECT_EQ(foe->IsGrab(), touches);
+    EXPECT_EQ(foe->IsGrab(), c == Reaches);
     Remove({f, foe});
   }
 }
