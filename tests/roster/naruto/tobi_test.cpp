@@ -133,13 +133,20 @@ TEST_F(Tobi, TheIntangibleSkillOneIsThePhasingRushAndEndsTheIntangibility) {
 // chain starts with the slap again.
 TEST_F(Tobi, TheSwirlsHoldTurnsTheChainsFirstPressIntoTheShove) {
   auto [f, foe] = Face(3);
-  Attacker_Tobi_Shenwei* sw = Swallow(f);
-  ASSERT_NE(sw, nullptr);
+  // The swirl removes itself once it has let go, perhaps before he stands again.
+  Ref<Attacker_Tobi_Shenwei> sw(Swallow(f));
+  ASSERT_TRUE(sw);
   EXPECT_FALSE(foe->isAllowBeHit());
   f->Main_Ctrler()->AttackControl();
   EXPECT_EQ(Label(f), "砍4");
-  RunUntil([&] { return sw->isEnd && f->IsIdle(); }, 200);
-  ASSERT_TRUE(sw->isEnd);
+  bool ended = false;
+  RunUntil(
+      [&] {
+        ended = ended || (sw && sw->isEnd);
+        return ended && f->IsIdle();
+      },
+      200);
+  ASSERT_TRUE(ended);
   f->Main_Ctrler()->AttackControl();
   EXPECT_EQ(Label(f), "砍1");
 }
