@@ -145,11 +145,19 @@ nlohmann::json SoundsJson() {
   return voices;
 }
 
+constexpr const char* kNotReadYet = "the configuration is not read yet (it is, once the start button was pressed)";
+
+// The persistent hub once it has read the configuration, or null.
+GlobalData* ReadHub() {
+  GlobalData* hub = GlobalData::I();
+  return hub && hub->isLoaded() ? hub : nullptr;
+}
+
 // A field of the saved configuration by its name in "save.json", the value given as JSON. The volumes go through
 // their setters (named without the leading underscore as well), so whoever follows them hears of the change.
 std::string SetConfig(const std::string& field, const std::string& value) {
-  GlobalData* hub = GlobalData::I();
-  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  GlobalData* hub = ReadHub();
+  if (!hub) return kNotReadYet;
   GameConfig& config = *hub->config;
   Json parsed = Json::parse(value, nullptr, false);
   if (parsed.is_discarded()) return "not a JSON value: " + value;
@@ -176,8 +184,8 @@ std::string SetConfig(const std::string& field, const std::string& value) {
 
 // A field of the configuration in memory, by its name in "save.json", printed as {"FIELD": VALUE}.
 std::string PrintConfig(const std::string& field) {
-  GlobalData* hub = GlobalData::I();
-  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  GlobalData* hub = ReadHub();
+  if (!hub) return kNotReadYet;
   const auto& members = RecordSchema<GameConfig>::Get().members();
   auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == field && m.write; });
   if (it == members.end()) return "no setting " + field + " in the configuration";
@@ -191,8 +199,8 @@ std::string PrintConfig(const std::string& field) {
 // Moves the trial tower's climb to a layer, as if the ones below had been won, and saves it: the hub shows it when
 // it is opened next, and its start button fights that layer's opponent.
 std::string SetTowerLayer(int layer) {
-  GlobalData* hub = GlobalData::I();
-  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  GlobalData* hub = ReadHub();
+  if (!hub) return kNotReadYet;
   TrialTowerData* tower = TrialTowerData::Current();
   if (!tower || tower->difficulty < 0) return "no climb of the trial tower with a difficulty";
   if (layer > tower->layerMax) return "the climb has " + std::to_string(tower->layerMax) + " layers";
@@ -204,8 +212,8 @@ std::string SetTowerLayer(int layer) {
 
 // The tower's difficulties up to `difficulty` count as completed, so that the difficulty after them can be chosen.
 std::string SetTowerCompleted(int difficulty) {
-  GlobalData* hub = GlobalData::I();
-  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  GlobalData* hub = ReadHub();
+  if (!hub) return kNotReadYet;
   TrialTowerData* tower = TrialTowerData::Current();
   if (!tower) return "no trial tower record in the configuration";
   if (difficulty > 3) return "the tower has the difficulties 0 to 3";
@@ -216,8 +224,8 @@ std::string SetTowerCompleted(int difficulty) {
 
 // Gives the adventure run an item, an ability of the catalogue (a copy, as a pick does) or a pending pick.
 std::string Grant(const ScriptLine& line) {
-  GlobalData* hub = GlobalData::I();
-  if (!hub || !hub->isLoaded()) return "the configuration is not read yet (it is, once the start button was pressed)";
+  GlobalData* hub = ReadHub();
+  if (!hub) return kNotReadYet;
   AdventureData* run = AdventureData::Current();
   if (!run) return "no adventure run in the configuration";
   if (line.text == "pick") {
