@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "fighter/effects/fighter_effect_ctrl.h"
 #include "fighter/fighter_ctrler.h"
 #include "fighter/fighter_main.h"
 #include "fighter/hits/hit_model.h"
@@ -14,6 +15,10 @@ RIFT_REGISTER(FighterDisplay, Component);
 
 void FighterDisplay::Register(Type<FighterDisplay>& type) {
   type.Field("animationColor", &FighterDisplay::animationColor).Field("isVisible", &FighterDisplay::isVisible);
+}
+
+FighterEffectCtrl* FighterDisplay::FighterEffects() const {
+  return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
 }
 
 FighterMainCtrler* FighterDisplay::Main_Ctrler() const { return Main_Data ? Main_Data->Main_Ctrler() : nullptr; }

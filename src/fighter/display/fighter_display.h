@@ -13,6 +13,7 @@ class Collider;
 class FighterAttackBoxVO;
 class FighterCtrler;
 class FighterData;
+class FighterEffectCtrl;
 class FighterMain;
 class FighterMainCtrler;
 class FighterSkill;
@@ -33,6 +34,8 @@ class FighterDisplay : public Component {
   FighterData* Fighter_Data() const;
   // The fighter's hit model, where the script defines its records when it starts.
   HitModel& hits() const;
+  // The fighter's own effect controller, or null before the script is linked.
+  FighterEffectCtrl* FighterEffects() const;
 
   // Links the script to its fighter; its round hooks then fire once, at the next round start and end.
   void Initialize(FighterCtrler* fighterCtrler);

@@ -322,7 +322,7 @@ void Fighter_Ichigo::SetSkill2Two() {
 // negative x scale turns them forward.
 
 FighterEffecter* Fighter_Ichigo::PlaceEffect(int index, glm::vec3 position, glm::vec2 scale, float rotation) {
-  FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* effects = FighterEffects();
   FighterEffecter* effect = effects ? effects->AddEffecter(index) : nullptr;
   if (!effect) return nullptr;
   Object& o = effect->object();
@@ -333,7 +333,7 @@ FighterEffecter* Fighter_Ichigo::PlaceEffect(int index, glm::vec3 position, glm:
 }
 
 FighterEffecter* Fighter_Ichigo::AddEffect(int index) {
-  FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* effects = FighterEffects();
   return effects ? effects->AddEffecter(index) : nullptr;
 }
 
@@ -342,8 +342,7 @@ void Fighter_Ichigo::K3Effect() { PlaceEffect(1, {2, 1.5f, 0}, {-10, 5}); }
 void Fighter_Ichigo::K4Effect() {
   AddEffect(2);
   PlaceEffect(2, {5, 1, 0}, {-7, 7});
-  if (FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr)
-    effects->ScreenShake(0.5f, 0.05f, 0.05f);
+  if (FighterEffectCtrl* effects = FighterEffects()) effects->ScreenShake(0.5f, 0.05f, 0.05f);
 }
 
 void Fighter_Ichigo::XiaoBoEffect() {
@@ -356,8 +355,7 @@ void Fighter_Ichigo::XiaoBoEffect() {
 void Fighter_Ichigo::Aoyi1Effect() {
   AddEffect(2);
   PlaceEffect(2, {5, 1, 0}, {-8, 8});
-  if (FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr)
-    effects->ScreenShake(0.75f, 0.1f, 0.1f);
+  if (FighterEffectCtrl* effects = FighterEffects()) effects->ScreenShake(0.75f, 0.1f, 0.1f);
 }
 
 void Fighter_Ichigo::SetAppearFocus() {

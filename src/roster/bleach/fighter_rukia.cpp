@@ -174,7 +174,7 @@ void Fighter_Rukia::Skill10Move() {
 }
 
 void Fighter_Rukia::Skill10Effect() {
-  FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* effects = FighterEffects();
   if (effects) effects->AddEffecter(kSkill10Effect);
   if (FighterAudioCtrl* audio = Fighter_Ctrler ? Fighter_Ctrler->Audio_Ctrl.get() : nullptr)
     audio->PlayRandomVoice({3, 21, 22});

@@ -634,7 +634,7 @@ void Fighter_Ulquiorra::PlayBlockEffect() {
   if (EffectCtrl* effects = EffectCtrl::I()) effects->SlowTime(blockSlowMotionScale, blockSlowMotionDuration);
   if (FighterAudioCtrl* audio = Fighter_Ctrler ? Fighter_Ctrler->Audio_Ctrl.get() : nullptr)
     audio->PlayRandomSound({11, 12, 13, 14, 15, 16});
-  FighterEffectCtrl* fx = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* fx = FighterEffects();
   if (fx) {
     fx->ScreenShake(0.3f, 0, 0.4f);
     if (GhostShadowObject* image = fx->GhostShadow(0.5f)) image->FollowSortingOrder(5);
@@ -849,7 +849,7 @@ void Fighter_Ulquiorra::StopFrameEnemy(float time) {
 }
 
 void Fighter_Ulquiorra::StopFrameBoth(float) {
-  if (FighterEffectCtrl* fx = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr) fx->PauseScene();
+  if (FighterEffectCtrl* fx = FighterEffects()) fx->PauseScene();
 }
 
 void Fighter_Ulquiorra::SetZh1FangCD() {
@@ -896,7 +896,7 @@ void Fighter_Ulquiorra::ResetShadowColor() {
 }
 
 void Fighter_Ulquiorra::BishaShadowEffect() {
-  FighterEffectCtrl* fx = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* fx = FighterEffects();
   if (GhostShadowCtrler* shadows = fx ? fx->GhostShadowLoop(0.5f, 0.05f, 0.2f) : nullptr)
     shadows->color = {0, 200.0f / 255.0f, 0, 1};
 }

@@ -68,10 +68,6 @@ bool Fighter_Naruto_FourTails::IsSuper() const {
   return data && data->isSuper;
 }
 
-FighterEffectCtrl* Fighter_Naruto_FourTails::Effects() const {
-  return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
-}
-
 void Fighter_Naruto_FourTails::DefineHits() {
   using roster::DefineHit;
   HitModel& model = hits();
@@ -113,7 +109,7 @@ void Fighter_Naruto_FourTails::DefineHits() {
   // The third blow's two hits and the giant claw's landing pump the camera on every hit.
   auto zoom = [](float duration, float amount, int times) {
     return [duration, amount, times](Fighter_Naruto_FourTails& self) {
-      if (FighterEffectCtrl* fx = self.Effects()) fx->ScreenZoomLoop(duration, amount, times);
+      if (FighterEffectCtrl* fx = self.FighterEffects()) fx->ScreenZoomLoop(duration, amount, times);
     };
   };
   roster::OnHit(*this, k31, false, zoom(0.075f, 0.04f, 3));
@@ -243,7 +239,7 @@ Sequence Fighter_Naruto_FourTails::PowerLoop() {
       if (ctrl->Action.attack)
         ctrl->Action.attack->SetRingTime(everyPowerLoopTime * static_cast<float>(_powerTime),
                                          FighterSkill::kFighterFrame);
-    if (FighterEffectCtrl* fx = Effects())
+    if (FighterEffectCtrl* fx = FighterEffects())
       if (GhostShadowCtrler* ghosts = fx->GhostShadowLoop(everyPowerLoopTime, 0.1f, 1)) ghosts->color = {1, 0, 0, 1};
     co_await WaitFighterForSecond(everyPowerLoopTime);
     if (!Main_Data) co_return;
@@ -380,7 +376,7 @@ void Fighter_Naruto_FourTails::Zh2Hurt() {
   SetMapFade(1);
   FighterMain* f = Main_Data.get();
   if (FighterMain* foe = f ? f->GetTargetMain() : nullptr) f->FaceTo(foe->x() >= f->x() ? 1 : -1);
-  if (FighterEffectCtrl* fx = Effects()) fx->SlowTime(0.5f, 0.5f);
+  if (FighterEffectCtrl* fx = FighterEffects()) fx->SlowTime(0.5f, 0.5f);
   if (bigClaw) bigClaw->End();
 }
 

@@ -94,7 +94,6 @@ class Fighter_Naruto_FourTails : public FighterDisplay {
   void GrabAttract(const char* box, bool playHit);
   void SetAura(float rate);
   void SetAnimatorFloat(const char* name, float value) const;
-  FighterEffectCtrl* Effects() const;
   Sequence PowerLoop();
 
   int appliedTier_ = 0;

@@ -129,11 +129,11 @@ void Fighter_Naruto_SenninModo::DefineHits() {
         id, [](FighterMain* f) { f->ClearPositiveBuff(false); }, false, false);
   }
   roster::OnHit(*this, cq, true, [](Fighter_Naruto_SenninModo& s) {
-    ZoomLoop(s.Effects(), 0.1f, 0.1f);
+    ZoomLoop(s.FighterEffects(), 0.1f, 0.1f);
     if (GlobalVolume* volume = GlobalVolume::I()) volume->SetChromaticAberration(0.1f, 0.05f);
   });
   for (HitVO* box : {zhao1bz, xrzhao1bz, k5}) {
-    roster::OnHit(*this, box, true, [](Fighter_Naruto_SenninModo& s) { ZoomLoop(s.Effects(), 0.07f, 0.15f); });
+    roster::OnHit(*this, box, true, [](Fighter_Naruto_SenninModo& s) { ZoomLoop(s.FighterEffects(), 0.07f, 0.15f); });
   }
 }
 
@@ -330,10 +330,6 @@ void Fighter_Naruto_SenninModo::SenninModoSkill2Clone(int num) {
 
 void Fighter_Naruto_SenninModo::PlayNow(const char* label) {
   if (Main_Data) Main_Data->GoToAndPlay(label, 0, true);
-}
-
-FighterEffectCtrl* Fighter_Naruto_SenninModo::Effects() const {
-  return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
 }
 
 FighterSkill* Fighter_Naruto_SenninModo::Skill(int slot) const {

@@ -75,7 +75,6 @@ class Fighter_Naruto_SenninModo : public FighterDisplay {
   Sequence WaitParticlesGone();
   void SetAuraShown(float shown);
   void PlayNow(const char* label);
-  FighterEffectCtrl* Effects() const;
   FighterSkill* Skill(int slot) const;
 
   SequenceHandle auraFade_;

@@ -81,14 +81,14 @@ void Fighter_Naurto::DefineHits() {
   if (k3) {
     k3->AddHitEvent(
         [self] {
-          if (FighterEffectCtrl* fx = self ? self->Effects() : nullptr) fx->ScreenZoomLoop(0.1f, 0.05f, 3);
+          if (FighterEffectCtrl* fx = self ? self->FighterEffects() : nullptr) fx->ScreenZoomLoop(0.1f, 0.05f, 3);
         },
         false, false);
   }
   if (k4) {
     k4->AddHitEvent(
         [self] {
-          if (FighterEffectCtrl* fx = self ? self->Effects() : nullptr) fx->ScreenZoomLoop(0.075f, 0.04f, 2);
+          if (FighterEffectCtrl* fx = self ? self->FighterEffects() : nullptr) fx->ScreenZoomLoop(0.075f, 0.04f, 2);
         },
         false, false);
   }
@@ -102,14 +102,10 @@ const AoyiPictureData* Fighter_Naurto::OnAoyiPicture(FighterMain* target) {
   return nullptr;
 }
 
-FighterEffectCtrl* Fighter_Naurto::Effects() const {
-  return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
-}
-
 FighterAudioCtrl* Fighter_Naurto::Audio() const { return Fighter_Ctrler ? Fighter_Ctrler->Audio_Ctrl.get() : nullptr; }
 
 void Fighter_Naurto::PlayEffectState(const char* effect, const char* state) const {
-  FighterEffectCtrl* fx = Effects();
+  FighterEffectCtrl* fx = FighterEffects();
   if (FighterEffecter* live = fx ? fx->GetEffecterByName(effect) : nullptr) live->GoFrame(state);
 }
 
@@ -163,7 +159,7 @@ void Fighter_Naurto::LxwBoom() {
     Fighter_Ctrler->DisableBoxVO("sk110");
     Fighter_Ctrler->EnableBoxVO("sk13");
   }
-  if (FighterEffectCtrl* fx = Effects()) fx->RemoveEffecterByName(kSphereEffect);
+  if (FighterEffectCtrl* fx = FighterEffects()) fx->RemoveEffecterByName(kSphereEffect);
   Shake(1);
   if (Fighter_Ctrler) Fighter_Ctrler->AddAttacker(2);
 }
@@ -181,7 +177,7 @@ void Fighter_Naurto::LxsljHit() {
   if (FighterMainCtrler* ctrl = Main_Ctrler()) ctrl->StopMove();
   if (Fighter_Ctrler) Fighter_Ctrler->AddAttacker(6);
   PlayEffectState(kShurikenEffect, "螺旋手里剑消失");
-  if (FighterEffectCtrl* fx = Effects()) fx->ScreenShake(3, 0.05f, 0.05f);
+  if (FighterEffectCtrl* fx = FighterEffects()) fx->ScreenShake(3, 0.05f, 0.05f);
 }
 
 void Fighter_Naurto::LxsljBoom() {
@@ -193,7 +189,7 @@ void Fighter_Naurto::LxsljBoom() {
 }
 
 void Fighter_Naurto::Shake(int type) {
-  FighterEffectCtrl* fx = Effects();
+  FighterEffectCtrl* fx = FighterEffects();
   if (!fx) return;
   if (type == 2) {
     fx->ScreenShake(0.75f, 0.05f, 0.05f);

@@ -40,7 +40,6 @@ class Fighter_Naurto : public FighterDisplay {
 
  private:
   void DefineHits();
-  FighterEffectCtrl* Effects() const;
   FighterAudioCtrl* Audio() const;
   void PlayEffectState(const char* effect, const char* state) const;
 };

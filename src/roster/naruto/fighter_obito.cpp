@@ -93,7 +93,7 @@ FighterSkill* Fighter_Obito_rz::Slot(int n) const {
 void Fighter_Obito_rz::SetPrefact(bool value) {
   if (_isPrefact == value || !Main_Data) return;
   _isPrefact = value;
-  FighterEffectCtrl* fx = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* fx = FighterEffects();
   if (value) {
     Main_Data->SetSpeed(Main_Data->speed() + 5);
     if (fx)
@@ -364,7 +364,7 @@ Sequence Fighter_Obito_rz::Intangibility() {
   _isAllowBeHit = false;
   StartSequence(DodgeWindow());
   EnableSubSkills(true);
-  if (FighterEffectCtrl* fx = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr) fx->AddEffecter(0);
+  if (FighterEffectCtrl* fx = FighterEffects()) fx->AddEffecter(0);
   float energy = _isInShenweiMap ? 3.0f : 2.0f;
   if (me->actionState() == kStateSkill1) energy -= 1;
   me->SetEnergy(energy);
@@ -521,7 +521,7 @@ FighterEffecter* Fighter_Obito_rz::PowerEffect(float offsetY) {
     fx->SetScreenBlur(0.5f, 0.1f);
     fx->StartScreenShake(0.4f, 0.5f, 0.5f);
   }
-  FighterEffectCtrl* own = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* own = FighterEffects();
   FighterEffecter* effect = own ? own->AddEffecter(3) : nullptr;
   if (effect) {
     Object& o = effect->object();
@@ -549,7 +549,7 @@ void Fighter_Obito_rz::SetSkillPowerLabel(std::string label) {
 
 void Fighter_Obito_rz::SetPrefectHitEffect() {
   if (!_isPrefact) return;
-  if (FighterEffectCtrl* fx = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr) fx->SlowTime(0.5f, 0.4f);
+  if (FighterEffectCtrl* fx = FighterEffects()) fx->SlowTime(0.5f, 0.4f);
 }
 
 void Fighter_Obito_rz::SetSkill1Two() {

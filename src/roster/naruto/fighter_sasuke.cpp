@@ -117,10 +117,6 @@ void Fighter_Sasuke::OnUsedSkill(FighterSkill* skill, const std::string& current
   if (currentAction == kLionChidoriDive) Cha();
 }
 
-FighterEffectCtrl* Fighter_Sasuke::Effects() const {
-  return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
-}
-
 FighterAudioCtrl* Fighter_Sasuke::Audio() const { return Fighter_Ctrler ? Fighter_Ctrler->Audio_Ctrl.get() : nullptr; }
 
 // ---- Clip events ----
@@ -133,7 +129,7 @@ void Fighter_Sasuke::Cha() {
     if (!script || !script->Main_Data) return;
     script->Main_Data->SetApplyG(true);
     if (script->Fighter_Ctrler) script->Fighter_Ctrler->GoToAndPlay(kLionChidoriLand);
-    if (FighterEffectCtrl* fx = script->Effects()) {
+    if (FighterEffectCtrl* fx = script->FighterEffects()) {
       fx->ScreenZoom(0.1f, 0.1f);
       fx->ScreenShake(0.3f, 0, 0.2f);
     }
@@ -159,7 +155,7 @@ void Fighter_Sasuke::BounceHit() {
   FighterMain* foe = GetTargetMain();
   if (!Main_Data || !foe || !foe->IsHurting() || !Fighter_Ctrler) return;
   if (FighterAudioCtrl* audio = Audio()) audio->PlaySound(11);
-  if (FighterEffectCtrl* fx = Effects()) {
+  if (FighterEffectCtrl* fx = FighterEffects()) {
     fx->ScreenZoom(0.1f, 0.07f);
     fx->ScreenShake(0.2f, 0, 0.1f);
   }

@@ -45,7 +45,6 @@ class Fighter_Sasuke : public FighterDisplay {
 
  private:
   void DefineHits();
-  FighterEffectCtrl* Effects() const;
   FighterAudioCtrl* Audio() const;
 
   bool isHitT = false;  // a lion-combo blow has landed and its follow-up is not yet taken

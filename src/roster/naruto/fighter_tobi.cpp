@@ -88,7 +88,7 @@ void Fighter_Tobi::DefineHits() {
 
   // The shove out of the swirl pumps the camera twice once it has landed through armour.
   roster::OnHit<Fighter_Tobi>(*this, k4, true, [](Fighter_Tobi& self) {
-    if (FighterEffectCtrl* fx = self.Effects()) fx->ScreenZoomLoop(0.1f, 0.1f, 2);
+    if (FighterEffectCtrl* fx = self.FighterEffects()) fx->ScreenZoomLoop(0.1f, 0.1f, 2);
   });
   // The palm that landed pins everyone it struck to the floor for the blow that follows.
   Ref<Fighter_Tobi> self(this);
@@ -101,7 +101,7 @@ void Fighter_Tobi::DefineHits() {
       },
       true, false);
   roster::OnHit<Fighter_Tobi>(*this, zh31, false, [](Fighter_Tobi& s) {
-    if (FighterEffectCtrl* fx = s.Effects()) fx->ScreenZoomLoop(0.1f, -0.3f, 2);
+    if (FighterEffectCtrl* fx = s.FighterEffects()) fx->ScreenZoomLoop(0.1f, -0.3f, 2);
   });
   if (FighterSkill* skill3 = Skill("skill3")) skill3->AddNotUsedQiLabels(kPalmLabel);
 }
@@ -282,10 +282,6 @@ void Fighter_Tobi::AppearMove() {
 FighterSkill* Fighter_Tobi::Skill(const char* id) const {
   FighterMainCtrler* ctrl = Main_Ctrler();
   return ctrl ? ctrl->Action.GetSkillByID(id) : nullptr;
-}
-
-FighterEffectCtrl* Fighter_Tobi::Effects() const {
-  return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
 }
 
 FighterAudioCtrl* Fighter_Tobi::Audio() const { return Fighter_Ctrler ? Fighter_Ctrler->Audio_Ctrl.get() : nullptr; }

@@ -72,7 +72,6 @@ class Fighter_Tobi : public FighterDisplay {
  private:
   void DefineHits();
   FighterSkill* Skill(const char* id) const;
-  FighterEffectCtrl* Effects() const;
   FighterAudioCtrl* Audio() const;
   bool IsFacingRival() const;
 };

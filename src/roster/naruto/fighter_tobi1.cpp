@@ -54,15 +54,12 @@ void Fighter_Tobi_1::Register(Type<Fighter_Tobi_1>& type) {
 
 namespace tobi1 {
 
-FighterEffectCtrl* EffectsOf(const FighterCtrler* ctrler) { return ctrler ? ctrler->Effect_Ctrl.get() : nullptr; }
-
 void Show(const Ref<Object>& effect, bool on) {
   if (Object* o = effect.get()) o->SetActive(on);
 }
 
 }  // namespace tobi1
 
-using tobi1::EffectsOf;
 using tobi1::Show;
 
 void Fighter_Tobi_1::Start() {
@@ -95,11 +92,11 @@ void Fighter_Tobi_1::DefineHits() {
   model.EnableAllBoxCollider(false);
 
   roster::OnHit(*this, k3, true, [](Fighter_Tobi_1& self) {
-    if (FighterEffectCtrl* fx = EffectsOf(self.Fighter_Ctrler.get())) fx->ScreenZoomLoop(0.1f, 0.1f, 2);
+    if (FighterEffectCtrl* fx = self.FighterEffects()) fx->ScreenZoomLoop(0.1f, 0.1f, 2);
     Show(self.k3BlurEffect, true);
   });
   roster::OnHit(*this, k5, true, [](Fighter_Tobi_1& self) {
-    if (FighterEffectCtrl* fx = EffectsOf(self.Fighter_Ctrler.get())) {
+    if (FighterEffectCtrl* fx = self.FighterEffects()) {
       fx->ScreenShake(0.2f, 0.2f, 0);
       fx->ScreenZoomLoop(0.1f, 0.15f, 2);
     }
@@ -308,7 +305,7 @@ void Fighter_Tobi_1::ShenWeiEnd(float offsetY) {
 }
 
 void Fighter_Tobi_1::Skill2Ghost() {
-  FighterEffectCtrl* fx = EffectsOf(Fighter_Ctrler.get());
+  FighterEffectCtrl* fx = FighterEffects();
   if (GhostShadowCtrler* ghosts = fx ? fx->GhostShadowLoop(0.3f, 0.075f, 0.5f) : nullptr)
     ghosts->color = {0.5f, 0, 1, 1};
 }
@@ -341,7 +338,7 @@ void Fighter_Tobi_1::BishaMove() {
 }
 
 void Fighter_Tobi_1::BishaFangfanShadow() {
-  FighterEffectCtrl* fx = EffectsOf(Fighter_Ctrler.get());
+  FighterEffectCtrl* fx = FighterEffects();
   GhostShadowObject* image = fx ? fx->GhostShadow(0.5f) : nullptr;
   if (!image) return;
   image->SetColor({0, 0.4f, 1, 1});
@@ -354,7 +351,7 @@ void Fighter_Tobi_1::BishaFangfanShadow() {
 }
 
 void Fighter_Tobi_1::FangfanEffect() {
-  if (FighterEffectCtrl* fx = EffectsOf(Fighter_Ctrler.get())) {
+  if (FighterEffectCtrl* fx = FighterEffects()) {
     fx->ScreenZoomLoop(0.1f, 0.15f, 2);
     fx->ScreenShake(0.3f, 0.15f, 0.15f);
   }

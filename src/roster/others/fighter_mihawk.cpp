@@ -323,7 +323,7 @@ void Fighter_Mihawk::StrengthenFlash(float ghostTime, float ghostInterval) {
   GlobalVolume* volume = GlobalVolume::I();
   if (volume && GlobalVolume::PulsesAllowed()) volume->SetGamma(glm::vec4(0.5f, 1.05f, 1.05f, 0.05f), 0.1f, 0.1f);
   StartSequence(GodTime(0.3f));
-  FighterEffectCtrl* effects = Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
+  FighterEffectCtrl* effects = FighterEffects();
   if (GhostShadowCtrler* shadows = effects ? effects->GhostShadowLoop(ghostTime, ghostInterval, 0.5f) : nullptr)
     shadows->color = ghostColor;
 }

@@ -42,10 +42,6 @@ void Fighter_Sanji::Start() {
   hits().EnableAllBoxCollider(false);
 }
 
-FighterEffectCtrl* Fighter_Sanji::Effects() const {
-  return Fighter_Ctrler ? Fighter_Ctrler->Effect_Ctrl.get() : nullptr;
-}
-
 void Fighter_Sanji::DefineRecords() {
   using roster::DefineHit;
   using roster::DefinePull;
@@ -53,7 +49,7 @@ void Fighter_Sanji::DefineRecords() {
   HitModel& m = hits();
   auto zoomLoop = [](float duration, float amount, int times) {
     return [=](Fighter_Sanji& sanji) {
-      if (FighterEffectCtrl* fx = sanji.Effects()) fx->ScreenZoomLoop(duration, amount, times);
+      if (FighterEffectCtrl* fx = sanji.FighterEffects()) fx->ScreenZoomLoop(duration, amount, times);
     };
   };
 
@@ -117,7 +113,7 @@ void Fighter_Sanji::DefineRecords() {
   });
   roster::OnHit(*this, bs2end, false, [](Fighter_Sanji& sanji) {
     if (EffectCtrl* screen = EffectCtrl::I()) screen->SetScreenBlur(0.3f, 0.15f);
-    if (FighterEffectCtrl* fx = sanji.Effects()) {
+    if (FighterEffectCtrl* fx = sanji.FighterEffects()) {
       fx->ScreenZoomLoop(0.15f, 0.2f, 3);
       fx->ScreenShake(0.2f, 0.1f, 0.1f);
     }
@@ -152,7 +148,7 @@ void Fighter_Sanji::DefineRecords() {
     r.pauseTime = 0.2f;
   });
   roster::OnHit(*this, zh423, false, [](Fighter_Sanji& sanji) {
-    if (FighterEffectCtrl* fx = sanji.Effects()) {
+    if (FighterEffectCtrl* fx = sanji.FighterEffects()) {
       fx->ScreenZoomLoop(0.15f, 0.2f, 3);
       fx->ScreenShake(0.2f, 0.1f, 0.1f);
     }

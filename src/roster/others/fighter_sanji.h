@@ -43,7 +43,6 @@ class Fighter_Sanji : public FighterDisplay {
 
  private:
   void DefineRecords();
-  FighterEffectCtrl* Effects() const;
   // The special move's last kick: the rival's line, then the foe sent across the stage into the wall.
   void BlowAway(FighterMain* f);
 };
