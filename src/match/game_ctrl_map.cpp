@@ -118,6 +118,7 @@ void GameCtrl::SetMapMain(MapMain* next, float shiftTime) {
 }
 
 void GameCtrl::SetMapMain(std::string_view id, float shiftTime) {
+  if (map && IdOf(map.get()) == id) return;  // shown already: it is not among the cached ones
   if (MapMain* cached = GetCacheMap(id)) SetMapMain(cached, shiftTime);
 }
 

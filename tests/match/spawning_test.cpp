@@ -115,6 +115,18 @@ TEST(Spawning, TheFightsMapIsKeptAndACachedMapIsSwappedInAndBack) {
   EXPECT_EQ(r.Shown(), other);
   ASSERT_EQ(r.game->cacheMaps.size(), 1u);
   EXPECT_FALSE(r.game->cacheMaps.front()->object().activeSelf());
+  {
+    // Asking again for the map that is shown keeps it, quietly.
+    int warnings = 0;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view) {
+      if (level == LogLevel::Warning) ++warnings;
+    });
+    r.game->SetMapMain(other, 0);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(r.Shown(), other);
+    EXPECT_EQ(r.game->cacheMaps.size(), 1u);
+    EXPECT_EQ(warnings, 0);
+  }
   r.game->SetDefaultMap();
   EXPECT_EQ(r.game->map.get(), shown);
   EXPECT_TRUE(shown->object().activeSelf());
