@@ -97,7 +97,9 @@ void Fighter_Obito_rz::SetPrefact(bool value) {
   if (value) {
     Main_Data->SetSpeed(Main_Data->speed() + 5);
     if (fx)
-      if (GhostShadowCtrler* ghosts = fx->GhostShadowLoop(3, 0.2f, 0.75f)) ghosts->color = glm::vec4(135, 0, 255, 1);
+      // (135, 0, 255) in bytes: the Kamui's violet, not the magenta those numbers clamp to as components.
+      if (GhostShadowCtrler* ghosts = fx->GhostShadowLoop(3, 0.2f, 0.75f))
+        ghosts->color = glm::vec4(135 / 255.f, 0, 1, 1);
   } else {
     Main_Data->SetSpeed(Main_Data->speed() - 5);
     if (fx) fx->EndGhostShadow();
