@@ -18,6 +18,7 @@
 #include "foundation/roles/base_role_data.h"
 #include "match/stage/map_main.h"
 #include "match/team_vo.h"
+#include "roster/common/roster_hits.h"
 #include "roster/naruto/fighter_obito.h"
 #include "roster/naruto/obito_attackers.h"
 #include "roster/role_duel.h"
@@ -163,6 +164,20 @@ TEST(ObitoKamui, TheWayOutGivesHimBackWhenItGoesEarly) {
     EXPECT_FALSE(d.fighter->isPauseFighter);
     EXPECT_TRUE(d.fighter->isAllowBeHit());
   }
+}
+
+// The way out's blow and pull reach a foe who stands beside him when it opens.
+TEST(ObitoKamui, TheWayOutsBlowTakesTheFoeBesideHim) {
+  ObitoDuel d(2.5f);
+  ASSERT_TRUE(d.role);
+  FighterAttacker* body = d.fighter->GetCtrler()->AddAttacker(Fighter_Obito_rz::kExitEntry);
+  ASSERT_NE(body, nullptr);
+  HitModel* model = roster::AttackerHits(*body->GetCtrler()->GetFighterAttackerDisplay());
+  ASSERT_NE(model, nullptr);
+  const int hp = d.foe->hp();
+  bool struck = false;
+  EXPECT_TRUE(d.RunUntil(1.5f, [&] { return struck = struck || model->JustHit("shenwei1"); }));
+  EXPECT_LT(d.foe->hp(), hp);
 }
 
 // His move takes the fight into the Kamui space and back; inside, his energy reaches 4 and skill 3 pressed while
