@@ -160,6 +160,30 @@ void Figure::Cloth(Point from, Point to, double angleFrom, double angleTo, const
                          {Q(u + w * 0.45, 0.5)}}));
     dec.push_back(Line(Smooth({Q(u, v + 0.2), Q(u, 0.62), Q(u, 0.8), Q(u, 1)}), 1.4, Multiply(colour, Hex("554466"))));
   }
+  if (def.clouds) {
+    // Each cloud lies along the cloth where it is printed: its width across the cloth, its top towards the hem's
+    // opposite edge, so it turns and stretches as the cloth swings.
+    static const Point kPuffs[] = {{-14, 5}, {-15, -1}, {-9, -6}, {-3, -5}, {2, -9},
+                                   {9, -7},  {14, -2},  {13, 5},  {5, 7},   {-5, 7}};
+    static const Point kRim[] = {{-13, 3}, {-12, -2}, {-8, -4}, {-3, -3}, {2, -6}, {8, -5}, {12, -1}};
+    const ClothClouds& clouds = *def.clouds;
+    const double scale = clouds.size / 30;
+    for (Point at : clouds.at) {
+      const Point centre = Q(at.real(), at.imag());
+      const Point down =
+          Unit(Q(at.real(), std::min(1.0, at.imag() + 0.05)) - Q(at.real(), std::max(0.0, at.imag() - 0.05)));
+      const Point across = down * -kI;
+      auto place = [&](Point q) { return centre + (across * q.real() + down * q.imag()) * scale; };
+      Outline puff;
+      for (Point q : kPuffs) puff.push_back({place(q)});
+      dec.push_back(Fill(puff, clouds.colour, Decoration::Mode::Lined));
+      if (clouds.edge) {
+        Outline rim;
+        for (Point q : kRim) rim.push_back({place(q)});
+        dec.push_back(Line(rim, 3 * scale, *clouds.edge));
+      }
+    }
+  }
   Add(o, colour, 5, dec);
 }
 

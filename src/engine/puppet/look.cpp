@@ -280,6 +280,18 @@ class LookReader {
     c.hem = Number(node, "hem", 0);
     c.wind = Number(node, "wind", 1);
     c.folds = int(Number(node, "folds", 3));
+    if (YAML::Node m = Child(node, "clouds")) {
+      ClothClouds clouds;
+      if (Child(m, "colour"))
+        clouds.colour = ColourOf(Child(m, "colour"));
+      else
+        Error(m, "clouds need a colour");
+      clouds.edge = OptionalColour(m, "edge");
+      clouds.size = Number(m, "size", 30);
+      for (const Knot& k : ParseKnots(Child(m, "at") ? Child(m, "at").Scalar() : "")) clouds.at.push_back(k.p);
+      if (clouds.at.empty()) Error(m, "clouds need 'at': points 'across,down' of the cloth");
+      c.clouds = clouds;
+    }
     return c;
   }
 

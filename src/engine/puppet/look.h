@@ -59,6 +59,15 @@ struct RibbonDef {
   bool followHead = false;  // angle turns with the head
 };
 
+// A motif printed on cloth: clouds in `colour` with their upper rims in `edge`, each centred at a point of the
+// cloth given as (across, down), both from 0 to 1, and `size` units wide.
+struct ClothClouds {
+  Colour colour;
+  std::optional<Colour> edge;
+  std::vector<Point> at;
+  double size = 30;
+};
+
 // Cloth that hangs from two points and bends with the wind.
 struct ClothDef {
   double length = 100;
@@ -69,6 +78,7 @@ struct ClothDef {
   double hem = 0;                // depth of the hem's scallops
   double wind = 1;
   int folds = 3;
+  std::optional<ClothClouds> clouds;
 };
 
 struct Build {

@@ -131,6 +131,31 @@ TEST_F(PainterTest, AnArmouredArmIsPaintedInItsPlates) {
   EXPECT_GT(count(*armoured, true), 30);
 }
 
+// Clouds printed on a coat: painted in their colour on the cloth, with their rims, and nowhere without them.
+TEST_F(PainterTest, CloudsPrintedOnACoatArePaintedOnIt) {
+  const std::string coat = "garments: {coat: {length: 150, colour: main";
+  std::vector<std::string> errors;
+  auto plain = ReadLook(std::string(kBareLook) + coat + "}}\n", "t.yaml", &errors);
+  auto clouded = ReadLook(std::string(kBareLook) + coat +
+                              ", clouds: {colour: '#E01010', edge: '#10E0E0', size: 34, at: '0.4,0.35 0.6,0.7'}}}\n",
+                          "t.yaml", &errors);
+  ASSERT_TRUE(plain && clouded) << (errors.empty() ? "" : errors[0]);
+  const Pose* idle = FindPose(*look, library, "idle");
+  ASSERT_TRUE(idle);
+  auto count = [&](const Look& l, bool rim) {
+    PuppetImage image = Paint(Figure(l, *idle), l, {.scale = 0.5, .smear = false});
+    int n = 0;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+      const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
+      n += rim ? (r < 80 && g > 170 && b > 170) : (r > 170 && g < 80 && b < 80);
+    }
+    return n;
+  };
+  EXPECT_EQ(count(*plain, false), 0);
+  EXPECT_GT(count(*clouded, false), 60);
+  EXPECT_GT(count(*clouded, true), 5);
+}
+
 // A second blade in the far fist, aimed along the forearm or from the near blade's angle: painted only where that
 // hand closes, and the strike trail stays on the near one.
 TEST_F(PainterTest, AnOffhandBladeRidesInTheFarFistOnly) {
@@ -186,6 +211,7 @@ TEST(LookFile, MistakesNameTheLine) {
       {"shapes:\n  - {colour: main}\n", "t.yaml:5: a shape needs points"},
       {"poses: {idle: '0 0|1'}\n", "t.yaml:4: pose idle"},
       {"build: {chest: wide}\n", "t.yaml:4: chest: needs a number"},
+      {"garments: {coat: {colour: main, clouds: {colour: main}}}\n", "t.yaml:4: clouds need 'at'"},
   };
   for (const Case& c : cases) {
     errors.clear();
