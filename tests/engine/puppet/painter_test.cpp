@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "fixtures/test_paths.h"
 #include "engine/puppet/figure.h"
@@ -19,6 +20,14 @@ constexpr const char* kBareLook =
     "name: t\n"
     "palette: {main: '#404040', second: '#505050', effect: '#606060', skin: '#F0D0B0'}\n"
     "hair: {bang: '-29,4 0,-38 30,2', back: '-10,26 -30,10 20,-40'}\n";
+
+// How many pixels of the look painted in the pose pass the test on their colour.
+int CountPixels(const Look& look, const Pose& pose, const std::function<bool(int, int, int)>& pass) {
+  PuppetImage image = Paint(Figure(look, pose), look, {.scale = 0.5, .smear = false});
+  int n = 0;
+  for (size_t i = 0; i < image.rgba.size(); i += 4) n += pass(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]);
+  return n;
+}
 
 class PainterTest : public ::testing::Test {
  protected:
@@ -118,13 +127,9 @@ TEST_F(PainterTest, AnArmouredArmIsPaintedInItsPlates) {
   ASSERT_TRUE(idle);
   // Pixels whose green (the plates) or red and blue (the stripe) stand well above the other channels.
   auto count = [&](const Look& l, bool stripe) {
-    PuppetImage image = Paint(Figure(l, *idle), l, {.scale = 0.5, .smear = false});
-    int n = 0;
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-      const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
-      n += stripe ? (r > g + 60 && b > g + 60) : (g > r + 60 && g > b + 60);
-    }
-    return n;
+    return CountPixels(l, *idle, [stripe](int r, int g, int b) {
+      return stripe ? (r > g + 60 && b > g + 60) : (g > r + 60 && g > b + 60);
+    });
   };
   EXPECT_EQ(count(*plain, false), 0);
   EXPECT_GT(count(*armoured, false), 400);
@@ -143,13 +148,9 @@ TEST_F(PainterTest, CloudsPrintedOnACoatArePaintedOnIt) {
   const Pose* idle = FindPose(*look, library, "idle");
   ASSERT_TRUE(idle);
   auto count = [&](const Look& l, bool rim) {
-    PuppetImage image = Paint(Figure(l, *idle), l, {.scale = 0.5, .smear = false});
-    int n = 0;
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-      const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
-      n += rim ? (r < 80 && g > 170 && b > 170) : (r > 170 && g < 80 && b < 80);
-    }
-    return n;
+    return CountPixels(l, *idle, [rim](int r, int g, int b) {
+      return rim ? (r < 80 && g > 170 && b > 170) : (r > 170 && g < 80 && b < 80);
+    });
   };
   EXPECT_EQ(count(*plain, false), 0);
   EXPECT_GT(count(*clouded, false), 60);
